@@ -1,0 +1,20 @@
+//===- quarn-opt.cpp - Optimizer driver for the hardware dialects ---------===//
+//
+// An mlir-opt style driver with this project's dialects, the upstream func
+// and cf dialects, and the upstream passes registered.
+//
+//===----------------------------------------------------------------------===//
+
+#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/DialectRegistry.h"
+#include "mlir/Tools/mlir-opt/MlirOptMain.h"
+#include "mlir/Transforms/Passes.h"
+
+int main(int argc, char **argv) {
+  mlir::DialectRegistry registry;
+  registry.insert<mlir::func::FuncDialect, mlir::cf::ControlFlowDialect>();
+  mlir::registerTransformsPasses();
+  return mlir::asMainReturnCode(mlir::MlirOptMain(
+      argc, argv, "Optimizer driver for the hardware dialects\n", registry));
+}
