@@ -5,6 +5,9 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "quarn/QuarnDialect.h"
+#include "zov/ZovDialect.h"
+
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -14,6 +17,7 @@
 int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   registry.insert<mlir::func::FuncDialect, mlir::cf::ControlFlowDialect>();
+  registry.insert<quarn::QuarnDialect, zov::ZovDialect>();
   mlir::registerTransformsPasses();
   return mlir::asMainReturnCode(mlir::MlirOptMain(
       argc, argv, "Optimizer driver for the hardware dialects\n", registry));
