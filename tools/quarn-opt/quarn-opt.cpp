@@ -5,6 +5,10 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "gorm/GormDialect.h"
+#include "sarn/SarnDialect.h"
+#include "wemb/WembDialect.h"
+
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -14,6 +18,7 @@
 int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   registry.insert<mlir::func::FuncDialect, mlir::cf::ControlFlowDialect>();
+  registry.insert<gorm::GormDialect, sarn::SarnDialect, wemb::WembDialect>();
   mlir::registerTransformsPasses();
   return mlir::asMainReturnCode(mlir::MlirOptMain(
       argc, argv, "Optimizer driver for the hardware dialects\n", registry));
