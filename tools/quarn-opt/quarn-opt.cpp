@@ -6,8 +6,10 @@
 //===----------------------------------------------------------------------===//
 
 #include "gorm/GormDialect.h"
+#include "quarn/QuarnDialect.h"
 #include "sarn/SarnDialect.h"
 #include "wemb/WembDialect.h"
+#include "zov/ZovDialect.h"
 
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
@@ -18,6 +20,7 @@
 int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   registry.insert<mlir::func::FuncDialect, mlir::cf::ControlFlowDialect>();
+  registry.insert<quarn::QuarnDialect, zov::ZovDialect>();
   registry.insert<gorm::GormDialect, sarn::SarnDialect, wemb::WembDialect>();
   mlir::registerTransformsPasses();
   return mlir::asMainReturnCode(mlir::MlirOptMain(

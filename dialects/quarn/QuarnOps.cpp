@@ -1,0 +1,18 @@
+//===- QuarnOps.cpp - Generated operation definitions of quarn ------------===//
+//
+// The operations' own code lives in one file per family; this file holds
+// what ODS generates for all of them.
+//
+//===----------------------------------------------------------------------===//
+
+#include "quarn/QuarnOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/OpImplementation.h"
+#include "mlir/Interfaces/FunctionImplementation.h"
+
+using namespace mlir;
+using namespace quarn;
+
+#define GET_OP_CLASSES
+#include "quarn/QuarnOps.cpp.inc"
