@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "gorm/GormDialect.h"
+#include "pleth/PlethDialect.h"
 #include "quarn/QuarnDialect.h"
 #include "sarn/SarnDialect.h"
 #include "wemb/WembDialect.h"
@@ -21,7 +22,8 @@ int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   registry.insert<mlir::func::FuncDialect, mlir::cf::ControlFlowDialect>();
   registry.insert<quarn::QuarnDialect, zov::ZovDialect>();
-  registry.insert<gorm::GormDialect, sarn::SarnDialect, wemb::WembDialect>();
+  registry.insert<gorm::GormDialect, pleth::PlethDialect, sarn::SarnDialect,
+                  wemb::WembDialect>();
   mlir::registerTransformsPasses();
   return mlir::asMainReturnCode(mlir::MlirOptMain(
       argc, argv, "Optimizer driver for the hardware dialects\n", registry));
