@@ -127,8 +127,13 @@ OpFoldResult ExtractOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult ConcatOp::fold(FoldAdaptor adaptor) {
-  if (getInputs().size() == 1)
-    return getInputs()[0];
+  // Zero-width inputs take no bits: with one input left, that input is the
+  // concatenation.
+  auto wide = llvm::make_filter_range(getInputs(), [](Value input) {
+    return input.getType().getIntOrFloatBitWidth() != 0;
+  });
+  if (llvm::hasSingleElement(wide))
+    return *wide.begin();
   unsigned width = getType().getWidth();
   APInt result = APInt::getZero(width);
   unsigned lowBit = width;

@@ -94,7 +94,9 @@ def DPIFuncOp : QuarnOp<"dpi_func", [
     ::llvm::ArrayRef<::mlir::Type> getResultTypes() {
       return getFunctionType().getResults();
     }
-    bool isDeclaration() { return true; }
+    /// A DPI import is complete without a body: the foreign code provides
+    /// it. It is therefore not a mere declaration and may be public.
+    bool isDeclaration() { return false; }
     /// The function type that the records describe.
     static ::mlir::FunctionType
     getTypeOfRecords(::mlir::MLIRContext *context,
@@ -131,7 +133,7 @@ def ClassDeclOp : QuarnOp<"class", [Symbol, NoTerminator, NoRegionArguments]> {
   let assemblyFormat = [{
     custom<SymVisibility>($sym_visibility) $sym_name
     (`extends` $base^)? (`implements` $implementedInterfaces^)?
-    attr-dict-with-keyword $body
+    attr-dict-with-keyword ($body^)?
   }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name,

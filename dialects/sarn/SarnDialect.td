@@ -21,6 +21,13 @@ def SarnDialect : Dialect {
     property; the operations produce sequences or properties that feed
     further sarn operations and the assertion statements of the gorm
     dialect.
+
+    The result type follows from the operands. `until`, `implication`,
+    `not` and `eventually` always give a property. The other operators
+    (`and`, `or`, `intersect`, `concat`, `delay`, the repetitions and
+    `clock`) give a sequence, unless one of their operands is already a
+    property. `past` and `sampled` work on builtin integers and give the
+    type of their input.
   }];
   let useDefaultTypePrinterParser = 1;
 }

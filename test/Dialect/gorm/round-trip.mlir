@@ -1,5 +1,6 @@
 // RUN: quarn-opt %s | quarn-opt | FileCheck %s
 // RUN: quarn-opt %s --mlir-print-op-generic | quarn-opt | FileCheck %s
+// RUN: quarn-opt %s --emit-bytecode | quarn-opt | FileCheck %s
 
 // Assertion statements over booleans, sequences and properties, with and
 // without an enable and a label.

@@ -81,7 +81,7 @@ func.func @self_comparisons(%a: i8) -> (i1, i1, i1, i1, i1, i1) {
 // CHECK-LABEL: func.func @identities
 // CHECK-SAME: (%[[A:.*]]: i8, %[[C:.*]]: i1, %[[B:.*]]: i8)
 func.func @identities(%a: i8, %c: i1, %b: i8)
-    -> (i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8) {
+    -> (i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8) {
   %zero = zov.constant 0 : i8
   %ones = zov.constant 255 : i8
   %0 = pleth.add %a, %zero : i8
@@ -94,13 +94,16 @@ func.func @identities(%a: i8, %c: i1, %b: i8)
   %7 = pleth.mux %c, %a, %a : i8
   %8 = pleth.extract %a from 0 : (i8) -> i8
   %9 = pleth.concat %a : i8
+  // Zero-width pieces take no bits, whatever side they are on.
+  %none = zov.constant 0 : i0
+  %padded = pleth.concat %none, %a, %none : i0, i8, i0
   // Subtracting from zero is not an identity.
   // CHECK-DAG: %[[ZERO:.*]] = zov.constant 0 : i8
   // CHECK-DAG: %[[NEG:.*]] = pleth.sub %[[ZERO]], %[[B]] : i8
   %10 = pleth.sub %zero, %b : i8
-  // CHECK: return %[[A]], %[[A]], %[[A]], %[[ZERO]], %[[A]], %[[ZERO]], %[[A]], %[[A]], %[[A]], %[[A]], %[[NEG]]
-  return %0, %1, %2, %3, %4, %5, %6, %7, %8, %9, %10
-    : i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8
+  // CHECK: return %[[A]], %[[A]], %[[A]], %[[ZERO]], %[[A]], %[[ZERO]], %[[A]], %[[A]], %[[A]], %[[A]], %[[A]], %[[NEG]]
+  return %0, %1, %2, %3, %4, %5, %6, %7, %8, %9, %padded, %10
+    : i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8
 }
 
 // Operations with unknown operands stay, and the two-state flag stays on

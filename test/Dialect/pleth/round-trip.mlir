@@ -1,5 +1,6 @@
 // RUN: quarn-opt %s | quarn-opt | FileCheck %s
 // RUN: quarn-opt %s --mlir-print-op-generic | quarn-opt | FileCheck %s
+// RUN: quarn-opt %s --emit-bytecode | quarn-opt | FileCheck %s
 
 // CHECK-LABEL: func.func @arithmetic
 // CHECK-SAME: (%[[A:.*]]: i8, %[[B:.*]]: i8, %[[C:.*]]: i1)

@@ -136,3 +136,48 @@ func.func @sampled_changes_type(%v: i8) {
   %0 = "sarn.sampled"(%v) : (i8) -> i1
   return
 }
+
+// -----
+
+// The property-forming operators never give a sequence.
+func.func @property_results(%a: i1, %s: !sarn.sequence) {
+  // expected-error @+2 {{inferred type(s) '!sarn.property' are incompatible}}
+  // expected-error @+1 {{failed to infer returned types}}
+  %0 = "sarn.until"(%a, %s) : (i1, !sarn.sequence) -> !sarn.sequence
+  return
+}
+
+// -----
+
+func.func @implication_result(%a: i1, %b: i1) {
+  // expected-error @+2 {{inferred type(s) '!sarn.property' are incompatible}}
+  // expected-error @+1 {{failed to infer returned types}}
+  %0 = "sarn.implication"(%a, %b) : (i1, i1) -> !sarn.sequence
+  return
+}
+
+// -----
+
+func.func @eventually_result(%a: i1) {
+  // expected-error @+2 {{inferred type(s) '!sarn.property' are incompatible}}
+  // expected-error @+1 {{failed to infer returned types}}
+  %0 = "sarn.eventually"(%a) : (i1) -> !sarn.sequence
+  return
+}
+
+// -----
+
+func.func @intersect_index(%i: index, %s: !sarn.sequence) {
+  // expected-error @+1 {{operand #0 must be builtin integer, sequence or property}}
+  %0 = "sarn.intersect"(%i, %s) : (index, !sarn.sequence) -> !sarn.sequence
+  return
+}
+
+// -----
+
+func.func @repeat_of_property_is_property(%p: !sarn.property) {
+  // expected-error @+2 {{inferred type(s) '!sarn.property' are incompatible}}
+  // expected-error @+1 {{failed to infer returned types}}
+  %0 = "sarn.repeat"(%p) <{base = 0 : i64}> : (!sarn.property) -> !sarn.sequence
+  return
+}

@@ -1,5 +1,6 @@
 // RUN: quarn-opt %s | quarn-opt | FileCheck %s
 // RUN: quarn-opt %s --mlir-print-op-generic | quarn-opt | FileCheck %s
+// RUN: quarn-opt %s --emit-bytecode | quarn-opt | FileCheck %s
 
 // Every sequence and property operation, with the result type it infers from
 // its operands: booleans and sequences give sequences, and a property

@@ -1,5 +1,6 @@
 // RUN: quarn-opt %s | quarn-opt | FileCheck %s
 // RUN: quarn-opt %s --mlir-print-op-generic | quarn-opt | FileCheck %s
+// RUN: quarn-opt %s --emit-bytecode | quarn-opt | FileCheck %s
 
 // Named variables hold values of any type, at the top level and inside
 // other operations, with or without a scope; names keep their package
