@@ -8,6 +8,9 @@ using llvm::APInt;
 
 namespace slang {
 
+const SVInt SVInt::Zero(1, 0, false);
+const SVInt SVInt::One(1, 1, false);
+
 //===----------------------------------------------------------------------===//
 // Storage
 //===----------------------------------------------------------------------===//
@@ -164,37 +167,6 @@ APInt SVInt::getUnknownPlane() const {
   if (!unknownFlag)
     return APInt(bitWidth, 0);
   return APInt(bitWidth, getUnknownWords());
-}
-
-std::optional<int64_t> SVInt::as64() const {
-  if (unknownFlag)
-    return std::nullopt;
-  if (signFlag) {
-    if (getMinRepresentedBits() > 64)
-      return std::nullopt;
-    if (bitWidth <= BITS_PER_WORD)
-      return signExtended64();
-    return int64_t(pVal[0]);
-  }
-  if (getActiveBits() > 63)
-    return std::nullopt;
-  return int64_t(getRawPtr()[0]);
-}
-
-std::optional<uint64_t> SVInt::asU64() const {
-  if (unknownFlag || isNegative() || getActiveBits() > 64)
-    return std::nullopt;
-  return getRawPtr()[0];
-}
-
-std::optional<int32_t> SVInt::as32() const {
-  if (unknownFlag || getMinRepresentedBits() > 32)
-    return std::nullopt;
-  uint64_t low = getRawPtr()[0];
-  if (isNegative())
-    return int32_t(uint32_t(low) |
-                   (bitWidth < 32 ? ~uint32_t(0) << bitWidth : uint32_t(0)));
-  return int32_t(uint32_t(low));
 }
 
 bool SVInt::isZero() const {

@@ -27,6 +27,7 @@
 #include "llvm/ADT/Hashing.h"
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -47,6 +48,9 @@ public:
   static constexpr bitwidth_t MAX_BITS = (1u << 24) - 1;
   /// The abbreviation threshold `toString()` uses by default.
   static constexpr bitwidth_t DefaultStringAbbreviationThresholdBits = 64;
+
+  static const SVInt Zero;
+  static const SVInt One;
 
   /// A 1-bit unsigned zero.
   SVInt() : val(0), bitWidth(1), signFlag(false), unknownFlag(false) {}
@@ -187,13 +191,18 @@ public:
   /// The unknown plane (zero for a two-state value).
   llvm::APInt getUnknownPlane() const;
 
-  /// The value as a 64-bit integer when it is two-state and fits: sign
-  /// extended for a signed value.
-  std::optional<int64_t> as64() const;
-  std::optional<uint64_t> asU64() const;
-  /// The value as a signed 32-bit integer when it needs at most 32 bits and
-  /// holds no X or Z bit; a signed value is sign extended.
-  std::optional<int32_t> as32() const;
+  /// The value as a native integer when it holds no X or Z bit and needs at
+  /// most as many bits as T (see getMinRepresentedBits). A signed value is
+  /// sign extended and the bits are then read as T, so an unsigned 32-bit
+  /// 0xffffffff reads as int32_t -1 and a 40-bit -5 as -5.
+  template <std::integral T> std::optional<T> as() const {
+    if (unknownFlag || getMinRepresentedBits() > sizeof(T) * 8)
+      return std::nullopt;
+    uint64_t low = getRawPtr()[0];
+    if (isNegative() && bitWidth < BITS_PER_WORD)
+      low |= ~uint64_t(0) << bitWidth;
+    return T(low);
+  }
 
   bool isNegative() const { return signFlag && topBitSet(); }
   bool isOdd() const { return (getRawPtr()[0] & 1) && !bitUnknown(0); }
