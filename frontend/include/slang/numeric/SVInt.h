@@ -335,6 +335,12 @@ public:
   logic_t reductionOr() const;
   logic_t reductionXor() const;
 
+  /// `condition ? lhs : rhs` (IEEE 1800-2017 11.4.11). An unknown condition
+  /// merges the operands: bits that are the same known value in both keep
+  /// it, every other bit is X.
+  static SVInt conditional(const SVInt &condition, const SVInt &lhs,
+                           const SVInt &rhs);
+
   //===--- Shifts (an unknown amount gives X) -------------------------===//
 
   SVInt shl(const SVInt &amount) const;
@@ -448,6 +454,12 @@ private:
   }
   bool fastPair(const SVInt &rhs) const {
     return isSingleWord() && rhs.isSingleWord() && bitWidth == rhs.bitWidth;
+  }
+  /// Both operands two-state, of one width and more than a word: the
+  /// multi-word loops need no extension.
+  bool sameWidthTwoState(const SVInt &rhs) const {
+    return !unknownFlag && !rhs.unknownFlag && bitWidth == rhs.bitWidth &&
+           bitWidth > BITS_PER_WORD;
   }
   bool lessFast(const SVInt &rhs) const {
     if (signFlag && rhs.signFlag)
