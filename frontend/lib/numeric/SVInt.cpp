@@ -64,24 +64,6 @@ void SVInt::clearUnusedBits() {
     value[2 * numWords - 1] &= mask;
 }
 
-void SVInt::normalize() {
-  if (!unknownFlag)
-    return;
-  uint32_t numWords = getNumWords();
-  const uint64_t *unknown = pVal + numWords;
-  if (std::any_of(unknown, unknown + numWords, [](uint64_t w) { return w; }))
-    return;
-  uint64_t *old = pVal;
-  unknownFlag = false;
-  if (bitWidth <= BITS_PER_WORD) {
-    val = old[0];
-  } else {
-    pVal = new uint64_t[numWords];
-    std::copy_n(old, numWords, pVal);
-  }
-  delete[] old;
-}
-
 //===----------------------------------------------------------------------===//
 // Factories
 //===----------------------------------------------------------------------===//

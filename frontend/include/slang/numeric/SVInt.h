@@ -490,8 +490,6 @@ private:
   void initWide(uint64_t value);
   void copyWide(const SVInt &other);
   void clearUnusedBits();
-  /// Drops an all-zero unknown plane.
-  void normalize();
   static SVInt fromPlaneAPInts(const llvm::APInt &value,
                                const llvm::APInt &unknown, bool isSigned);
 
