@@ -55,6 +55,13 @@ TEST_F(QuarnBuildersTest, ConstantBuilders) {
   EXPECT_EQ(time.getValue(), 1000000u);
   auto real = ConstantRealOp::create(builder, loc, builder.getF32FloatAttr(2));
   EXPECT_EQ(real.getType(), RealType::get(&context, RealWidth::f32));
+  auto f64 = RealType::get(&context, RealWidth::f64);
+  auto typed = ConstantRealOp::create(builder, loc, f64, 0.5);
+  EXPECT_EQ(typed.getType(), f64);
+  EXPECT_TRUE(typed.getValueAttr().getType().isF64());
+  // The short forms without the optional parts.
+  Value bit = ConstantOp::create(builder, loc, Domain::TwoValued, true);
+  AssertOp::create(builder, loc, DeferAssert::Final, bit);
   EXPECT_TRUE(succeeded(verify(*module)));
 }
 
@@ -73,7 +80,7 @@ TEST_F(QuarnBuildersTest, ModuleWithForwardInitialisers) {
   OpBuilder::InsertionGuard guard(builder);
   builder.setInsertionPointToEnd(body);
   auto net = NetOp::create(builder, loc, RefType::get(l(8)), str("y"),
-                           NetKind::Wire, Value());
+                           NetKind::Wire);
   auto variable = VariableOp::create(builder, loc, RefType::get(l(8)),
                                      StringAttr(), Value());
   // The initialisers come after the storage, as in a module body.
