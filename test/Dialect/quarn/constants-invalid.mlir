@@ -37,7 +37,8 @@ func.func private @f() attributes {a = #quarn.fvint<2, b111>}
 // -----
 
 // The result width follows the float attribute.
-// expected-error @+1 {{inferred type(s) '!quarn.f64' are incompatible with return type(s) of operation '!quarn.f32'}}
+// expected-error @+2 {{inferred type(s) '!quarn.f64' are incompatible with return type(s) of operation '!quarn.f32'}}
+// expected-error @+1 {{failed to infer returned types}}
 %0 = "quarn.constant_real"() {value = 1.0 : f64} : () -> !quarn.f32
 
 // -----
