@@ -121,7 +121,9 @@ def FuncDPICallOp : QuarnOp<"call_dpi", [
 // Classes
 //===----------------------------------------------------------------------===//
 
-def ClassDeclOp : QuarnOp<"class", [Symbol, NoTerminator, NoRegionArguments]> {
+def ClassDeclOp : QuarnOp<"class", [
+    Symbol, NoTerminator, NoRegionArguments,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "the declaration of a class";
   let description = [{
     The body is empty until the properties are declared, then holds one
@@ -169,7 +171,9 @@ def ClassPropertyDeclOp : QuarnOp<"class_property", [HasParent<"ClassDeclOp">]> 
   ];
 }
 
-def ClassMethodDeclOp : QuarnOp<"class_method", [HasParent<"ClassDeclOp">]> {
+def ClassMethodDeclOp : QuarnOp<"class_method", [
+    HasParent<"ClassDeclOp">,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "a virtual method of a class and its implementation";
   let description = [{
     A pure virtual method has no implementation.
