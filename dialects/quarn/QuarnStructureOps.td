@@ -28,8 +28,11 @@ def SVModuleOp : QuarnOp<"module", [
   }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::zov::ModuleType":$type), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type), ::mlir::StringAttr());
+      build($_builder, $_state, $_builder.getStringAttr(name), type);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "::zov::ModuleType":$type), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type),
+            ::mlir::StringAttr());
     }]>
   ];
   let hasRegionVerifier = 1;
@@ -85,6 +88,12 @@ def NetOp : QuarnOp<"net", [
   let arguments = (ins StrAttr:$name, NetKind:$kind,
                        Optional<UnpackedType>:$assignment);
   let results = (outs Res<RefType, "", [MemAlloc]>:$result);
+  let builders = [
+    OpBuilder<(ins "::mlir::Type":$type, "::mlir::StringAttr":$name,
+                   "::quarn::NetKind":$kind), [{
+      build($_builder, $_state, type, name, kind, ::mlir::Value());
+    }]>
+  ];
   let assemblyFormat = [{
     $kind $name (`=` $assignment^ `:` type($assignment))? attr-dict `:` type($result)
   }];
@@ -172,8 +181,11 @@ def GlobalVariableOp : QuarnOp<"global_variable", [
   }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::Type":$type), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type), ::mlir::StringAttr());
+      build($_builder, $_state, $_builder.getStringAttr(name), type);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "::mlir::Type":$type), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type),
+            ::mlir::StringAttr());
     }]>
   ];
   let hasRegionVerifier = 1;
