@@ -30,7 +30,7 @@ def ConcatRefOp : QE_Op<"concat_ref", [Pure, InferTypeOpAdaptor]> {
   let summary = "join references to packed storage into one integer reference";
   let arguments = (ins Variadic<QE_Ref>:$values);
   let results = (outs QE_Ref:$result);
-  let assemblyFormat = "$values attr-dict `:` type($values)";
+  let assemblyFormat = "`(` $values `)` attr-dict (`:` type($values)^)?";
   let hasVerifier = 1;
 }
 

@@ -89,8 +89,8 @@ def UrandomRangeBIOp : QE_Task<"urandom_range"> {
   let arguments = (ins QE_Int:$min, QE_Int:$max, Optional<QE_Ref>:$seed);
   let results = (outs QE_Int32Two:$result);
   let assemblyFormat = [{
-    $min `,` $max (`seed` $seed^ `:` type($seed))? attr-dict `:` type($min)
-    `,` type($max)
+    $min `,` $max (`seed` $seed^)? attr-dict `:` type($min) `,` type($max)
+    (`,` type($seed)^)?
   }];
 }
 

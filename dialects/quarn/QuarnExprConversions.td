@@ -128,6 +128,7 @@ def FormatStringOp : QE_Op<"fmt_string", [Pure]> {
 def FormatStringToStringOp
     : QE_FixedCast<"fmt_to_string", QE_FormatString, QE_String> {
   let summary = "the text of a format string";
+  let assemblyFormat = "$input attr-dict";
   let hasFolder = 1;
 }
 

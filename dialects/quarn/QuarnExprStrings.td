@@ -16,7 +16,7 @@ def StringConcatOp : QE_Op<"string_concat", [Pure]> {
   let summary = "join strings in order";
   let arguments = (ins Variadic<QE_String>:$inputs);
   let results = (outs QE_String:$result);
-  let assemblyFormat = "$inputs attr-dict";
+  let assemblyFormat = "`(` $inputs `)` attr-dict";
 }
 
 def StringCmpOp : QE_Op<"string_cmp", [Pure]> {
@@ -145,7 +145,7 @@ def FormatConcatOp : QE_Op<"fmt_concat", [Pure]> {
   let summary = "join message fragments in order";
   let arguments = (ins Variadic<QE_FormatString>:$inputs);
   let results = (outs QE_FormatString:$result);
-  let assemblyFormat = "$inputs attr-dict";
+  let assemblyFormat = "`(` $inputs `)` attr-dict";
 }
 
 def FormatIntOp : QE_Op<"fmt_int", [Pure]> {
