@@ -26,7 +26,7 @@ def DPIArgAttr : QuarnAttrDef<"DPIArg"> {
   let summary = "one argument or the return value of a DPI function";
   let parameters = (ins "::mlir::StringAttr":$name, "::mlir::Type":$type,
                         "::quarn::DPIArgDirection":$direction);
-  let assemblyFormat = "`<` $direction $name `:` $type `>`";
+  let assemblyFormat = "`<` $direction $name `,` $type `>`";
 }
 
 #endif // QUARN_ATTRIBUTES_TD

@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "quarn/QuarnDialect.h"
+#include "quarn/QuarnPasses.h"
 #include "zov/ZovDialect.h"
 
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
   registry.insert<mlir::func::FuncDialect, mlir::cf::ControlFlowDialect>();
   registry.insert<quarn::QuarnDialect, zov::ZovDialect>();
   mlir::registerTransformsPasses();
+  quarn::registerQuarnPasses();
   return mlir::asMainReturnCode(mlir::MlirOptMain(
       argc, argv, "Optimizer driver for the hardware dialects\n", registry));
 }
