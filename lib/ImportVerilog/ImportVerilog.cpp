@@ -8,6 +8,8 @@
 
 #include "orvix/ImportVerilog.h"
 
+#include "MlirDiagnosticClient.h"
+
 #include "slang/diagnostics/DiagnosticClient.h"
 #include "slang/driver/Driver.h"
 #include "slang/text/SourceManager.h"
@@ -67,23 +69,6 @@ static mlir::Location convertLocation(mlir::MLIRContext *context,
 // Diagnostics bridge
 //===----------------------------------------------------------------------===//
 
-namespace {
-
-/// Forwards every diagnostic of the front end into the MLIR context, with
-/// notes for the macro expansions and include levels it went through.
-class MlirDiagnosticClient : public slang::DiagnosticClient {
-public:
-  explicit MlirDiagnosticClient(mlir::MLIRContext *context)
-      : context(context) {}
-
-  void report(const slang::ReportedDiagnostic &diag) override;
-
-private:
-  mlir::MLIRContext *context;
-};
-
-} // namespace
-
 static mlir::DiagnosticSeverity
 convertSeverity(slang::DiagnosticSeverity severity) {
   switch (severity) {
@@ -124,8 +109,9 @@ void MlirDiagnosticClient::report(const slang::ReportedDiagnostic &diag) {
           << "expanded from macro '" << macroName << "'";
   }
 
-  for (slang::SourceLocation includedFrom :
-       llvm::reverse(getIncludeStack(diag.location.buffer())))
+  llvm::SmallVector<slang::SourceLocation, 4> includeStack =
+      getIncludeStack(diag.location.buffer());
+  for (slang::SourceLocation includedFrom : llvm::reverse(includeStack))
     mlirDiag.attachNote(convertLocation(context, *sourceManager, includedFrom))
         << "included from here";
 
