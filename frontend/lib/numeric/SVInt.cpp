@@ -318,14 +318,15 @@ void SVInt::set(int32_t msb, int32_t lsb, const SVInt &value) {
   if (low > high)
     return;
   unsigned count = unsigned(high - low + 1);
-  unsigned from = unsigned(low - lsb);
-  SVInt source = value.extend(from + count, false);
+  // The bits of `value` that land inside: those from `from` upwards, with
+  // zeros past its top.
+  uint64_t from = uint64_t(low - lsb);
+  SVInt part = value.lshr(bitwidth_t(std::min<uint64_t>(from, MAX_BITS)));
+  part = count > part.getBitWidth() ? part.zext(count) : part.trunc(count);
   APInt newValue = getValuePlane();
   APInt newUnknown = getUnknownPlane();
-  newValue.insertBits(source.getValuePlane().extractBits(count, from),
-                      unsigned(low));
-  newUnknown.insertBits(source.getUnknownPlane().extractBits(count, from),
-                        unsigned(low));
+  newValue.insertBits(part.getValuePlane(), unsigned(low));
+  newUnknown.insertBits(part.getUnknownPlane(), unsigned(low));
   *this = fromPlaneAPInts(newValue, newUnknown, signFlag);
 }
 

@@ -53,6 +53,16 @@ TEST(SVIntSelectTest, PartSets) {
     EXPECT_TRUE(sameAs(value, c.expected))
         << c.value << "[" << c.msb << ":" << c.lsb << "] = " << c.part;
   }
+  // Ranges reaching far outside the value touch only the bits inside it.
+  SVInt wide = lit("8'd0");
+  wide.set(INT32_MAX, INT32_MIN, lit("2'b11"));
+  EXPECT_TRUE(sameAs(wide, "8'd0"));
+  wide.set(INT32_MAX, -2, lit("4'b1111"));
+  EXPECT_TRUE(sameAs(wide, "8'b0000_0011"));
+  EXPECT_TRUE(sameAs(lit("8'd5").slice(INT32_MIN + 2, INT32_MIN), "3'bxxx"));
+  EXPECT_EQ(lit("8'd5").slice(INT32_MAX, INT32_MIN).getBitWidth(),
+            SVInt::MAX_BITS);
+
   SVInt cleared = lit("8'b1x1x_0000");
   cleared.set(7, 4, lit("4'd0"));
   EXPECT_FALSE(cleared.hasUnknown());
