@@ -214,7 +214,10 @@ TEST(SVIntSelectTest, NativeIntegerReads) {
 TEST(SVIntSelectTest, RawWordsListValuePlaneThenUnknownPlane) {
   SVInt value = lit("70'b0z0x1");
   ASSERT_TRUE(value.hasUnknown());
-  ASSERT_EQ(value.getNumWords(), 2u);
+  // Two planes of two words each.
+  ASSERT_EQ(value.getNumWords(), 4u);
+  EXPECT_EQ(value.getValueWords().size(), 2u);
+  EXPECT_EQ(value.getUnknownWords().size(), 2u);
   const uint64_t *raw = value.getRawPtr();
   // Value plane: z=1 at bit 3, x=0 at bit 1, 1 at bit 0. Unknown plane:
   // bits 3 and 1.
@@ -225,6 +228,7 @@ TEST(SVIntSelectTest, RawWordsListValuePlaneThenUnknownPlane) {
 
   SVInt known = lit("8'hab");
   EXPECT_TRUE(known.isSingleWord());
+  EXPECT_EQ(known.getNumWords(), 1u);
   EXPECT_EQ(known.getRawPtr()[0], 0xabu);
   EXPECT_TRUE(known.getUnknownWords().empty());
 
