@@ -26,7 +26,7 @@ SVInt::SVInt(bitwidth_t bits, bool isSigned, bool unknown, Uninit)
 SVInt::SVInt(bitwidth_t bits, llvm::ArrayRef<uint64_t> words, bool isSigned)
     : SVInt(bits, isSigned, false, Uninit{}) {
   uint64_t *dst = this->words();
-  size_t count = std::min<size_t>(words.size(), getNumWords());
+  size_t count = std::min<size_t>(words.size(), planeWords());
   std::copy_n(words.begin(), count, dst);
   clearUnusedBits();
 }
@@ -41,7 +41,7 @@ SVInt::SVInt(logic_t bit) : SVInt(1, false, bit.isUnknown(), Uninit{}) {
 }
 
 void SVInt::initWide(uint64_t value) {
-  uint32_t numWords = getNumWords();
+  uint32_t numWords = planeWords();
   pVal = new uint64_t[numWords]();
   pVal[0] = value;
   if (signFlag && int64_t(value) < 0)
@@ -56,7 +56,7 @@ void SVInt::copyWide(const SVInt &other) {
 }
 
 void SVInt::clearUnusedBits() {
-  uint32_t numWords = getNumWords();
+  uint32_t numWords = planeWords();
   uint64_t mask = maskFor(bitWidth);
   uint64_t *value = words();
   value[numWords - 1] &= mask;
@@ -70,7 +70,7 @@ void SVInt::clearUnusedBits() {
 
 SVInt SVInt::createFillX(bitwidth_t bits, bool isSigned) {
   SVInt result(bits, isSigned, true, Uninit{});
-  uint32_t numWords = result.getNumWords();
+  uint32_t numWords = result.planeWords();
   std::fill(result.pVal + numWords, result.pVal + 2 * numWords, ~uint64_t(0));
   result.clearUnusedBits();
   return result;
@@ -78,14 +78,14 @@ SVInt SVInt::createFillX(bitwidth_t bits, bool isSigned) {
 
 SVInt SVInt::createFillZ(bitwidth_t bits, bool isSigned) {
   SVInt result(bits, isSigned, true, Uninit{});
-  std::fill(result.pVal, result.pVal + 2 * result.getNumWords(), ~uint64_t(0));
+  std::fill(result.pVal, result.pVal + 2 * result.planeWords(), ~uint64_t(0));
   result.clearUnusedBits();
   return result;
 }
 
 SVInt SVInt::allOnes(bitwidth_t bits, bool isSigned) {
   SVInt result(bits, isSigned, false, Uninit{});
-  std::fill_n(result.words(), result.getNumWords(), ~uint64_t(0));
+  std::fill_n(result.words(), result.planeWords(), ~uint64_t(0));
   result.clearUnusedBits();
   return result;
 }
@@ -155,7 +155,7 @@ bool SVInt::isZero() const {
   if (unknownFlag)
     return false;
   const uint64_t *value = getRawPtr();
-  return std::all_of(value, value + getNumWords(),
+  return std::all_of(value, value + planeWords(),
                      [](uint64_t w) { return w == 0; });
 }
 
@@ -318,14 +318,15 @@ void SVInt::set(int32_t msb, int32_t lsb, const SVInt &value) {
   if (low > high)
     return;
   unsigned count = unsigned(high - low + 1);
-  unsigned from = unsigned(low - lsb);
-  SVInt source = value.extend(from + count, false);
+  // The bits of `value` that land inside: those from `from` upwards, with
+  // zeros past its top.
+  uint64_t from = uint64_t(low - lsb);
+  SVInt part = value.lshr(bitwidth_t(std::min<uint64_t>(from, MAX_BITS)));
+  part = count > part.getBitWidth() ? part.zext(count) : part.trunc(count);
   APInt newValue = getValuePlane();
   APInt newUnknown = getUnknownPlane();
-  newValue.insertBits(source.getValuePlane().extractBits(count, from),
-                      unsigned(low));
-  newUnknown.insertBits(source.getUnknownPlane().extractBits(count, from),
-                        unsigned(low));
+  newValue.insertBits(part.getValuePlane(), unsigned(low));
+  newUnknown.insertBits(part.getUnknownPlane(), unsigned(low));
   *this = fromPlaneAPInts(newValue, newUnknown, signFlag);
 }
 

@@ -45,7 +45,7 @@ SVInt SVInt::add(const SVInt &rhs) const {
     SVInt result(bitWidth, signFlag && rhs.signFlag, false, Uninit{});
     const uint64_t *a = pVal, *b = rhs.pVal;
     uint64_t carry = 0;
-    for (uint32_t i = 0, e = getNumWords(); i < e; ++i) {
+    for (uint32_t i = 0, e = planeWords(); i < e; ++i) {
       uint64_t sum = a[i] + carry;
       carry = sum < carry;
       result.pVal[i] = sum + b[i];
@@ -65,7 +65,7 @@ SVInt SVInt::sub(const SVInt &rhs) const {
     SVInt result(bitWidth, signFlag && rhs.signFlag, false, Uninit{});
     const uint64_t *a = pVal, *b = rhs.pVal;
     uint64_t borrow = 0;
-    for (uint32_t i = 0, e = getNumWords(); i < e; ++i) {
+    for (uint32_t i = 0, e = planeWords(); i < e; ++i) {
       uint64_t difference = a[i] - b[i];
       uint64_t nextBorrow = a[i] < b[i];
       nextBorrow |= difference < borrow;
@@ -186,7 +186,7 @@ SVInt SVInt::bitwise(const SVInt &rhs, BitOp op) const {
   if (sameWidthTwoState(rhs)) {
     SVInt result(bitWidth, signFlag && rhs.signFlag, false, Uninit{});
     const uint64_t *a = pVal, *b = rhs.pVal;
-    for (uint32_t i = 0, e = getNumWords(); i < e; ++i) {
+    for (uint32_t i = 0, e = planeWords(); i < e; ++i) {
       switch (op) {
       case BitOp::And:
         result.pVal[i] = a[i] & b[i];
@@ -342,7 +342,7 @@ SVInt SVInt::shiftPlanes(bitwidth_t amount, ShiftKind kind) const {
 
 logic_t SVInt::equalsSlow(const SVInt &rhs) const {
   if (sameWidthTwoState(rhs))
-    return logic_t(std::equal(pVal, pVal + getNumWords(), rhs.pVal));
+    return logic_t(std::equal(pVal, pVal + planeWords(), rhs.pVal));
   Operands ops(*this, rhs);
   APInt known = ~(ops.lu | ops.ru);
   if (!((ops.lv ^ ops.rv) & known).isZero())
@@ -356,7 +356,7 @@ logic_t SVInt::lessSlow(const SVInt &rhs, bool orEqual) const {
     // complement words order as unsigned words do.
     if (signFlag && rhs.signFlag && topBitSet() != rhs.topBitSet())
       return logic_t(topBitSet());
-    for (uint32_t i = getNumWords(); i-- > 0;) {
+    for (uint32_t i = planeWords(); i-- > 0;) {
       if (pVal[i] != rhs.pVal[i])
         return logic_t(pVal[i] < rhs.pVal[i]);
     }

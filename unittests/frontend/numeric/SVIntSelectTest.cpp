@@ -53,6 +53,16 @@ TEST(SVIntSelectTest, PartSets) {
     EXPECT_TRUE(sameAs(value, c.expected))
         << c.value << "[" << c.msb << ":" << c.lsb << "] = " << c.part;
   }
+  // Ranges reaching far outside the value touch only the bits inside it.
+  SVInt wide = lit("8'd0");
+  wide.set(INT32_MAX, INT32_MIN, lit("2'b11"));
+  EXPECT_TRUE(sameAs(wide, "8'd0"));
+  wide.set(INT32_MAX, -2, lit("4'b1111"));
+  EXPECT_TRUE(sameAs(wide, "8'b0000_0011"));
+  EXPECT_TRUE(sameAs(lit("8'd5").slice(INT32_MIN + 2, INT32_MIN), "3'bxxx"));
+  EXPECT_EQ(lit("8'd5").slice(INT32_MAX, INT32_MIN).getBitWidth(),
+            SVInt::MAX_BITS);
+
   SVInt cleared = lit("8'b1x1x_0000");
   cleared.set(7, 4, lit("4'd0"));
   EXPECT_FALSE(cleared.hasUnknown());
@@ -204,7 +214,10 @@ TEST(SVIntSelectTest, NativeIntegerReads) {
 TEST(SVIntSelectTest, RawWordsListValuePlaneThenUnknownPlane) {
   SVInt value = lit("70'b0z0x1");
   ASSERT_TRUE(value.hasUnknown());
-  ASSERT_EQ(value.getNumWords(), 2u);
+  // Two planes of two words each.
+  ASSERT_EQ(value.getNumWords(), 4u);
+  EXPECT_EQ(value.getValueWords().size(), 2u);
+  EXPECT_EQ(value.getUnknownWords().size(), 2u);
   const uint64_t *raw = value.getRawPtr();
   // Value plane: z=1 at bit 3, x=0 at bit 1, 1 at bit 0. Unknown plane:
   // bits 3 and 1.
@@ -215,6 +228,7 @@ TEST(SVIntSelectTest, RawWordsListValuePlaneThenUnknownPlane) {
 
   SVInt known = lit("8'hab");
   EXPECT_TRUE(known.isSingleWord());
+  EXPECT_EQ(known.getNumWords(), 1u);
   EXPECT_EQ(known.getRawPtr()[0], 0xabu);
   EXPECT_TRUE(known.getUnknownWords().empty());
 

@@ -29,7 +29,6 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -168,8 +167,8 @@ public:
   bool isSingleWord() const {
     return !unknownFlag && bitWidth <= BITS_PER_WORD;
   }
-  /// Words of one plane.
-  uint32_t getNumWords() const { return wordsFor(bitWidth); }
+  /// Words of storage: one plane's worth, two when there are unknown bits.
+  uint32_t getNumWords() const { return getNumWords(bitWidth, unknownFlag); }
   static uint32_t getNumWords(bitwidth_t bits, bool unknown) {
     return wordsFor(bits) * (unknown ? 2 : 1);
   }
@@ -177,13 +176,13 @@ public:
   /// value has unknown bits.
   const uint64_t *getRawPtr() const { return isSingleWord() ? &val : pVal; }
   llvm::ArrayRef<uint64_t> getValueWords() const {
-    return {getRawPtr(), getNumWords()};
+    return {getRawPtr(), planeWords()};
   }
   /// Empty for a two-state value.
   llvm::ArrayRef<uint64_t> getUnknownWords() const {
     if (!unknownFlag)
       return {};
-    return {pVal + getNumWords(), getNumWords()};
+    return {pVal + planeWords(), planeWords()};
   }
 
   /// The value plane (X reads as 0 and Z as 1).
@@ -470,15 +469,15 @@ private:
     unsigned shift = BITS_PER_WORD - bitWidth;
     return int64_t(val << shift) >> shift;
   }
+  uint32_t planeWords() const { return wordsFor(bitWidth); }
   uint64_t *words() { return isSingleWord() ? &val : pVal; }
-  uint64_t *unknownWords() { return pVal + getNumWords(); }
   bool topBitSet() const {
     return (getRawPtr()[(bitWidth - 1) / BITS_PER_WORD] >>
             ((bitWidth - 1) % BITS_PER_WORD)) &
            1;
   }
   bool bitUnknown(bitwidth_t index) const {
-    return unknownFlag && ((pVal[getNumWords() + index / BITS_PER_WORD] >>
+    return unknownFlag && ((pVal[planeWords() + index / BITS_PER_WORD] >>
                             (index % BITS_PER_WORD)) &
                            1);
   }
