@@ -23,7 +23,7 @@ def SVModuleOp : QuarnOp<"module", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region MaxSizedRegion<1>:$body);
   let assemblyFormat = [{
-    custom<SymVisibility>($sym_visibility) $sym_name `:` $module_type
+    custom<SymbolHeader>($sym_visibility, $sym_name) `:` $module_type
     attr-dict-with-keyword $body
   }];
   let builders = [
@@ -176,7 +176,7 @@ def GlobalVariableOp : QuarnOp<"global_variable", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region MaxSizedRegion<1>:$init);
   let assemblyFormat = [{
-    custom<SymVisibility>($sym_visibility) $sym_name `:` $type
+    custom<SymbolHeader>($sym_visibility, $sym_name) `:` $type
     attr-dict-with-keyword (`init` $init^)?
   }];
   let builders = [
