@@ -136,7 +136,7 @@ def ClassDeclOp : QuarnOp<"class", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region MaxSizedRegion<1>:$body);
   let assemblyFormat = [{
-    custom<SymVisibility>($sym_visibility) $sym_name
+    custom<SymbolHeader>($sym_visibility, $sym_name)
     (`extends` $base^)? (`implements` $implementedInterfaces^)?
     attr-dict-with-keyword ($body^)?
   }];
