@@ -256,14 +256,10 @@ LogicalResult ArrayCreateOp::verify() {
 
 LogicalResult ConditionalOp::verify() {
   for (Region *region : {&getTrueRegion(), &getFalseRegion()}) {
+    // The yield checks the type of its value against the result.
     Block &block = region->front();
-    Operation *terminator = block.empty() ? nullptr : &block.back();
-    if (!terminator || !terminator->hasTrait<OpTrait::IsTerminator>())
-      return emitOpError("needs each region to end in a terminator");
-    if (terminator->getNumOperands() != 1 ||
-        terminator->getOperand(0).getType() != getType())
-      return terminator->emitOpError("needs to yield one value of type ")
-             << getType();
+    if (block.empty() || !isa<YieldOp>(block.back()))
+      return emitOpError("needs each region to end in quarn.yield");
   }
   return success();
 }

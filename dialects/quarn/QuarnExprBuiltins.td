@@ -68,6 +68,9 @@ def FFlushBIOp : QE_Task<"fflush"> {
   let summary = "flush one file, or every open file without a descriptor";
   let arguments = (ins Optional<QE_Int>:$fd);
   let assemblyFormat = "($fd^ `:` type($fd))? attr-dict";
+  let builders = [
+    OpBuilder<(ins), [{ build($_builder, $_state, ::mlir::Value()); }]>
+  ];
 }
 
 //===----------------------------------------------------------------------===//
@@ -88,6 +91,11 @@ def UrandomRangeBIOp : QE_Task<"urandom_range"> {
   }];
   let arguments = (ins QE_Int:$min, QE_Int:$max, Optional<QE_Ref>:$seed);
   let results = (outs QE_Int32Two:$result);
+  let builders = [
+    OpBuilder<(ins "::mlir::Value":$min, "::mlir::Value":$max), [{
+      build($_builder, $_state, min, max, ::mlir::Value());
+    }]>
+  ];
   let assemblyFormat = [{
     $min `,` $max (`seed` $seed^)? attr-dict `:` type($min) `,` type($max)
     (`,` type($seed)^)?

@@ -136,3 +136,40 @@ func.func @array_create_dynamic(%a: !quarn.i8) {
   %0 = quarn.array_create %a : (!quarn.i8) -> !quarn.open_uarray<!quarn.i8>
   return
 }
+
+// -----
+
+func.func @conditional_yield(%c: !quarn.i1, %a: !quarn.i8) {
+  %0 = quarn.conditional %c : !quarn.i1 -> !quarn.i8 {
+    quarn.yield %a : !quarn.i8
+  } {
+    %s = quarn.string_concat()
+    // expected-error @+1 {{yields type '!quarn.string' but '!quarn.i8' is expected}}
+    quarn.yield %s : !quarn.string
+  }
+  return
+}
+
+// -----
+
+func.func @conditional_terminator(%c: !quarn.i1, %a: !quarn.i8) {
+  // expected-error @+1 {{needs each region to end in quarn.yield}}
+  %0 = quarn.conditional %c : !quarn.i1 -> !quarn.i8 {
+    quarn.yield %a : !quarn.i8
+  } {
+    %b = quarn.not %a : !quarn.i8
+  }
+  return
+}
+
+// -----
+
+func.func @conditional_wide_condition(%c: !quarn.i2, %a: !quarn.i8) {
+  // expected-error @+1 {{operand #0 must be 1-bit quarn integer}}
+  %0 = "quarn.conditional"(%c) ({
+    quarn.yield %a : !quarn.i8
+  }, {
+    quarn.yield %a : !quarn.i8
+  }) : (!quarn.i2) -> !quarn.i8
+  return
+}

@@ -96,3 +96,21 @@ func.func @arrays(%a: !quarn.i8, %s: !quarn.string) {
   %2 = quarn.array_create : () -> !quarn.uarray<0 x !quarn.string>
   return
 }
+
+// The conditional operator yields a value of its result type from either
+// region; the condition is one bit of either domain.
+// CHECK-LABEL: func.func @conditional
+func.func @conditional(%c: !quarn.l1, %a: !quarn.string, %b: !quarn.string) -> !quarn.string {
+  // CHECK-NEXT: %[[R:.*]] = quarn.conditional %arg0 : !quarn.l1 -> !quarn.string {
+  // CHECK-NEXT:   quarn.yield %arg1 : !quarn.string
+  // CHECK-NEXT: } {
+  // CHECK-NEXT:   quarn.yield %arg2 : !quarn.string
+  // CHECK-NEXT: }
+  // CHECK-NEXT: return %[[R]]
+  %0 = quarn.conditional %c : !quarn.l1 -> !quarn.string {
+    quarn.yield %a : !quarn.string
+  } {
+    quarn.yield %b : !quarn.string
+  }
+  return %0 : !quarn.string
+}
