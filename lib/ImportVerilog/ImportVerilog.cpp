@@ -12,7 +12,10 @@
 
 #include "slang/diagnostics/DiagnosticClient.h"
 #include "slang/driver/Driver.h"
+#include "slang/parsing/Preprocessor.h"
+#include "slang/syntax/SyntaxPrinter.h"
 #include "slang/text/SourceManager.h"
+#include "slang/util/BumpAllocator.h"
 #include "slang/util/VersionInfo.h"
 
 #include "mlir/IR/Diagnostics.h"
@@ -242,6 +245,32 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
   return mlir::failure();
 }
 
+/// Prints everything one preprocessor produces, up to and including the end
+/// of the input. Fails, writing nothing, at the first error the
+/// preprocessor reported; only that error is issued.
+static mlir::LogicalResult
+printPreprocessed(slang::parsing::Preprocessor &preprocessor,
+                  const slang::Diagnostics &diagnostics,
+                  slang::driver::Driver &driver, llvm::raw_ostream &os) {
+  slang::syntax::SyntaxPrinter printer;
+  printer.setIncludeComments(false);
+  while (true) {
+    slang::parsing::Token token = preprocessor.next();
+    printer.print(token);
+    if (token.kind == slang::parsing::TokenKind::EndOfFile)
+      break;
+  }
+
+  for (const slang::Diagnostic &diagnostic : diagnostics) {
+    if (diagnostic.isError()) {
+      driver.diagEngine.issue(diagnostic);
+      return mlir::failure();
+    }
+  }
+  os << printer.str();
+  return mlir::success();
+}
+
 mlir::LogicalResult
 orvix::preprocessVerilog(llvm::SourceMgr &sourceMgr, mlir::MLIRContext *context,
                          mlir::TimingScope &ts, llvm::raw_ostream &os,
@@ -249,11 +278,39 @@ orvix::preprocessVerilog(llvm::SourceMgr &sourceMgr, mlir::MLIRContext *context,
   ImportDriver importDriver(context, ts, options ? *options : defaultOptions);
   if (!importDriver.prepareDriver(sourceMgr))
     return mlir::failure();
+  slang::driver::Driver &driver = importDriver.driver;
 
-  mlir::emitError(mlir::UnknownLoc::get(context))
-      << "preprocessing needs the front end's preprocessor, which this build "
-         "does not have yet";
-  return mlir::failure();
+  mlir::TimingScope preprocessScope = ts.nest("Verilog preprocessing");
+  slang::Bag optionBag = driver.createOptionBag();
+
+  // Each preprocessor gets fresh memory and a fresh diagnostics list, and
+  // inherits no macros.
+  auto preprocess = [&](llvm::ArrayRef<slang::SourceBuffer> sources) {
+    slang::BumpAllocator alloc;
+    slang::Diagnostics diagnostics;
+    slang::parsing::Preprocessor preprocessor(driver.sourceManager, alloc,
+                                              diagnostics, optionBag);
+    // The last source pushed is read first.
+    for (const slang::SourceBuffer &source : llvm::reverse(sources))
+      preprocessor.pushSource(source);
+    return printPreprocessed(preprocessor, diagnostics, driver, os);
+  };
+
+  // Files named on the front end's command line that cannot be read are
+  // errors, as they are for the import.
+  std::vector<slang::SourceBuffer> sources = driver.sourceLoader.loadSources();
+  for (const slang::Diagnostic &error : driver.sourceLoader.getErrors())
+    driver.diagEngine.issue(error);
+  if (!driver.sourceLoader.getErrors().empty())
+    return mlir::failure();
+
+  if (driver.options.singleUnit.value_or(false))
+    return preprocess(sources);
+
+  for (const slang::SourceBuffer &source : sources)
+    if (mlir::failed(preprocess(source)))
+      return mlir::failure();
+  return mlir::success();
 }
 
 void orvix::registerFromVerilogTranslation() {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <type_traits>
 
 using namespace orvix;
@@ -85,8 +86,12 @@ importSources(const std::vector<std::pair<std::string, std::string>> &buffers,
     sourceMgr.AddNewSourceBuffer(
         llvm::MemoryBuffer::getMemBufferCopy(text, name), llvm::SMLoc());
 
+  // The stream outlives the manager, which prints once more when it goes.
+  llvm::raw_string_ostream timers(run.timers);
   mlir::DefaultTimingManager timingManager;
   timingManager.setEnabled(timed);
+  timingManager.setOutput(mlir::createOutputStrategy(
+      mlir::DefaultTimingManager::OutputFormat::Text, timers));
   mlir::OwningOpRef<mlir::ModuleOp> module(
       mlir::ModuleOp::create(mlir::UnknownLoc::get(&context)));
   {
@@ -94,9 +99,7 @@ importSources(const std::vector<std::pair<std::string, std::string>> &buffers,
     run.succeeded = mlir::succeeded(
         importVerilog(sourceMgr, &context, ts, module.get(), options));
   }
-  llvm::raw_string_ostream timers(run.timers);
-  timingManager.dumpAsList(timers);
-  timingManager.clear();
+  timingManager.print();
   run.moduleEmpty = module->getBody()->empty();
   return run;
 }
@@ -157,6 +160,97 @@ TEST(ImportVerilogTest, RejectedIncludeDirectoryFailsSilently) {
     EXPECT_FALSE(run.succeeded);
     EXPECT_TRUE(run.diagnostics.empty());
   }
+}
+
+/// Preprocesses in-memory buffers; returns the text written, or nothing on
+/// failure, with the timers created on the side.
+std::optional<std::string> preprocessSources(
+    const std::vector<std::pair<std::string, std::string>> &buffers,
+    const ImportVerilogOptions *options, std::string *timers) {
+  mlir::MLIRContext context;
+  mlir::ScopedDiagnosticHandler handler(
+      &context, [](mlir::Diagnostic &) { return mlir::success(); });
+  llvm::SourceMgr sourceMgr;
+  for (const auto &[name, text] : buffers)
+    sourceMgr.AddNewSourceBuffer(
+        llvm::MemoryBuffer::getMemBufferCopy(text, name), llvm::SMLoc());
+
+  std::string timerText;
+  llvm::raw_string_ostream timerStream(timerText);
+  mlir::DefaultTimingManager timingManager;
+  timingManager.setEnabled(timers != nullptr);
+  timingManager.setOutput(mlir::createOutputStrategy(
+      mlir::DefaultTimingManager::OutputFormat::Text, timerStream));
+  std::string output;
+  llvm::raw_string_ostream os(output);
+  bool ok;
+  {
+    mlir::TimingScope ts = timingManager.getRootScope();
+    ok = mlir::succeeded(
+        preprocessVerilog(sourceMgr, &context, ts, os, options));
+  }
+  if (timers) {
+    timingManager.print();
+    *timers = timerText;
+  }
+  if (!ok)
+    return std::nullopt;
+  return output;
+}
+
+TEST(PreprocessVerilogTest, BuffersWithoutNamesAreAllRead) {
+  // Unnamed buffers are all handed over; a named one given twice once.
+  std::optional<std::string> text = preprocessSources(
+      {{"", "one\n"}, {"", "two\n"}, {"x.sv", "three\n"}, {"x.sv", "four\n"}},
+      nullptr, nullptr);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*text, "one\ntwo\nthree\n");
+}
+
+TEST(PreprocessVerilogTest, NullOptionsBehaveAsDefaults) {
+  ImportVerilogOptions defaults;
+  std::vector<std::pair<std::string, std::string>> buffers = {
+      {"a.sv", "`define X 1\n`X // c\n"}};
+  EXPECT_EQ(preprocessSources(buffers, nullptr, nullptr),
+            preprocessSources(buffers, &defaults, nullptr));
+}
+
+TEST(PreprocessVerilogTest, TimesItsWorkInOneScope) {
+  std::string timers;
+  EXPECT_TRUE(preprocessSources({{"a.sv", "x\n"}}, nullptr, &timers));
+  EXPECT_NE(timers.find("Verilog preprocessing"), std::string::npos) << timers;
+
+  // A failed preparation opens no scope.
+  timers.clear();
+  EXPECT_FALSE(preprocessSources({}, nullptr, &timers));
+  EXPECT_EQ(timers.find("Verilog"), std::string::npos) << timers;
+
+  // Without a timing manager the result is the same.
+  EXPECT_EQ(preprocessSources({{"a.sv", "x\n"}}, nullptr, nullptr), "x\n");
+}
+
+TEST(PreprocessVerilogTest, OptionsReachThePreprocessor) {
+  ImportVerilogOptions options;
+  options.defines = {"A=1", "B"};
+  options.undefines = {"B"};
+  options.ignoreDirectives = {"`tool", "other"};
+  EXPECT_EQ(preprocessSources({{"a.sv", "`A\n`ifdef B b `endif\n`tool x\n"
+                                        "`other y\nz\n"}},
+                              &options, nullptr),
+            "1\nz\n");
+
+  // The default macros of the command line apply to every source of a
+  // split run, and a source's own macros to that source only.
+  options = {};
+  options.defines = {"A=1"};
+  options.singleUnit = false;
+  EXPECT_EQ(preprocessSources({{"a.sv", "`define C 3\n`A\n"}, {"b.sv", "`A\n"}},
+                              &options, nullptr),
+            "\n1\n1\n");
+  options.extraArgs = {"--single-unit"};
+  EXPECT_EQ(preprocessSources({{"a.sv", "`define C 3\n"}, {"b.sv", "`C\n"}},
+                              &options, nullptr),
+            "\n3\n");
 }
 
 } // namespace

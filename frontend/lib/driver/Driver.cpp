@@ -2,6 +2,8 @@
 
 #include "slang/driver/Driver.h"
 
+#include "slang/parsing/Preprocessor.h"
+
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Path.h"
@@ -299,6 +301,24 @@ bool Driver::checkOptionValues() {
       report(diag::InvalidParamOverride, override);
   }
   return ok;
+}
+
+Bag Driver::createOptionBag() const {
+  parsing::PreprocessorOptions ppOptions;
+  ppOptions.predefines = options.defines;
+  ppOptions.undefines = options.undefines;
+  if (options.maxIncludeDepth)
+    ppOptions.maxIncludeDepth = *options.maxIncludeDepth;
+  // Directives may be named with or without their backtick.
+  for (llvm::StringRef directive : options.ignoreDirectives) {
+    directive.consume_front("`");
+    ppOptions.ignoreDirectives.push_back(directive.str());
+  }
+
+  Bag bag;
+  bag.set(ppOptions);
+  bag.set(parsing::LexerOptions());
+  return bag;
 }
 
 } // namespace slang::driver

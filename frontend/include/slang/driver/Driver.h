@@ -13,6 +13,7 @@
 #include "slang/driver/CommandLine.h"
 #include "slang/driver/SourceLoader.h"
 #include "slang/text/SourceManager.h"
+#include "slang/util/Bag.h"
 
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,10 @@ public:
   /// with "no input files" on the standard error stream when there is no
   /// source at all.
   bool processOptions(bool requireSources);
+
+  /// The settings of the front end's components (lexer, preprocessor) as the
+  /// option values give them.
+  Bag createOptionBag() const;
 
 private:
   bool readCommandFile(std::string_view fileName, bool makeRelative,
