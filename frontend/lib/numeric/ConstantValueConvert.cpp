@@ -101,7 +101,7 @@ ConstantValue ConstantValue::convertToStr() const {
   text.reserve(padded / 8);
   for (bitwidth_t byte = padded / 8; byte-- > 0;) {
     int32_t low = int32_t(byte * 8);
-    uint64_t ch = *bits.slice(low + 7, low).asU64();
+    uint64_t ch = *bits.slice(low + 7, low).as<uint8_t>();
     if (ch)
       text += char(ch);
   }

@@ -8,6 +8,9 @@ using llvm::APInt;
 
 namespace slang {
 
+const SVInt SVInt::Zero(1, 0, false);
+const SVInt SVInt::One(1, 1, false);
+
 //===----------------------------------------------------------------------===//
 // Storage
 //===----------------------------------------------------------------------===//
@@ -23,7 +26,7 @@ SVInt::SVInt(bitwidth_t bits, bool isSigned, bool unknown, Uninit)
 SVInt::SVInt(bitwidth_t bits, llvm::ArrayRef<uint64_t> words, bool isSigned)
     : SVInt(bits, isSigned, false, Uninit{}) {
   uint64_t *dst = this->words();
-  size_t count = std::min<size_t>(words.size(), getNumWords());
+  size_t count = std::min<size_t>(words.size(), planeWords());
   std::copy_n(words.begin(), count, dst);
   clearUnusedBits();
 }
@@ -38,7 +41,7 @@ SVInt::SVInt(logic_t bit) : SVInt(1, false, bit.isUnknown(), Uninit{}) {
 }
 
 void SVInt::initWide(uint64_t value) {
-  uint32_t numWords = getNumWords();
+  uint32_t numWords = planeWords();
   pVal = new uint64_t[numWords]();
   pVal[0] = value;
   if (signFlag && int64_t(value) < 0)
@@ -53,30 +56,12 @@ void SVInt::copyWide(const SVInt &other) {
 }
 
 void SVInt::clearUnusedBits() {
-  uint32_t numWords = getNumWords();
+  uint32_t numWords = planeWords();
   uint64_t mask = maskFor(bitWidth);
   uint64_t *value = words();
   value[numWords - 1] &= mask;
   if (unknownFlag)
     value[2 * numWords - 1] &= mask;
-}
-
-void SVInt::normalize() {
-  if (!unknownFlag)
-    return;
-  uint32_t numWords = getNumWords();
-  const uint64_t *unknown = pVal + numWords;
-  if (std::any_of(unknown, unknown + numWords, [](uint64_t w) { return w; }))
-    return;
-  uint64_t *old = pVal;
-  unknownFlag = false;
-  if (bitWidth <= BITS_PER_WORD) {
-    val = old[0];
-  } else {
-    pVal = new uint64_t[numWords];
-    std::copy_n(old, numWords, pVal);
-  }
-  delete[] old;
 }
 
 //===----------------------------------------------------------------------===//
@@ -85,7 +70,7 @@ void SVInt::normalize() {
 
 SVInt SVInt::createFillX(bitwidth_t bits, bool isSigned) {
   SVInt result(bits, isSigned, true, Uninit{});
-  uint32_t numWords = result.getNumWords();
+  uint32_t numWords = result.planeWords();
   std::fill(result.pVal + numWords, result.pVal + 2 * numWords, ~uint64_t(0));
   result.clearUnusedBits();
   return result;
@@ -93,14 +78,14 @@ SVInt SVInt::createFillX(bitwidth_t bits, bool isSigned) {
 
 SVInt SVInt::createFillZ(bitwidth_t bits, bool isSigned) {
   SVInt result(bits, isSigned, true, Uninit{});
-  std::fill(result.pVal, result.pVal + 2 * result.getNumWords(), ~uint64_t(0));
+  std::fill(result.pVal, result.pVal + 2 * result.planeWords(), ~uint64_t(0));
   result.clearUnusedBits();
   return result;
 }
 
 SVInt SVInt::allOnes(bitwidth_t bits, bool isSigned) {
   SVInt result(bits, isSigned, false, Uninit{});
-  std::fill_n(result.words(), result.getNumWords(), ~uint64_t(0));
+  std::fill_n(result.words(), result.planeWords(), ~uint64_t(0));
   result.clearUnusedBits();
   return result;
 }
@@ -166,42 +151,11 @@ APInt SVInt::getUnknownPlane() const {
   return APInt(bitWidth, getUnknownWords());
 }
 
-std::optional<int64_t> SVInt::as64() const {
-  if (unknownFlag)
-    return std::nullopt;
-  if (signFlag) {
-    if (getMinRepresentedBits() > 64)
-      return std::nullopt;
-    if (bitWidth <= BITS_PER_WORD)
-      return signExtended64();
-    return int64_t(pVal[0]);
-  }
-  if (getActiveBits() > 63)
-    return std::nullopt;
-  return int64_t(getRawPtr()[0]);
-}
-
-std::optional<uint64_t> SVInt::asU64() const {
-  if (unknownFlag || isNegative() || getActiveBits() > 64)
-    return std::nullopt;
-  return getRawPtr()[0];
-}
-
-std::optional<int32_t> SVInt::as32() const {
-  if (unknownFlag || getMinRepresentedBits() > 32)
-    return std::nullopt;
-  uint64_t low = getRawPtr()[0];
-  if (isNegative())
-    return int32_t(uint32_t(low) |
-                   (bitWidth < 32 ? ~uint32_t(0) << bitWidth : uint32_t(0)));
-  return int32_t(uint32_t(low));
-}
-
 bool SVInt::isZero() const {
   if (unknownFlag)
     return false;
   const uint64_t *value = getRawPtr();
-  return std::all_of(value, value + getNumWords(),
+  return std::all_of(value, value + planeWords(),
                      [](uint64_t w) { return w == 0; });
 }
 
@@ -364,14 +318,15 @@ void SVInt::set(int32_t msb, int32_t lsb, const SVInt &value) {
   if (low > high)
     return;
   unsigned count = unsigned(high - low + 1);
-  unsigned from = unsigned(low - lsb);
-  SVInt source = value.extend(from + count, false);
+  // The bits of `value` that land inside: those from `from` upwards, with
+  // zeros past its top.
+  uint64_t from = uint64_t(low - lsb);
+  SVInt part = value.lshr(bitwidth_t(std::min<uint64_t>(from, MAX_BITS)));
+  part = count > part.getBitWidth() ? part.zext(count) : part.trunc(count);
   APInt newValue = getValuePlane();
   APInt newUnknown = getUnknownPlane();
-  newValue.insertBits(source.getValuePlane().extractBits(count, from),
-                      unsigned(low));
-  newUnknown.insertBits(source.getUnknownPlane().extractBits(count, from),
-                        unsigned(low));
+  newValue.insertBits(part.getValuePlane(), unsigned(low));
+  newUnknown.insertBits(part.getUnknownPlane(), unsigned(low));
   *this = fromPlaneAPInts(newValue, newUnknown, signFlag);
 }
 

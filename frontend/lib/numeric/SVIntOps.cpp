@@ -41,6 +41,19 @@ private:
 //===----------------------------------------------------------------------===//
 
 SVInt SVInt::add(const SVInt &rhs) const {
+  if (sameWidthTwoState(rhs)) {
+    SVInt result(bitWidth, signFlag && rhs.signFlag, false, Uninit{});
+    const uint64_t *a = pVal, *b = rhs.pVal;
+    uint64_t carry = 0;
+    for (uint32_t i = 0, e = planeWords(); i < e; ++i) {
+      uint64_t sum = a[i] + carry;
+      carry = sum < carry;
+      result.pVal[i] = sum + b[i];
+      carry += result.pVal[i] < sum;
+    }
+    result.clearUnusedBits();
+    return result;
+  }
   Operands ops(*this, rhs);
   if (ops.anyUnknown)
     return createFillX(ops.width, ops.isSigned);
@@ -48,6 +61,20 @@ SVInt SVInt::add(const SVInt &rhs) const {
 }
 
 SVInt SVInt::sub(const SVInt &rhs) const {
+  if (sameWidthTwoState(rhs)) {
+    SVInt result(bitWidth, signFlag && rhs.signFlag, false, Uninit{});
+    const uint64_t *a = pVal, *b = rhs.pVal;
+    uint64_t borrow = 0;
+    for (uint32_t i = 0, e = planeWords(); i < e; ++i) {
+      uint64_t difference = a[i] - b[i];
+      uint64_t nextBorrow = a[i] < b[i];
+      nextBorrow |= difference < borrow;
+      result.pVal[i] = difference - borrow;
+      borrow = nextBorrow;
+    }
+    result.clearUnusedBits();
+    return result;
+  }
   Operands ops(*this, rhs);
   if (ops.anyUnknown)
     return createFillX(ops.width, ops.isSigned);
@@ -156,6 +183,28 @@ SVInt SVInt::bitwiseNot() const {
 }
 
 SVInt SVInt::bitwise(const SVInt &rhs, BitOp op) const {
+  if (sameWidthTwoState(rhs)) {
+    SVInt result(bitWidth, signFlag && rhs.signFlag, false, Uninit{});
+    const uint64_t *a = pVal, *b = rhs.pVal;
+    for (uint32_t i = 0, e = planeWords(); i < e; ++i) {
+      switch (op) {
+      case BitOp::And:
+        result.pVal[i] = a[i] & b[i];
+        break;
+      case BitOp::Or:
+        result.pVal[i] = a[i] | b[i];
+        break;
+      case BitOp::Xor:
+        result.pVal[i] = a[i] ^ b[i];
+        break;
+      case BitOp::Xnor:
+        result.pVal[i] = ~(a[i] ^ b[i]);
+        break;
+      }
+    }
+    result.clearUnusedBits();
+    return result;
+  }
   Operands ops(*this, rhs);
   if (!ops.anyUnknown) {
     switch (op) {
@@ -221,6 +270,19 @@ logic_t SVInt::reductionXor() const {
   return logic_t(getValuePlane().popcount() & 1);
 }
 
+SVInt SVInt::conditional(const SVInt &condition, const SVInt &lhs,
+                         const SVInt &rhs) {
+  Operands ops(lhs, rhs);
+  logic_t truth = condition.reductionOr();
+  if (!truth.isUnknown()) {
+    if (bool(truth))
+      return fromPlaneAPInts(ops.lv, ops.lu, ops.isSigned);
+    return fromPlaneAPInts(ops.rv, ops.ru, ops.isSigned);
+  }
+  APInt agree = ~(ops.lv ^ ops.rv) & ~ops.lu & ~ops.ru;
+  return fromPlaneAPInts(ops.lv & agree, ~agree, ops.isSigned);
+}
+
 //===----------------------------------------------------------------------===//
 // Shifts
 //===----------------------------------------------------------------------===//
@@ -279,6 +341,8 @@ SVInt SVInt::shiftPlanes(bitwidth_t amount, ShiftKind kind) const {
 //===----------------------------------------------------------------------===//
 
 logic_t SVInt::equalsSlow(const SVInt &rhs) const {
+  if (sameWidthTwoState(rhs))
+    return logic_t(std::equal(pVal, pVal + planeWords(), rhs.pVal));
   Operands ops(*this, rhs);
   APInt known = ~(ops.lu | ops.ru);
   if (!((ops.lv ^ ops.rv) & known).isZero())
@@ -287,6 +351,17 @@ logic_t SVInt::equalsSlow(const SVInt &rhs) const {
 }
 
 logic_t SVInt::lessSlow(const SVInt &rhs, bool orEqual) const {
+  if (sameWidthTwoState(rhs)) {
+    // Operands of opposite signs order by sign; otherwise the two's
+    // complement words order as unsigned words do.
+    if (signFlag && rhs.signFlag && topBitSet() != rhs.topBitSet())
+      return logic_t(topBitSet());
+    for (uint32_t i = planeWords(); i-- > 0;) {
+      if (pVal[i] != rhs.pVal[i])
+        return logic_t(pVal[i] < rhs.pVal[i]);
+    }
+    return logic_t(orEqual);
+  }
   Operands ops(*this, rhs);
   if (ops.anyUnknown)
     return logic_t::x;

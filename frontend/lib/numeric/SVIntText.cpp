@@ -42,11 +42,18 @@ unsigned radixOf(LiteralBase base) {
   return 10;
 }
 
-/// The value of decimal digits, exactly, in as many bits as it needs.
-APInt decimalValue(llvm::ArrayRef<logic_t> digits) {
-  unsigned width = std::max<unsigned>(unsigned(digits.size()) * 4, 1);
-  APInt value(width, 0);
-  // Eighteen digits at a time keep the chunk inside a 64-bit word.
+/// Decimal digits beyond this many always need more than MAX_BITS bits
+/// (log10(2) * MAX_BITS is just below it).
+constexpr size_t MaxDecimalDigits = 5050446;
+
+/// The value of decimal digits modulo 2^bits, as words. The work grows with
+/// the digits times the words in use, never beyond the requested width.
+llvm::SmallVector<uint64_t, 4> decimalWords(llvm::ArrayRef<logic_t> digits,
+                                            uint64_t bits) {
+  size_t numWords = size_t((bits + 63) / 64);
+  llvm::SmallVector<uint64_t, 4> words(numWords, 0);
+  size_t used = 1;
+  // Eighteen digits at a time keep the chunk and its scale in one word.
   for (size_t i = 0; i < digits.size();) {
     size_t count = std::min<size_t>(18, digits.size() - i);
     uint64_t chunk = 0, scale = 1;
@@ -54,10 +61,19 @@ APInt decimalValue(llvm::ArrayRef<logic_t> digits) {
       chunk = chunk * 10 + (digits[i + j].value % 10);
       scale *= 10;
     }
-    value = value * APInt(width, scale) + APInt(width, chunk);
     i += count;
+    unsigned __int128 carry = chunk;
+    for (size_t w = 0; w < used; ++w) {
+      unsigned __int128 product = (unsigned __int128)words[w] * scale + carry;
+      words[w] = uint64_t(product);
+      carry = product >> 64;
+    }
+    if (carry && used < numWords)
+      words[used++] = uint64_t(carry);
   }
-  return value;
+  if (bits % 64)
+    words.back() &= (uint64_t(1) << (bits % 64)) - 1;
+  return words;
 }
 
 } // namespace
@@ -68,8 +84,23 @@ bitwidth_t SVInt::getDigitsWidth(LiteralBase base,
     if (std::any_of(digits.begin(), digits.end(),
                     [](logic_t d) { return d.isUnknown(); }))
       return 1;
-    return clampWidth(
-        std::min<bitwidth_t>(decimalValue(digits).getActiveBits(), MAX_BITS));
+    size_t first = 0;
+    while (first < digits.size() && digits[first].value == 0)
+      ++first;
+    llvm::ArrayRef<logic_t> significant = digits.drop_front(first);
+    if (significant.size() > MaxDecimalDigits)
+      return MAX_BITS;
+    // Four bits per digit always suffice.
+    uint64_t bound = std::max<uint64_t>(uint64_t(significant.size()) * 4, 1);
+    llvm::SmallVector<uint64_t, 4> words = decimalWords(significant, bound);
+    uint64_t active = 0;
+    for (size_t w = words.size(); w-- > 0;) {
+      if (words[w]) {
+        active = uint64_t(w) * 64 + std::bit_width(words[w]);
+        break;
+      }
+    }
+    return clampWidth(bitwidth_t(std::min<uint64_t>(active, MAX_BITS)));
   }
   unsigned perDigit = bitsPerDigit(base);
   size_t first = 0;
@@ -102,8 +133,7 @@ SVInt SVInt::fromDigits(bitwidth_t bits, LiteralBase base, bool isSigned,
         value = value * 10 + digit.value % 10;
       return SVInt(bits, value, isSigned);
     }
-    APInt value = decimalValue(digits);
-    return fromAPInt(value.zextOrTrunc(bits), isSigned);
+    return SVInt(bits, decimalWords(digits, bits), isSigned);
   }
 
   unsigned perDigit = bitsPerDigit(base);

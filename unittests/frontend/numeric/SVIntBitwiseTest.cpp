@@ -133,4 +133,39 @@ TEST(SVIntBitwiseTest, LogicalOperators) {
   EXPECT_EQ(bitChar(!lit("4'b01x0")), '0');
 }
 
+struct ConditionalCase {
+  const char *condition;
+  const char *lhs;
+  const char *rhs;
+  const char *expected;
+};
+
+TEST(SVIntBitwiseTest, ConditionalOperator) {
+  const ConditionalCase cases[] = {
+      {"1'b1", "4'b1010", "4'b0110", "4'b1010"},
+      {"4'b0100", "4'b1010", "4'b0110", "4'b1010"},
+      {"1'b0", "4'b1010", "4'b0110", "4'b0110"},
+      // A true condition with unknown bits still selects.
+      {"2'b1x", "4'b1010", "4'b0110", "4'b1010"},
+      // An unknown condition merges bit by bit; Z never survives.
+      {"1'bx", "4'b1010", "4'b0110", "4'bxx10"},
+      {"1'bz", "4'b1z0x", "4'b1z0x", "4'b1x0x"},
+      // The result has the common width and signedness.
+      {"1'b0", "8'sd1", "-4'sd1", "-8'sd1"},
+      {"1'b0", "8'd1", "-4'sd1", "8'd15"},
+      {"1'bx", "-8'sd1", "-4'sd1", "-8'sd1"},
+  };
+  for (const ConditionalCase &c : cases)
+    EXPECT_TRUE(
+        sameAs(SVInt::conditional(lit(c.condition), lit(c.lhs), lit(c.rhs)),
+               c.expected))
+        << c.condition << " ? " << c.lhs << " : " << c.rhs;
+}
+
+TEST(SVIntBitwiseTest, WidthsAreClampedToTheSupportedRange) {
+  EXPECT_EQ(SVInt(0).getBitWidth(), 1u);
+  EXPECT_EQ(SVInt(SVInt::MAX_BITS + 5).getBitWidth(), SVInt::MAX_BITS);
+  EXPECT_EQ(SVInt::createFillX(0, false).getBitWidth(), 1u);
+}
+
 } // namespace

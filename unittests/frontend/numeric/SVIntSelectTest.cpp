@@ -53,6 +53,16 @@ TEST(SVIntSelectTest, PartSets) {
     EXPECT_TRUE(sameAs(value, c.expected))
         << c.value << "[" << c.msb << ":" << c.lsb << "] = " << c.part;
   }
+  // Ranges reaching far outside the value touch only the bits inside it.
+  SVInt wide = lit("8'd0");
+  wide.set(INT32_MAX, INT32_MIN, lit("2'b11"));
+  EXPECT_TRUE(sameAs(wide, "8'd0"));
+  wide.set(INT32_MAX, -2, lit("4'b1111"));
+  EXPECT_TRUE(sameAs(wide, "8'b0000_0011"));
+  EXPECT_TRUE(sameAs(lit("8'd5").slice(INT32_MIN + 2, INT32_MIN), "3'bxxx"));
+  EXPECT_EQ(lit("8'd5").slice(INT32_MAX, INT32_MIN).getBitWidth(),
+            SVInt::MAX_BITS);
+
   SVInt cleared = lit("8'b1x1x_0000");
   cleared.set(7, 4, lit("4'd0"));
   EXPECT_FALSE(cleared.hasUnknown());
@@ -172,25 +182,42 @@ TEST(SVIntSelectTest, SystemFunctionHelpers) {
 }
 
 TEST(SVIntSelectTest, NativeIntegerReads) {
-  EXPECT_EQ(lit("-8'sd3").as32(), -3);
-  // A 32-bit pattern is read as a signed 32-bit integer.
-  EXPECT_EQ(lit("32'hffffffff").as32(), -1);
-  EXPECT_EQ(lit("-40'sd5").as32(), -5);
-  EXPECT_EQ(lit("40'd7").as32(), 7);
-  EXPECT_EQ(lit("33'h100000000").as32(), std::nullopt);
-  EXPECT_EQ(lit("4'bx").as32(), std::nullopt);
-
-  EXPECT_EQ(lit("64'hffffffffffffffff").as64(), std::nullopt);
-  EXPECT_EQ(lit("64'shffffffffffffffff").as64(), -1);
-  EXPECT_EQ(lit("-100'sd7").as64(), -7);
-  EXPECT_EQ(lit("64'hffffffffffffffff").asU64(), ~uint64_t(0));
-  EXPECT_EQ(lit("-8'sd1").asU64(), std::nullopt);
+  struct ReadCase {
+    const char *value;
+    std::optional<int32_t> as32;
+    std::optional<int64_t> as64;
+    std::optional<uint8_t> asU8;
+  };
+  const ReadCase cases[] = {
+      {"-8'sd3", -3, -3, 0xfd},
+      // A 32-bit pattern is read as a signed 32-bit integer.
+      {"32'hffffffff", -1, 0xffffffff, std::nullopt},
+      {"-40'sd5", -5, -5, 0xfb},
+      {"40'd7", 7, 7, 7},
+      {"8'sd127", 127, 127, 127},
+      {"33'h100000000", std::nullopt, 0x100000000, std::nullopt},
+      {"64'hffffffffffffffff", std::nullopt, -1, std::nullopt},
+      {"-100'sd7", -7, -7, 0xf9},
+      {"100'h1_0000_0000_0000_0000", std::nullopt, std::nullopt, std::nullopt},
+      {"4'bx", std::nullopt, std::nullopt, std::nullopt},
+      {"40'b1z", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const ReadCase &c : cases) {
+    SVInt value = lit(c.value);
+    EXPECT_EQ(value.as<int32_t>(), c.as32) << c.value;
+    EXPECT_EQ(value.as<int64_t>(), c.as64) << c.value;
+    EXPECT_EQ(value.as<uint8_t>(), c.asU8) << c.value;
+  }
+  EXPECT_EQ(lit("64'hffffffffffffffff").as<uint64_t>(), ~uint64_t(0));
 }
 
 TEST(SVIntSelectTest, RawWordsListValuePlaneThenUnknownPlane) {
   SVInt value = lit("70'b0z0x1");
   ASSERT_TRUE(value.hasUnknown());
-  ASSERT_EQ(value.getNumWords(), 2u);
+  // Two planes of two words each.
+  ASSERT_EQ(value.getNumWords(), 4u);
+  EXPECT_EQ(value.getValueWords().size(), 2u);
+  EXPECT_EQ(value.getUnknownWords().size(), 2u);
   const uint64_t *raw = value.getRawPtr();
   // Value plane: z=1 at bit 3, x=0 at bit 1, 1 at bit 0. Unknown plane:
   // bits 3 and 1.
@@ -201,6 +228,7 @@ TEST(SVIntSelectTest, RawWordsListValuePlaneThenUnknownPlane) {
 
   SVInt known = lit("8'hab");
   EXPECT_TRUE(known.isSingleWord());
+  EXPECT_EQ(known.getNumWords(), 1u);
   EXPECT_EQ(known.getRawPtr()[0], 0xabu);
   EXPECT_TRUE(known.getUnknownWords().empty());
 

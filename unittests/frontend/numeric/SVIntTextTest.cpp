@@ -87,6 +87,20 @@ TEST(SVIntTextTest, DigitsInterface) {
   EXPECT_EQ(SVInt::fromDigits(100, LiteralBase::Decimal, false, false, big)
                 .toString(LiteralBase::Decimal),
             "123456789012345678901234567890");
+  EXPECT_EQ(SVInt::getDigitsWidth(LiteralBase::Decimal, big), 97u);
+  // Only the low bits are kept: 123456789012345678901234567890 mod 2^64.
+  EXPECT_TRUE(
+      sameAs(SVInt::fromDigits(64, LiteralBase::Decimal, false, false, big),
+             "64'd14083847773837265618"));
+  EXPECT_TRUE(
+      sameAs(SVInt::fromDigits(70, LiteralBase::Decimal, false, false, big),
+             "70'h36c373e0ee4e3f0ad2"));
+  // A decimal literal too long for any width reports the widest one.
+  std::vector<logic_t> huge(6'000'000, logic_t(9));
+  EXPECT_EQ(SVInt::getDigitsWidth(LiteralBase::Decimal, huge), SVInt::MAX_BITS);
+  std::vector<logic_t> zeros(40, logic_t(0));
+  zeros.push_back(logic_t(5));
+  EXPECT_EQ(SVInt::getDigitsWidth(LiteralBase::Decimal, zeros), 3u);
 }
 
 struct PrintCase {

@@ -27,6 +27,7 @@
 #include "llvm/ADT/Hashing.h"
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -47,6 +48,9 @@ public:
   static constexpr bitwidth_t MAX_BITS = (1u << 24) - 1;
   /// The abbreviation threshold `toString()` uses by default.
   static constexpr bitwidth_t DefaultStringAbbreviationThresholdBits = 64;
+
+  static const SVInt Zero;
+  static const SVInt One;
 
   /// A 1-bit unsigned zero.
   SVInt() : val(0), bitWidth(1), signFlag(false), unknownFlag(false) {}
@@ -164,8 +168,8 @@ public:
   bool isSingleWord() const {
     return !unknownFlag && bitWidth <= BITS_PER_WORD;
   }
-  /// Words of one plane.
-  uint32_t getNumWords() const { return wordsFor(bitWidth); }
+  /// Words of storage: one plane's worth, two when there are unknown bits.
+  uint32_t getNumWords() const { return getNumWords(bitWidth, unknownFlag); }
   static uint32_t getNumWords(bitwidth_t bits, bool unknown) {
     return wordsFor(bits) * (unknown ? 2 : 1);
   }
@@ -173,13 +177,13 @@ public:
   /// value has unknown bits.
   const uint64_t *getRawPtr() const { return isSingleWord() ? &val : pVal; }
   llvm::ArrayRef<uint64_t> getValueWords() const {
-    return {getRawPtr(), getNumWords()};
+    return {getRawPtr(), planeWords()};
   }
   /// Empty for a two-state value.
   llvm::ArrayRef<uint64_t> getUnknownWords() const {
     if (!unknownFlag)
       return {};
-    return {pVal + getNumWords(), getNumWords()};
+    return {pVal + planeWords(), planeWords()};
   }
 
   /// The value plane (X reads as 0 and Z as 1).
@@ -187,13 +191,18 @@ public:
   /// The unknown plane (zero for a two-state value).
   llvm::APInt getUnknownPlane() const;
 
-  /// The value as a 64-bit integer when it is two-state and fits: sign
-  /// extended for a signed value.
-  std::optional<int64_t> as64() const;
-  std::optional<uint64_t> asU64() const;
-  /// The value as a signed 32-bit integer when it needs at most 32 bits and
-  /// holds no X or Z bit; a signed value is sign extended.
-  std::optional<int32_t> as32() const;
+  /// The value as a native integer when it holds no X or Z bit and needs at
+  /// most as many bits as T (see getMinRepresentedBits). A signed value is
+  /// sign extended and the bits are then read as T, so an unsigned 32-bit
+  /// 0xffffffff reads as int32_t -1 and a 40-bit -5 as -5.
+  template <std::integral T> std::optional<T> as() const {
+    if (unknownFlag || getMinRepresentedBits() > sizeof(T) * 8)
+      return std::nullopt;
+    uint64_t low = getRawPtr()[0];
+    if (isNegative() && bitWidth < BITS_PER_WORD)
+      low |= ~uint64_t(0) << bitWidth;
+    return T(low);
+  }
 
   bool isNegative() const { return signFlag && topBitSet(); }
   bool isOdd() const { return (getRawPtr()[0] & 1) && !bitUnknown(0); }
@@ -326,6 +335,12 @@ public:
   logic_t reductionOr() const;
   logic_t reductionXor() const;
 
+  /// `condition ? lhs : rhs` (IEEE 1800-2017 11.4.11). An unknown condition
+  /// merges the operands: bits that are the same known value in both keep
+  /// it, every other bit is X.
+  static SVInt conditional(const SVInt &condition, const SVInt &lhs,
+                           const SVInt &rhs);
+
   //===--- Shifts (an unknown amount gives X) -------------------------===//
 
   SVInt shl(const SVInt &amount) const;
@@ -440,6 +455,12 @@ private:
   bool fastPair(const SVInt &rhs) const {
     return isSingleWord() && rhs.isSingleWord() && bitWidth == rhs.bitWidth;
   }
+  /// Both operands two-state, of one width and more than a word: the
+  /// multi-word loops need no extension.
+  bool sameWidthTwoState(const SVInt &rhs) const {
+    return !unknownFlag && !rhs.unknownFlag && bitWidth == rhs.bitWidth &&
+           bitWidth > BITS_PER_WORD;
+  }
   bool lessFast(const SVInt &rhs) const {
     if (signFlag && rhs.signFlag)
       return signExtended64() < rhs.signExtended64();
@@ -449,15 +470,15 @@ private:
     unsigned shift = BITS_PER_WORD - bitWidth;
     return int64_t(val << shift) >> shift;
   }
+  uint32_t planeWords() const { return wordsFor(bitWidth); }
   uint64_t *words() { return isSingleWord() ? &val : pVal; }
-  uint64_t *unknownWords() { return pVal + getNumWords(); }
   bool topBitSet() const {
     return (getRawPtr()[(bitWidth - 1) / BITS_PER_WORD] >>
             ((bitWidth - 1) % BITS_PER_WORD)) &
            1;
   }
   bool bitUnknown(bitwidth_t index) const {
-    return unknownFlag && ((pVal[getNumWords() + index / BITS_PER_WORD] >>
+    return unknownFlag && ((pVal[planeWords() + index / BITS_PER_WORD] >>
                             (index % BITS_PER_WORD)) &
                            1);
   }
@@ -469,8 +490,6 @@ private:
   void initWide(uint64_t value);
   void copyWide(const SVInt &other);
   void clearUnusedBits();
-  /// Drops an all-zero unknown plane.
-  void normalize();
   static SVInt fromPlaneAPInts(const llvm::APInt &value,
                                const llvm::APInt &unknown, bool isSigned);
 
