@@ -255,7 +255,7 @@ TEST_F(SymbolTest, EnumValuesAndParameterValues) {
       comp.emplace<ParameterSymbol>("P", SourceLocation(), true, false);
   EXPECT_TRUE(param.getValue().bad());
   param.setValue(comp.emplace<ConstantValue>(SVInt(8, 200, false)));
-  EXPECT_EQ(param.getValue().integer().asU64(), 200u);
+  EXPECT_EQ(param.getValue().integer().as<uint64_t>(), 200u);
 }
 
 } // namespace
