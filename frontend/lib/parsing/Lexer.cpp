@@ -737,6 +737,21 @@ Token Lexer::lexVectorDigits(LiteralBase base, bool isSigned) {
                stripUnderscores(alloc, text), std::nullopt, flags);
 }
 
+Token Lexer::asVectorDigits(BumpAllocator &alloc, Diagnostics &diagnostics,
+                            Token token, NumericTokenFlags base) {
+  std::string_view text = token.rawText();
+  for (char c : text) {
+    if (!isValidDigit(base.base(), c)) {
+      diagnostics.add(diag::InvalidDigit, token.location())
+          << c << baseName(base.base());
+      break;
+    }
+  }
+  return Token(alloc, TokenKind::IntegerLiteral, token.trivia(), text,
+               token.location(), stripUnderscores(alloc, text), std::nullopt,
+               base);
+}
+
 Token Lexer::lexString() {
   ptr++;
   bool hasEscapes = false;

@@ -108,6 +108,20 @@ TEST_F(MacroTest, ArgumentDefaultsAndEmptyArguments) {
   }
 }
 
+TEST_F(MacroTest, DigitsFromMacrosFollowTheBase) {
+  preprocess("`define V ff\n`define W 0_1\n8'h`V 4'b`W 8'h`W");
+  EXPECT_TRUE(diagnostics.empty()) << describeDiagnostics();
+  ASSERT_EQ(tokens.size(), 9u);
+  EXPECT_EQ(tokens[2].kind, TokenKind::IntegerLiteral);
+  EXPECT_EQ(tokens[2].numericFlags().base(), LiteralBase::Hex);
+  EXPECT_EQ(tokens[2].valueText(), "ff");
+  EXPECT_EQ(tokens[5].numericFlags().base(), LiteralBase::Binary);
+  EXPECT_EQ(tokens[5].valueText(), "01");
+
+  preprocess("`define V 12\n4'b`V");
+  EXPECT_EQ(codes(), std::vector<DiagCode>{diag::InvalidDigit});
+}
+
 TEST_F(MacroTest, ExpansionKeepsLayout) {
   // The usage's leading trivia goes to the first expanded token, and the
   // body's own spacing follows.
@@ -140,7 +154,8 @@ TEST_F(MacroTest, Errors) {
       {"`undef define", {diag::UndefineBuiltinDirective}},
       {"a `\" b", {diag::MacroOpsOutsideDefinition}},
       {"a `` b", {diag::MacroOpsOutsideDefinition}},
-      {"`define P(a) 'h``a\n`P(g)", {diag::InvalidPasteResult}},
+      {"`define P(a) 'h``a\n`P(g)",
+       {diag::InvalidPasteResult, diag::InvalidDigit}},
   };
   for (const ErrorCase &c : cases) {
     preprocess(c.source);
