@@ -316,12 +316,22 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
 
   TokenList substituted;
   bool pastePending = false;
+  // The spacing before a formal whose argument is empty moves on to the
+  // next token, so that the expanded text keeps the body's layout.
+  std::span<const Trivia> carriedTrivia;
   auto append = [&](Token token) {
     if (pastePending) {
       pastePending = false;
       if (pasteInto(substituted, token))
         return;
       token = token.withTrivia(alloc, {});
+    }
+    if (!carriedTrivia.empty()) {
+      llvm::SmallVector<Trivia, 4> joined(carriedTrivia.begin(),
+                                          carriedTrivia.end());
+      joined.append(token.trivia().begin(), token.trivia().end());
+      token = token.withTrivia(alloc, alloc.copySpan<Trivia>(joined));
+      carriedTrivia = {};
     }
     substituted.push_back(token);
   };
@@ -335,6 +345,8 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
       return false;
     const TokenList &actual = actuals[formal];
     if (actual.empty()) {
+      if (!pastePending)
+        carriedTrivia = token.trivia();
       pastePending = false;
       return true;
     }
