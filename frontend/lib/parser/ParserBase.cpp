@@ -68,6 +68,30 @@ bool ParserBase::splitStarCloseParen(size_t offset) {
   return true;
 }
 
+bool ParserBase::isClosingKeyword(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::EndModuleKeyword:
+  case TokenKind::EndInterfaceKeyword:
+  case TokenKind::EndProgramKeyword:
+  case TokenKind::EndPackageKeyword:
+  case TokenKind::EndClassKeyword:
+  case TokenKind::EndFunctionKeyword:
+  case TokenKind::EndTaskKeyword:
+  case TokenKind::EndGenerateKeyword:
+  case TokenKind::EndPrimitiveKeyword:
+  case TokenKind::EndConfigKeyword:
+  case TokenKind::EndCheckerKeyword:
+  case TokenKind::EndGroupKeyword:
+  case TokenKind::EndClockingKeyword:
+  case TokenKind::EndSpecifyKeyword:
+  case TokenKind::EndPropertyKeyword:
+  case TokenKind::EndSequenceKeyword:
+    return true;
+  default:
+    return false;
+  }
+}
+
 Token ParserBase::consumeIf(TokenKind kind) {
   if (peek(kind))
     return consume();

@@ -53,6 +53,10 @@ protected:
   /// "expected ..." and returns a missing token of that kind.
   Token expect(TokenKind kind);
   Token missingToken(TokenKind kind);
+  /// Keywords that close a design unit, a subroutine or a block of their
+  /// own: a list of items inside stops at them, so that a missing `end`
+  /// is reported as such instead of swallowing the enclosing construct.
+  static bool isClosingKeyword(TokenKind kind);
   /// The lexer reads `.*)` as a dot and `*)`; where a wildcard is meant the
   /// `*)` at `offset` becomes a star and a closing parenthesis. Returns
   /// whether the token at `offset` is now a star.
