@@ -110,6 +110,8 @@ private:
   std::optional<NumericTokenFlags> pendingBase;
   Diagnostics discarded;
   uint32_t errorCount = 0;
+  /// Between the `" marks of a macro stringification.
+  bool inStringify = false;
   bool errorLimitHit = false;
 };
 

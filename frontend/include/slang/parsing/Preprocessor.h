@@ -138,6 +138,7 @@ private:
   bool queueEmpty() const { return queueIndex >= queue.size(); }
 
   Token attachPending(Token token);
+  void addTokenTrivia(TriviaKind kind, std::span<const Token> tokens);
   void addDirectiveTrivia(std::span<const Token> tokens);
   bool isActive() const { return branches.empty() || branches.back().active; }
   bool handleEndOfFile(Token token);
@@ -170,7 +171,7 @@ private:
   void handleMacroUsage(Token usage);
   bool collectArgs(llvm::function_ref<Token()> nextToken,
                    llvm::function_ref<void(Token)> putBack, Token usage,
-                   std::vector<TokenList> &args, TokenList *consumed);
+                   llvm::SmallVectorImpl<TokenList> &args, TokenList *consumed);
   bool expandMacro(const MacroDef &def, Token usage,
                    std::span<const TokenList> args, TokenList &out,
                    uint32_t depth);
@@ -200,7 +201,8 @@ private:
   std::vector<Branch> branches;
   std::vector<KeywordVersion> keywordStack;
   llvm::StringMap<MacroDef> macros;
-  llvm::StringSet<> activeExpansions;
+  /// The macros being expanded, innermost last.
+  llvm::SmallVector<std::string_view, 8> activeExpansions;
   llvm::StringSet<> onceFiles;
   size_t expansionBudget = 0;
 
@@ -208,7 +210,6 @@ private:
   TokenKind defaultNetType = TokenKind::WireKeyword;
   TokenKind unconnectedDrive = TokenKind::Unknown;
   bool cellDefine = false;
-  bool finished = false;
 };
 
 } // namespace slang::parsing
