@@ -8,26 +8,28 @@ ParserBase::ParserBase(Preprocessor &preprocessor, BumpAllocator &alloc,
                        uint32_t maxDepth)
     : alloc(alloc), preprocessor(preprocessor), maxDepth(maxDepth) {}
 
-void ParserBase::fill(size_t count) {
-  while (window.size() < count) {
+Token ParserBase::peekSlow(size_t offset) {
+  while (window.size() <= head + offset) {
     // The end-of-file token repeats so that lookahead past it is harmless.
-    if (!window.empty() && window.back().kind == TokenKind::EndOfFile) {
+    if (!window.empty() && window.back().kind == TokenKind::EndOfFile)
       window.push_back(window.back());
-      continue;
-    }
-    window.push_back(preprocessor.next());
+    else
+      window.push_back(preprocessor.next());
   }
+  return window[head + offset];
 }
 
-Token ParserBase::peek(size_t offset) {
-  fill(offset + 1);
-  return window[offset];
+void ParserBase::popFront() {
+  if (++head == window.size()) {
+    window.clear();
+    head = 0;
+  }
 }
 
 Token ParserBase::consume() {
   Token token = peek();
   if (token.kind != TokenKind::EndOfFile)
-    window.pop_front();
+    popFront();
   if (!skipped.empty()) {
     llvm::SmallVector<Trivia, 8> trivia;
     trivia.push_back(Trivia(TriviaKind::SkippedTokens, copy(skipped)));
@@ -45,7 +47,7 @@ void ParserBase::skipToken() {
   Token token = peek();
   if (token.kind == TokenKind::EndOfFile)
     return;
-  window.pop_front();
+  popFront();
   skipped.push_back(token);
   ++tokensTaken;
 }
@@ -61,9 +63,33 @@ bool ParserBase::splitStarCloseParen(size_t offset) {
              token.location());
   Token close(alloc, TokenKind::CloseParenthesis, {}, raw.substr(1),
               token.location() + 1);
-  window[offset] = star;
-  window.insert(window.begin() + offset + 1, close);
+  window[head + offset] = star;
+  window.insert(window.begin() + ptrdiff_t(head + offset + 1), close);
   return true;
+}
+
+bool ParserBase::isClosingKeyword(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::EndModuleKeyword:
+  case TokenKind::EndInterfaceKeyword:
+  case TokenKind::EndProgramKeyword:
+  case TokenKind::EndPackageKeyword:
+  case TokenKind::EndClassKeyword:
+  case TokenKind::EndFunctionKeyword:
+  case TokenKind::EndTaskKeyword:
+  case TokenKind::EndGenerateKeyword:
+  case TokenKind::EndPrimitiveKeyword:
+  case TokenKind::EndConfigKeyword:
+  case TokenKind::EndCheckerKeyword:
+  case TokenKind::EndGroupKeyword:
+  case TokenKind::EndClockingKeyword:
+  case TokenKind::EndSpecifyKeyword:
+  case TokenKind::EndPropertyKeyword:
+  case TokenKind::EndSequenceKeyword:
+    return true;
+  default:
+    return false;
+  }
 }
 
 Token ParserBase::consumeIf(TokenKind kind) {

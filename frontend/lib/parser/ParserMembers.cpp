@@ -203,7 +203,9 @@ CompilationUnitSyntax &Parser::parseCompilationUnit() {
 
 void Parser::parseMemberList(SyntaxKind parentKind, TokenKind endKind,
                              SmallVectorImpl<MemberSyntax *> &members) {
-  while (!peek(endKind) && !peek(TokenKind::EndOfFile)) {
+  bool nested = parentKind != SyntaxKind::CompilationUnit;
+  while (!peek(endKind) && !peek(TokenKind::EndOfFile) &&
+         !(nested && isClosingKeyword(peek().kind))) {
     size_t before = position();
     if (MemberSyntax *member = parseMember(parentKind)) {
       members.push_back(member);
@@ -1122,7 +1124,8 @@ MemberSyntax &Parser::parseCaseGenerate(AttrList attrs) {
   ExpressionSyntax &cond = parseExpr();
   Token close = expect(TokenKind::CloseParenthesis);
   SmallVector<CaseItemSyntax *, 8> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseCaseItem(false, true, false));
     if (position() == before)
@@ -1229,7 +1232,8 @@ MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
                           ? TokenKind::EndFunctionKeyword
                           : TokenKind::EndTaskKeyword;
   SmallVector<SyntaxNode *, 16> items;
-  while (!peek(endKind) && !peek(TokenKind::EndOfFile)) {
+  // The end keyword of an enclosing construct ends the body too.
+  while (!peek(TokenKind::EndOfFile) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     if (isDirection(peek().kind) ||
         (peek(TokenKind::ConstKeyword) && peek(TokenKind::RefKeyword, 1)))
@@ -1238,11 +1242,6 @@ MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
       items.push_back(&parseBlockItem());
     if (position() == before)
       skipToken();
-    // A misplaced end keyword of an enclosing construct ends the body.
-    if (peek(TokenKind::EndModuleKeyword) || peek(TokenKind::EndClassKeyword) ||
-        peek(TokenKind::EndPackageKeyword) ||
-        peek(TokenKind::EndInterfaceKeyword))
-      break;
   }
   Token end = expect(endKind);
   return make<FunctionDeclarationSyntax>(kind, attrs, &proto, semi, list(items),

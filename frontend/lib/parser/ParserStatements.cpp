@@ -64,7 +64,7 @@ SyntaxNode &Parser::parseBlockItem() {
 
 void Parser::parseBlockItems(TokenKind, SmallVectorImpl<SyntaxNode *> &items,
                              bool) {
-  while (!isEndOfBlock(peek().kind)) {
+  while (!isEndOfBlock(peek().kind) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseBlockItem());
     if (position() == before)
@@ -273,7 +273,8 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   case TokenKind::RandCaseKeyword: {
     Token keyword = consume();
     SmallVector<RandCaseItemSyntax *, 8> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       ExpressionSyntax &weight = parseExpr();
       Token colon = expect(TokenKind::Colon);
@@ -409,7 +410,8 @@ StatementSyntax &Parser::parseCase(NamedLabelSyntax *label, AttrList attrs) {
   bool patterns = matchesOrInside.kind == TokenKind::MatchesKeyword;
   bool inside = matchesOrInside.kind == TokenKind::InsideKeyword;
   SmallVector<CaseItemSyntax *, 16> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseCaseItem(patterns, false, inside));
     if (position() == before)
@@ -797,7 +799,8 @@ RsProdSyntax &Parser::parseRsProd() {
     ExpressionSyntax &expr = parseExpr();
     Token close = expect(TokenKind::CloseParenthesis);
     SmallVector<RsCaseItemSyntax *, 4> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       SmallVector<TokenOrSyntax, 4> exprs;
       while (true) {

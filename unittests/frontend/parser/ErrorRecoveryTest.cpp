@@ -26,6 +26,13 @@ const BrokenCase brokenCases[] = {
     {"module m; wire a;", "1:18: expected 'endmodule'"},
     {"module m;\n  wire [3:0 a;\nendmodule", "2:12: expected ']'"},
     {"package p; int x endpackage", "1:17: expected ';'"},
+    // A missing end keyword is reported where the enclosing construct ends.
+    {"module m; initial begin x = 1; endmodule", "1:31: expected 'end'"},
+    {"module m; if (1) begin wire w; endmodule", "1:31: expected 'end'"},
+    {"module m; function f; x = 1; endmodule", "1:29: expected 'endfunction'"},
+    {"class c; task t; endclass", "1:17: expected 'endtask'"},
+    {"module m; initial case (x) 0: ; endmodule", "1:32: expected 'endcase'"},
+    {"module m; initial fork x = 1; endmodule", "1:30: expected 'join'"},
     {"class c; int x endclass", "1:15: expected ';'"},
     {"module m; initial begin end\nendmodule\nmodule n; assign x = y "
      "endmodule",
