@@ -37,19 +37,35 @@ bool PackedType::classof(Type type) {
              UnionType>(type);
 }
 
-/// The bit size of a value type, or nothing when it is not fixed. Aggregates
-/// nest as deep as the types that were built; the walk follows that nesting.
+LogicalResult IntType::verify(function_ref<InFlightDiagnostic()> emitError,
+                              unsigned width, Domain) {
+  if (width > kMaxWidth)
+    return emitError() << "integer width " << width << " exceeds the limit of "
+                       << kMaxWidth << " bits";
+  return success();
+}
+
+/// A bit count, or nothing when it exceeds the widest integer.
+static std::optional<unsigned> fitBits(uint64_t bits) {
+  if (bits > IntType::kMaxWidth)
+    return std::nullopt;
+  return static_cast<unsigned>(bits);
+}
+
+/// The bit size of a value type, or nothing when it is not fixed or larger
+/// than the widest integer. Aggregates nest as deep as the types that were
+/// built; the walk follows that nesting.
 static std::optional<unsigned> bitSizeOf(Type type) {
   auto sumMembers =
       [](ArrayRef<StructLikeMember> members) -> std::optional<unsigned> {
-    unsigned total = 0;
+    uint64_t total = 0;
     for (const StructLikeMember &member : members) {
       std::optional<unsigned> size = bitSizeOf(member.type);
       if (!size)
         return std::nullopt;
       total += *size;
     }
-    return total;
+    return fitBits(total);
   };
   auto maxMember =
       [](ArrayRef<StructLikeMember> members) -> std::optional<unsigned> {
@@ -66,7 +82,7 @@ static std::optional<unsigned> bitSizeOf(Type type) {
     std::optional<unsigned> size = bitSizeOf(element);
     if (!size)
       return std::nullopt;
-    return count * *size;
+    return fitBits(static_cast<uint64_t>(count) * *size);
   };
   return TypeSwitch<Type, std::optional<unsigned>>(type)
       .Case([](IntType t) { return t.getWidth(); })
@@ -215,23 +231,25 @@ QUARN_MEMBER_TYPE(UnpackedUnionType, false)
 //===----------------------------------------------------------------------===//
 
 /// Integers are written `i<width>` (two-valued) or `l<width>` (four-valued),
-/// reals `f32` and `f64`.
-static Type parseShortType(MLIRContext *context, StringRef keyword) {
+/// reals `f32` and `f64`. Returns nothing when `keyword` is none of these,
+/// and a null type after a diagnostic when the width is out of range.
+static std::optional<Type> parseShortType(DialectAsmParser &parser,
+                                          StringRef keyword) {
+  MLIRContext *context = parser.getContext();
   if (keyword.size() < 2)
-    return {};
+    return std::nullopt;
   char kind = keyword.front();
   unsigned width;
   if (keyword.drop_front().getAsInteger(10, width))
-    return {};
-  if (kind == 'i')
-    return IntType::getInt(context, width);
-  if (kind == 'l')
-    return IntType::getLogic(context, width);
+    return std::nullopt;
+  if (kind == 'i' || kind == 'l')
+    return parser.getChecked<IntType>(
+        context, width, kind == 'l' ? Domain::FourValued : Domain::TwoValued);
   if (kind == 'f' && width == 32)
     return RealType::get(context, RealWidth::f32);
   if (kind == 'f' && width == 64)
     return RealType::get(context, RealWidth::f64);
-  return {};
+  return std::nullopt;
 }
 
 Type QuarnDialect::parseType(DialectAsmParser &parser) const {
@@ -241,8 +259,8 @@ Type QuarnDialect::parseType(DialectAsmParser &parser) const {
   OptionalParseResult result = generatedTypeParser(parser, &mnemonic, type);
   if (result.has_value())
     return type;
-  if (Type shortType = parseShortType(getContext(), mnemonic))
-    return shortType;
+  if (std::optional<Type> shortType = parseShortType(parser, mnemonic))
+    return *shortType;
   parser.emitError(loc, "unknown quarn type '") << mnemonic << "'";
   return {};
 }

@@ -53,6 +53,11 @@ TEST_F(QuarnTypesTest, BitSizeAndDomain) {
       {str, std::nullopt, Domain::TwoValued},
       {QueueType::get(&context, l(8), 0), std::nullopt, Domain::FourValued},
       {RefType::get(l(8)), std::nullopt, Domain::TwoValued},
+      // Sizes beyond the widest integer are not representable.
+      {ArrayType::get(&context, 1u << 20, i(1u << 20)), std::nullopt,
+       Domain::TwoValued},
+      {UnpackedArrayType::get(&context, 4294967295u, i(2)), std::nullopt,
+       Domain::TwoValued},
   };
   for (const Case &c : cases) {
     auto type = dyn_cast<UnpackedType>(c.type);
