@@ -121,6 +121,20 @@ TEST_F(QuarnTypesTest, SimpleBitVectorAndTime) {
   EXPECT_FALSE(cast<PackedType>(Type(i(64))).containsTimeType());
 }
 
+// The queries walk aggregates with their own stack: nesting as deep as a
+// generated design may have does not exhaust the call stack.
+TEST_F(QuarnTypesTest, DeeplyNestedAggregates) {
+  Type type = l(1);
+  for (unsigned i = 0; i < 200000; ++i)
+    type = i % 2 ? Type(ArrayType::get(&context, 1, cast<PackedType>(type)))
+                 : Type(StructType::get(&context, {{name("m"), type}}));
+  auto packed = cast<PackedType>(type);
+  EXPECT_EQ(packed.getBitSize(), 1u);
+  EXPECT_EQ(packed.getDomain(), Domain::FourValued);
+  EXPECT_FALSE(packed.containsTimeType());
+  EXPECT_EQ(packed.getSimpleBitVector(), l(1));
+}
+
 TEST_F(QuarnTypesTest, TypesAreUniqued) {
   EXPECT_EQ(IntType::get(&context, 8, Domain::FourValued), l(8));
   EXPECT_NE(i(8), l(8));
