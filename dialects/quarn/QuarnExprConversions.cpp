@@ -217,15 +217,15 @@ OpFoldResult ConvertRealOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult FormatStringOp::fold(FoldAdaptor) {
   // Only the plain form gives back the text it was made of.
-  if (getAlignment() || getPadding() || getWidth())
+  if (getFormat() || getAlignment() || getPadding() || getWidth())
     return {};
   return getInverseInput<FormatStringToStringOp>(getInput(), getType());
 }
 
 OpFoldResult FormatStringToStringOp::fold(FoldAdaptor) {
   auto format = getInput().getDefiningOp<FormatStringOp>();
-  if (!format || format.getAlignment() || format.getPadding() ||
-      format.getWidth())
+  if (!format || format.getFormat() || format.getAlignment() ||
+      format.getPadding() || format.getWidth())
     return {};
   return format.getInput();
 }
