@@ -122,7 +122,10 @@ OpFoldResult LogicToTimeOp::fold(FoldAdaptor) {
   return getInverseInput<TimeToLogicOp>(getInput(), getType());
 }
 
-OpFoldResult TimeToLogicOp::fold(FoldAdaptor) {
+OpFoldResult TimeToLogicOp::fold(FoldAdaptor adaptor) {
+  // A time constant holds its femtoseconds as a 64-bit integer.
+  if (auto femtoseconds = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
+    return FVIntegerAttr::get(getContext(), FVInt(femtoseconds.getValue()));
   return getInverseInput<LogicToTimeOp>(getInput(), getType());
 }
 

@@ -24,7 +24,8 @@ func.func @arith(%x: !quarn.l64, %y: !quarn.i8)
   %5 = quarn.divu %c100, %c0 : !quarn.i8, !quarn.i8
   %6 = quarn.divu %c100, %l0 : !quarn.i8, !quarn.l8
   // Time in units: femtoseconds divided by the femtoseconds per unit.
-  %t = quarn.constant 5000000 : !quarn.l64
+  %time = quarn.constant_time 5000000 fs
+  %t = quarn.time_to_logic %time : !quarn.time
   %7 = quarn.divu %t, %fs : !quarn.l64, !quarn.l64
   // CHECK-DAG: %[[C44:.*]] = quarn.constant 44 : !quarn.i8
   // CHECK-DAG: %[[C33:.*]] = quarn.constant 33 : !quarn.l8
