@@ -79,8 +79,8 @@ TEST_F(QuarnBuildersTest, ModuleWithForwardInitialisers) {
 
   OpBuilder::InsertionGuard guard(builder);
   builder.setInsertionPointToEnd(body);
-  auto net = NetOp::create(builder, loc, RefType::get(l(8)), str("y"),
-                           NetKind::Wire);
+  auto net =
+      NetOp::create(builder, loc, RefType::get(l(8)), str("y"), NetKind::Wire);
   auto variable = VariableOp::create(builder, loc, RefType::get(l(8)),
                                      StringAttr(), Value());
   // The initialisers come after the storage, as in a module body.
@@ -129,12 +129,19 @@ TEST_F(QuarnBuildersTest, SubroutinesAndGlobals) {
   auto ref = GetGlobalVariableOp::create(builder, loc, global);
   EXPECT_EQ(ref.getType(), RefType::get(i(32)));
   Value value = ReadOp::create(builder, loc, ref);
-  CallCoroutineOp::create(builder, loc, task, ValueRange{value});
+  auto byOp = CallCoroutineOp::create(builder, loc, task, ValueRange{value});
+  auto byName = CallCoroutineOp::create(builder, loc, TypeRange{}, "P::t",
+                                        ValueRange{value});
+  EXPECT_EQ(byOp.getCalleeAttr(), byName.getCalleeAttr());
+  // Calls resolve to their callee through the call interfaces.
+  auto call = cast<CallOpInterface>(byName.getOperation());
+  EXPECT_EQ(call.resolveCallable(), task.getOperation());
+  EXPECT_EQ(call.getArgOperands().size(), 1u);
   Value bit = ConstantOp::create(builder, loc, Domain::TwoValued, false);
-  auto call = FuncDPICallOp::create(
+  auto dpiCall = FuncDPICallOp::create(
       builder, loc, dpi.getFunctionType().getResults(),
       FlatSymbolRefAttr::get(dpi.getSymNameAttr()), ValueRange{value, bit});
-  EXPECT_EQ(call.getNumResults(), 3u);
+  EXPECT_EQ(dpiCall.getNumResults(), 3u);
   func::ReturnOp::create(builder, loc);
 
   // The coroutine is defined after its callers exist.
@@ -147,11 +154,46 @@ TEST_F(QuarnBuildersTest, SubroutinesAndGlobals) {
 
 TEST_F(QuarnBuildersTest, ConstantsMaterializeThroughTheDialect) {
   auto *dialect = context.getLoadedDialect<QuarnDialect>();
-  auto attr = FVIntegerAttr::get(&context, FVInt::getAllX(2));
-  EXPECT_TRUE(dialect->materializeConstant(builder, attr, l(2), loc));
-  // X bits do not fit a two-valued type, nor does a value of another width.
-  EXPECT_FALSE(dialect->materializeConstant(builder, attr, i(2), loc));
-  EXPECT_FALSE(dialect->materializeConstant(builder, attr, l(3), loc));
+  auto xx = FVIntegerAttr::get(&context, FVInt::getAllX(2));
+  auto f32 = RealType::get(&context, RealWidth::f32);
+  auto f64 = RealType::get(&context, RealWidth::f64);
+  auto time = TimeType::get(&context);
+  struct Case {
+    Attribute value;
+    Type type;
+    StringRef opName; // empty: nothing can be made
+  } cases[] = {
+      {xx, l(2), "quarn.constant"},
+      // X bits do not fit a two-valued type, nor a value another width.
+      {xx, i(2), ""},
+      {xx, l(3), ""},
+      {builder.getIntegerAttr(builder.getIntegerType(8), 5), i(8),
+       "quarn.constant"},
+      {builder.getIntegerAttr(builder.getIntegerType(8), 5), i(9), ""},
+      {builder.getStringAttr("ab"), i(16), "quarn.constant_string"},
+      {builder.getStringAttr("ab"), l(16), ""},
+      {builder.getF32FloatAttr(1), f32, "quarn.constant_real"},
+      {builder.getF64FloatAttr(1), f32, ""},
+      {builder.getF64FloatAttr(1), f64, "quarn.constant_real"},
+      {builder.getI64IntegerAttr(10), time, "quarn.constant_time"},
+      {builder.getI32IntegerAttr(10), time, ""},
+      {builder.getIntegerAttr(builder.getIntegerType(3), 2),
+       builder.getIntegerType(3), "zov.constant"},
+      {builder.getIntegerAttr(builder.getIntegerType(3), 2),
+       builder.getIntegerType(4), ""},
+      {builder.getUnitAttr(), StringType::get(&context), ""},
+  };
+  for (auto [index, c] : llvm::enumerate(cases)) {
+    Operation *op = dialect->materializeConstant(builder, c.value, c.type, loc);
+    if (c.opName.empty()) {
+      EXPECT_FALSE(op) << "case " << index;
+      continue;
+    }
+    ASSERT_TRUE(op) << "case " << index;
+    EXPECT_EQ(op->getName().getStringRef(), c.opName);
+    EXPECT_EQ(op->getResult(0).getType(), c.type);
+  }
+  EXPECT_TRUE(succeeded(verify(*module)));
 }
 
 } // namespace
