@@ -14,6 +14,7 @@
 #include "slang/driver/Driver.h"
 #include "slang/parsing/Preprocessor.h"
 #include "slang/syntax/SyntaxPrinter.h"
+#include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
 #include "slang/util/BumpAllocator.h"
 #include "slang/util/VersionInfo.h"
@@ -238,10 +239,27 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
   ImportDriver importDriver(context, ts, options ? *options : defaultOptions);
   if (!importDriver.prepareDriver(sourceMgr))
     return mlir::failure();
+  slang::driver::Driver &driver = importDriver.driver;
+
+  bool parseSucceeded;
+  {
+    mlir::TimingScope parseScope = ts.nest("Verilog parser");
+    parseSucceeded = driver.parseAllSources();
+  }
+
+  // Elaboration reports every diagnostic of the design, those of parsing
+  // included. This build has no elaboration yet, so the parse's own are
+  // issued here and the import stops after them.
+  for (const std::shared_ptr<slang::syntax::SyntaxTree> &tree :
+       driver.syntaxTrees)
+    for (const slang::Diagnostic &diagnostic : tree->diagnostics())
+      driver.diagEngine.issue(diagnostic);
+  if (!parseSucceeded || driver.diagEngine.getNumErrors() != 0)
+    return mlir::failure();
 
   mlir::emitError(mlir::UnknownLoc::get(context))
-      << "importing a design needs the front end's parser and elaboration, "
-         "which this build does not have yet";
+      << "importing a design needs the front end's elaboration, which this "
+         "build does not have yet";
   return mlir::failure();
 }
 

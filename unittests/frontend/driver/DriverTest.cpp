@@ -1,6 +1,7 @@
 #include "slang/driver/Driver.h"
 #include "slang/diagnostics/DiagnosticClient.h"
 
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
@@ -362,5 +363,95 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionValueTest, testing::ValuesIn(valueCases),
                          [](const auto &info) {
                            return std::string(info.param.title);
                          });
+
+/// Whether each tree of the driver has errors, in order.
+std::vector<bool> treeErrors(const Driver &driver) {
+  std::vector<bool> result;
+  for (const auto &tree : driver.syntaxTrees)
+    result.push_back(
+        llvm::any_of(tree->diagnostics(),
+                     [](const Diagnostic &diag) { return diag.isError(); }));
+  return result;
+}
+
+TEST_F(DriverFixture, SourcesAreParsedApartUnlessSingleUnit) {
+  std::string first =
+      dir.write("first.sv", "`define W 4\nmodule a; endmodule\n");
+  std::string second =
+      dir.write("second.sv", "module b; wire [`W:0] x; endmodule\n");
+  EXPECT_TRUE(parse({first, second}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+  EXPECT_EQ(treeErrors(driver), (std::vector<bool>{false, true}));
+
+  Driver single;
+  single.addStandardArgs();
+  std::vector<std::string_view> args = {"tool", first, second, "--single-unit"};
+  EXPECT_TRUE(single.cmdLine.parse(std::span<const std::string_view>(args)));
+  EXPECT_TRUE(single.processOptions(true));
+  EXPECT_TRUE(single.parseAllSources());
+  EXPECT_EQ(treeErrors(single), std::vector<bool>{false});
+}
+
+TEST_F(DriverFixture, UndefinedModulesComeFromLibraryDirectories) {
+  std::string top =
+      dir.write("top.sv", "module top; mid m(); top t(); endmodule\n");
+  dir.write("lib/mid.sv", "module mid; leaf l(); missing x(); endmodule\n");
+  dir.write("lib/leaf.v", "module leaf; endmodule\n");
+  dir.write("lib/top.v", "module top; wire broken = ; endmodule\n");
+  EXPECT_TRUE(parse({top, "-y", dir.path("lib")}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+  // top.sv, then mid.sv, then leaf.v: a module the design defines ("top")
+  // and one found nowhere ("missing") are not read.
+  ASSERT_EQ(driver.syntaxTrees.size(), 3u);
+  EXPECT_EQ(treeErrors(driver), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(client->messages.empty());
+}
+
+TEST_F(DriverFixture, UnitsKeepTheirOwnMacrosAndIncludes) {
+  dir.write("unit/inc/h.svh", "wire [`X:0] h;\n");
+  dir.write("unit/u.sv", "module u; `include \"h.svh\" endmodule\n");
+  std::string listing = dir.write("unit/u.f", "-DX=3 -I inc u.sv\n");
+  std::string other =
+      dir.write("other.sv", "module o; wire [`X:0] w; endmodule\n");
+  EXPECT_TRUE(parse({"-C", listing, other}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+  // The design's own file does not see the unit's macro.
+  EXPECT_EQ(treeErrors(driver), (std::vector<bool>{true, false}));
+}
+
+TEST_F(DriverFixture, InheritingMacrosIntoLibrariesIsRefused) {
+  std::string top = dir.write("top.sv", "module top; endmodule\n");
+  std::string lib = dir.write("lib.v", "module lib; endmodule\n");
+  EXPECT_TRUE(parse({top, "--libraries-inherit-macros"}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+
+  Driver withLibrary;
+  auto recorder = std::make_shared<RecordingClient>();
+  withLibrary.diagEngine.addClient(recorder);
+  withLibrary.addStandardArgs();
+  std::vector<std::string_view> args = {"tool", top, "-v", lib,
+                                        "--libraries-inherit-macros"};
+  EXPECT_TRUE(
+      withLibrary.cmdLine.parse(std::span<const std::string_view>(args)));
+  EXPECT_TRUE(withLibrary.processOptions(true));
+  EXPECT_FALSE(withLibrary.parseAllSources());
+  EXPECT_EQ(recorder->messages,
+            std::vector<std::string>{
+                "error: option '--libraries-inherit-macros' is not supported "
+                "yet"});
+}
+
+TEST_F(DriverFixture, UnreadableSourcesFailTheParse) {
+  EXPECT_TRUE(parse({dir.path("missing.sv")}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_FALSE(driver.parseAllSources());
+  ASSERT_EQ(client->messages.size(), 1u);
+  EXPECT_EQ(client->messages[0].find("error: could not open file '"), 0u);
+  EXPECT_TRUE(driver.syntaxTrees.empty());
+}
 
 } // namespace

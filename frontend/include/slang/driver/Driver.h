@@ -12,6 +12,7 @@
 #include "slang/diagnostics/DiagnosticEngine.h"
 #include "slang/driver/CommandLine.h"
 #include "slang/driver/SourceLoader.h"
+#include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
 #include "slang/util/Bag.h"
 
@@ -67,6 +68,8 @@ public:
   SourceLoader sourceLoader;
   CommandLine cmdLine;
   Options options;
+  /// The trees `parseAllSources` produced, in the order of the sources.
+  std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
 
   Driver();
   Driver(const Driver &) = delete;
@@ -102,6 +105,13 @@ public:
   /// The settings of the front end's components (lexer, preprocessor) as the
   /// option values give them.
   Bag createOptionBag() const;
+
+  /// Loads and parses every source: each file on its own, or all of them
+  /// as one unit with "--single-unit"; each library file and each separate
+  /// unit on its own. Modules the design instantiates without defining are
+  /// then looked for in the library search directories. Fails when a source
+  /// cannot be read; syntax errors stay with the trees.
+  bool parseAllSources();
 
 private:
   bool readCommandFile(std::string_view fileName, bool makeRelative,
