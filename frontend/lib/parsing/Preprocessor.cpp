@@ -192,10 +192,18 @@ Token Preprocessor::attachPending(Token token) {
   return result;
 }
 
+void Preprocessor::addTokenTrivia(TriviaKind kind,
+                                  std::span<const Token> tokens) {
+  // The text before the first token is not part of what is wrapped up, so
+  // that it stays when a printer leaves the wrapped tokens out.
+  std::span<Token> copy = alloc.copySpan<Token>(tokens);
+  pendingTrivia.append(copy[0].trivia().begin(), copy[0].trivia().end());
+  copy[0] = copy[0].withTrivia(alloc, {});
+  pendingTrivia.emplace_back(kind, std::span<const Token>(copy));
+}
+
 void Preprocessor::addDirectiveTrivia(std::span<const Token> tokens) {
-  pendingTrivia.emplace_back(
-      TriviaKind::Directive,
-      std::span<const Token>(alloc.copySpan<Token>(tokens)));
+  addTokenTrivia(TriviaKind::Directive, tokens);
 }
 
 bool Preprocessor::handleEndOfFile(Token token) {
@@ -223,8 +231,7 @@ Token Preprocessor::next() {
     case TokenKind::MacroUsage:
       if (fromQueue) {
         // A usage an expansion could not resolve; it was diagnosed there.
-        pendingTrivia.emplace_back(TriviaKind::SkippedTokens,
-                                   alloc.copySpan<Token>(std::span(&token, 1)));
+        addTokenTrivia(TriviaKind::SkippedTokens, std::span(&token, 1));
         continue;
       }
       handleMacroUsage(token);
@@ -234,8 +241,7 @@ Token Preprocessor::next() {
     case TokenKind::MacroEscapedQuote:
     case TokenKind::MacroPaste:
       diagnostics.add(diag::MacroOpsOutsideDefinition, token.range());
-      pendingTrivia.emplace_back(TriviaKind::SkippedTokens,
-                                 alloc.copySpan<Token>(std::span(&token, 1)));
+      addTokenTrivia(TriviaKind::SkippedTokens, std::span(&token, 1));
       continue;
     case TokenKind::EndOfDirective:
       pendingTrivia.append(token.trivia().begin(), token.trivia().end());

@@ -408,8 +408,8 @@ std::optional<bool> Preprocessor::parseCondition(bool fromQueue,
                     expression.back().location());
     return std::nullopt;
   }
-  ConditionParser parser(
-      expression, [&](std::string_view name) { return isDefined(name); });
+  auto defined = [&](std::string_view name) { return isDefined(name); };
+  ConditionParser parser(expression, defined);
   auto value = parser.parse();
   if (!value)
     diagnostics.add(diag::ExpectedConditionalExpression,

@@ -25,8 +25,7 @@ void Preprocessor::handleMacroUsage(Token usage) {
   auto it = macros.find(name);
   if (it == macros.end()) {
     diagnostics.add(diag::UnknownDirective, usage.range()) << usage.rawText();
-    pendingTrivia.emplace_back(TriviaKind::SkippedTokens,
-                               alloc.copySpan<Token>(std::span(&usage, 1)));
+    addTokenTrivia(TriviaKind::SkippedTokens, std::span(&usage, 1));
     return;
   }
   MacroDef def = it->second;
@@ -36,8 +35,7 @@ void Preprocessor::handleMacroUsage(Token usage) {
   if (def.isFunctionLike && !collectArgs([&] { return fetch(); },
                                          [&](Token token) { pushBack(token); },
                                          usage, args, &consumed)) {
-    pendingTrivia.emplace_back(TriviaKind::SkippedTokens,
-                               alloc.copySpan<Token>(consumed));
+    addTokenTrivia(TriviaKind::SkippedTokens, consumed);
     return;
   }
 

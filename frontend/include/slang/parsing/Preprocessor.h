@@ -138,6 +138,7 @@ private:
   bool queueEmpty() const { return queueIndex >= queue.size(); }
 
   Token attachPending(Token token);
+  void addTokenTrivia(TriviaKind kind, std::span<const Token> tokens);
   void addDirectiveTrivia(std::span<const Token> tokens);
   bool isActive() const { return branches.empty() || branches.back().active; }
   bool handleEndOfFile(Token token);
