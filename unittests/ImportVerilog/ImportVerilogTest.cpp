@@ -237,7 +237,7 @@ TEST(PreprocessVerilogTest, OptionsReachThePreprocessor) {
   EXPECT_EQ(preprocessSources({{"a.sv", "`A\n`ifdef B b `endif\n`tool x\n"
                                         "`other y\nz\n"}},
                               &options, nullptr),
-            "1\nz\n");
+            "1\n\n\n\nz\n");
 
   // The default macros of the command line apply to every source of a
   // split run, and a source's own macros to that source only.
