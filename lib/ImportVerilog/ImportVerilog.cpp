@@ -208,10 +208,14 @@ bool ImportDriver::prepareDriver(llvm::SourceMgr &sourceMgr) {
   values.warningOptions = options.warningOptions;
   replaceWhenSet(values.singleUnit, options.singleUnit);
 
-  values.allowUseBeforeDeclare = options.allowUseBeforeDeclare;
-  values.ignoreUnknownModules = options.ignoreUnknownModules;
-  values.lintMode = options.mode == ImportVerilogOptions::Mode::LintOnly;
-  values.disableInstanceCaching = false;
+  using slang::ast::CompilationFlags;
+  values.compilationFlags[CompilationFlags::AllowUseBeforeDeclare] =
+      options.allowUseBeforeDeclare;
+  values.compilationFlags[CompilationFlags::IgnoreUnknownModules] =
+      options.ignoreUnknownModules;
+  values.compilationFlags[CompilationFlags::LintMode] =
+      options.mode == ImportVerilogOptions::Mode::LintOnly;
+  values.compilationFlags[CompilationFlags::DisableInstanceCaching] = false;
 
   if (!options.extraArgs.empty()) {
     std::vector<std::string_view> args = {"slang"};

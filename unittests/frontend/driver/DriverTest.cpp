@@ -1,5 +1,7 @@
 #include "slang/driver/Driver.h"
 #include "slang/diagnostics/DiagnosticClient.h"
+#include "slang/numeric/Time.h"
+#include "slang/parsing/Preprocessor.h"
 
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
@@ -113,10 +115,12 @@ TEST_F(DriverFixture, StandardOptionsFillTheOptionValues) {
   EXPECT_EQ(o.topModules, std::vector<std::string>{"t"});
   EXPECT_EQ(o.paramOverrides, std::vector<std::string>{"W=3"});
   EXPECT_EQ(o.singleUnit, true);
-  EXPECT_EQ(o.lintMode, true);
-  EXPECT_EQ(o.allowUseBeforeDeclare, true);
-  EXPECT_EQ(o.ignoreUnknownModules, true);
-  EXPECT_EQ(o.disableInstanceCaching, true);
+  using ast::CompilationFlags;
+  for (CompilationFlags flag :
+       {CompilationFlags::LintMode, CompilationFlags::AllowUseBeforeDeclare,
+        CompilationFlags::IgnoreUnknownModules,
+        CompilationFlags::DisableInstanceCaching})
+    EXPECT_EQ(o.compilationFlags.at(flag), true);
   EXPECT_EQ(o.errorLimit, 5u);
   EXPECT_EQ(o.warningOptions, std::vector<std::string>{"no-foo"});
 
@@ -124,6 +128,36 @@ TEST_F(DriverFixture, StandardOptionsFillTheOptionValues) {
   std::vector<SourceBuffer> sources = driver.sourceLoader.loadSources();
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(sources[0].library, &driver.sourceLoader.getDefaultLibrary());
+}
+
+TEST_F(DriverFixture, OptionBagCarriesTheSettings) {
+  EXPECT_TRUE(parse({"-DA=1", "-UB", "--max-include-depth=3",
+                     "--ignore-directive", "`tool", "--ignore-directive",
+                     "other", "--lint-only", "--ignore-unknown-modules=false",
+                     "--timescale=10ns/1ps", "--top", "t", "-GP=1"}));
+  Bag bag = driver.createOptionBag();
+  const auto *pp = bag.get<parsing::PreprocessorOptions>();
+  ASSERT_NE(pp, nullptr);
+  EXPECT_EQ(pp->predefines, std::vector<std::string>{"A=1"});
+  EXPECT_EQ(pp->undefines, std::vector<std::string>{"B"});
+  EXPECT_EQ(pp->maxIncludeDepth, 3u);
+  EXPECT_EQ(pp->ignoreDirectives, (std::vector<std::string>{"tool", "other"}));
+  const auto *compilation = bag.get<ast::CompilationOptions>();
+  ASSERT_NE(compilation, nullptr);
+  // A flag set false is as good as unset.
+  EXPECT_EQ(compilation->flags, ast::CompilationFlags::LintMode);
+  EXPECT_EQ(compilation->defaultTimeScale, TimeScale::fromString("10ns/1ps"));
+  EXPECT_EQ(compilation->topModules, std::vector<std::string>{"t"});
+  EXPECT_EQ(compilation->paramOverrides, std::vector<std::string>{"P=1"});
+
+  Driver plain;
+  plain.addStandardArgs();
+  Bag defaults = plain.createOptionBag();
+  EXPECT_EQ(defaults.get<parsing::PreprocessorOptions>()->maxIncludeDepth,
+            parsing::PreprocessorOptions().maxIncludeDepth);
+  EXPECT_EQ(defaults.get<ast::CompilationOptions>()->flags,
+            ast::CompilationFlags::None);
+  EXPECT_FALSE(defaults.get<ast::CompilationOptions>()->defaultTimeScale);
 }
 
 TEST_F(DriverFixture, CommandLineErrorsAreIssuedOnce) {

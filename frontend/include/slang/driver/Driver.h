@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include "slang/ast/Compilation.h"
 #include "slang/diagnostics/DiagnosticEngine.h"
 #include "slang/driver/CommandLine.h"
 #include "slang/driver/SourceLoader.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,11 +51,9 @@ public:
     std::vector<std::string> paramOverrides;
     std::optional<bool> singleUnit;
 
-    // Compilation flags: unset leaves the compilation's default.
-    std::optional<bool> lintMode;
-    std::optional<bool> allowUseBeforeDeclare;
-    std::optional<bool> ignoreUnknownModules;
-    std::optional<bool> disableInstanceCaching;
+    /// Compilation flags of the standard options ("--lint-only" and
+    /// others); an unset flag keeps the compilation's default.
+    std::map<ast::CompilationFlags, std::optional<bool>> compilationFlags;
 
     // Diagnostics.
     std::optional<uint32_t> errorLimit;
@@ -102,8 +102,8 @@ public:
   /// source at all.
   bool processOptions(bool requireSources);
 
-  /// The settings of the front end's components (lexer, preprocessor) as the
-  /// option values give them.
+  /// The settings of the front end's components (lexer, preprocessor,
+  /// compilation) as the option values give them.
   Bag createOptionBag() const;
 
   /// Loads and parses every source: each file on its own, or all of them
