@@ -534,7 +534,8 @@ Token Lexer::lexNumber() {
   }
 
   if (!hasFraction && ptr - tokenStart == 1 && tokenStart[0] == '1' &&
-      std::string_view(ptr, 4) == "step" && !isIdentifierChar(ptr[4])) {
+      ptr[0] == 's' && ptr[1] == 't' && ptr[2] == 'e' && ptr[3] == 'p' &&
+      !isIdentifierChar(ptr[4])) {
     ptr += 4;
     return create(TokenKind::OneStep);
   }

@@ -134,7 +134,6 @@ void Preprocessor::pushSource(SourceBuffer buffer) {
   source->buffer = buffer;
   source->branchDepth = branches.size();
   sources.push_back(std::move(source));
-  finished = false;
 }
 
 void Preprocessor::pushSource(std::string_view text, std::string_view name) {
@@ -249,7 +248,6 @@ Token Preprocessor::next() {
     case TokenKind::EndOfFile:
       if (handleEndOfFile(token))
         continue;
-      finished = true;
       return attachPending(token);
     default:
       return attachPending(token);

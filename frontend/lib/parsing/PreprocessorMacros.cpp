@@ -11,6 +11,8 @@
 #include "slang/text/SourceManager.h"
 #include "slang/util/BumpAllocator.h"
 
+#include "llvm/ADT/STLExtras.h"
+
 namespace slang::parsing {
 
 void Preprocessor::handleMacroUsage(Token usage) {
@@ -30,7 +32,7 @@ void Preprocessor::handleMacroUsage(Token usage) {
   }
   MacroDef def = it->second;
 
-  std::vector<TokenList> args;
+  llvm::SmallVector<TokenList, 4> args;
   TokenList consumed{usage};
   if (def.isFunctionLike && !collectArgs([&] { return fetch(); },
                                          [&](Token token) { pushBack(token); },
@@ -57,7 +59,8 @@ void Preprocessor::handleMacroUsage(Token usage) {
 
 bool Preprocessor::collectArgs(llvm::function_ref<Token()> nextToken,
                                llvm::function_ref<void(Token)> putBack,
-                               Token usage, std::vector<TokenList> &args,
+                               Token usage,
+                               llvm::SmallVectorImpl<TokenList> &args,
                                TokenList *consumed) {
   Token token = nextToken();
   if (token.kind != TokenKind::OpenParenthesis) {
@@ -224,7 +227,7 @@ Token Preprocessor::stringify(std::span<const Token> body, size_t &index,
       text += "\\\"";
       continue;
     }
-    if (token.kind == TokenKind::Identifier) {
+    if (isIdentifierLike(token)) {
       size_t formal = 0;
       for (; formal < def.formals.size(); formal++)
         if (def.formals[formal].name == token.valueText())
@@ -266,13 +269,13 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
         << options.maxMacroDepth;
     return false;
   }
-  if (activeExpansions.contains(def.name)) {
+  if (llvm::is_contained(activeExpansions, def.name)) {
     diagnostics.add(diag::RecursiveMacro, usage.range()) << def.name;
     return false;
   }
 
   // Bind the actual arguments, expanded on their own, to the formals.
-  std::vector<TokenList> actuals(def.formals.size());
+  llvm::SmallVector<TokenList, 4> actuals(def.formals.size());
   if (def.isFunctionLike) {
     size_t given = args.size();
     if (def.formals.empty() && given == 1 && args[0].empty())
@@ -323,6 +326,36 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
     substituted.push_back(token);
   };
 
+  auto substituteFormal = [&](Token token) {
+    size_t formal = 0;
+    for (; formal < def.formals.size(); formal++)
+      if (def.formals[formal].name == token.valueText())
+        break;
+    if (formal == def.formals.size())
+      return false;
+    const TokenList &actual = actuals[formal];
+    if (actual.empty()) {
+      pastePending = false;
+      return true;
+    }
+    SourceLocation formalLoc =
+        relocate(token, bodyStart, expansionStart).location();
+    SourceLocation argStart = actual.front().location();
+    SourceLocation argLoc = sourceManager.createExpansionLoc(
+        argStart,
+        SourceRange(formalLoc, formalLoc + ptrdiff_t(token.rawText().size())),
+        true);
+    for (size_t j = 0; j < actual.size(); j++) {
+      Token piece = actual[j];
+      SourceLocation location = piece.location().buffer() == argStart.buffer()
+                                    ? argLoc + (piece.location() - argStart)
+                                    : argLoc;
+      append(piece.clone(alloc, j == 0 ? token.trivia() : piece.trivia(),
+                         piece.rawText(), location));
+    }
+    return true;
+  };
+
   for (size_t i = 0; i < def.body.size(); i++) {
     Token token = def.body[i];
     switch (token.kind) {
@@ -336,44 +369,17 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
       append(stringify(def.body, i, def, actuals, token, quoteLoc));
       continue;
     }
-    case TokenKind::Identifier: {
-      size_t formal = 0;
-      for (; formal < def.formals.size(); formal++)
-        if (def.formals[formal].name == token.valueText())
-          break;
-      if (formal == def.formals.size())
-        break;
-      const TokenList &actual = actuals[formal];
-      if (actual.empty()) {
-        pastePending = false;
-        continue;
-      }
-      SourceLocation formalLoc =
-          relocate(token, bodyStart, expansionStart).location();
-      SourceLocation argStart = actual.front().location();
-      SourceLocation argLoc = sourceManager.createExpansionLoc(
-          argStart,
-          SourceRange(formalLoc, formalLoc + ptrdiff_t(token.rawText().size())),
-          true);
-      for (size_t j = 0; j < actual.size(); j++) {
-        Token piece = actual[j];
-        SourceLocation location = piece.location().buffer() == argStart.buffer()
-                                      ? argLoc + (piece.location() - argStart)
-                                      : argLoc;
-        append(piece.clone(alloc, j == 0 ? token.trivia() : piece.trivia(),
-                           piece.rawText(), location));
-      }
-      continue;
-    }
     default:
+      if (isIdentifierLike(token) && substituteFormal(token))
+        continue;
       break;
     }
     append(relocate(token, bodyStart, expansionStart));
   }
 
-  activeExpansions.insert(def.name);
+  activeExpansions.push_back(def.name);
   bool result = expandTokens(substituted, out, depth + 1);
-  activeExpansions.erase(def.name);
+  activeExpansions.pop_back();
   return result;
 }
 
@@ -404,7 +410,7 @@ bool Preprocessor::expandTokens(std::span<const Token> input, TokenList &out,
       continue;
     }
     MacroDef def = it->second;
-    std::vector<TokenList> args;
+    llvm::SmallVector<TokenList, 4> args;
     if (def.isFunctionLike) {
       TokenList consumed;
       bool pastEnd = false;

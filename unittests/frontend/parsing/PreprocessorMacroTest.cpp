@@ -44,6 +44,7 @@ TEST_F(MacroTest, Expansions) {
       {"`define A 1\n`undef A\n`ifdef A yes `else no `endif", "no"},
       {"`define A 1\n`undefineall\n`ifdef A yes `else no `endif", "no"},
       {"`define int 4\n`int", "4"},
+      {"`define F(type, \\x ) type x\n`F(a, b)", "a b"},
       {"`define \\esc 7\n`\\esc ", "7"},
       {"`SV_COV_HIER `ifdef __slang__ y `endif", "11 y"},
   };
