@@ -10,6 +10,7 @@
 
 #include "MlirDiagnosticClient.h"
 
+#include "slang/ast/Compilation.h"
 #include "slang/diagnostics/DiagnosticClient.h"
 #include "slang/driver/Driver.h"
 #include "slang/parsing/Preprocessor.h"
@@ -251,19 +252,31 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
     parseSucceeded = driver.parseAllSources();
   }
 
-  // Elaboration reports every diagnostic of the design, those of parsing
-  // included. This build has no elaboration yet, so the parse's own are
-  // issued here and the import stops after them.
-  for (const std::shared_ptr<slang::syntax::SyntaxTree> &tree :
-       driver.syntaxTrees)
-    for (const slang::Diagnostic &diagnostic : tree->diagnostics())
-      driver.diagEngine.issue(diagnostic);
+  // The scopes of elaboration and analysis are siblings whose extents
+  // overlap: the elaboration scope ends once the design is known to be
+  // free of errors, the analysis scope only when the call returns.
+  mlir::TimingScope elaborationScope = ts.nest("Verilog elaboration");
+  std::unique_ptr<slang::ast::Compilation> compilation =
+      driver.createCompilation();
+
+  mlir::TimingScope analysisScope = ts.nest("Semantic analysis");
+  const ImportVerilogOptions &opts = importDriver.options;
+  bool lintOnly = opts.mode == ImportVerilogOptions::Mode::LintOnly;
+
+  for (const slang::Diagnostic &diagnostic : compilation->getAllDiagnostics())
+    driver.diagEngine.issue(diagnostic);
   if (!parseSucceeded || driver.diagEngine.getNumErrors() != 0)
     return mlir::failure();
+  elaborationScope.stop();
+
+  // Linting skips the analysis and converts nothing.
+  if (lintOnly)
+    return mlir::success();
 
   mlir::emitError(mlir::UnknownLoc::get(context))
-      << "importing a design needs the front end's elaboration, which this "
-         "build does not have yet";
+      << "importing a design needs the front end's semantic analysis and the "
+         "conversion into the hardware dialects, which this build does not "
+         "have yet";
   return mlir::failure();
 }
 

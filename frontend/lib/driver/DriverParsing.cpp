@@ -109,4 +109,11 @@ bool Driver::parseAllSources() {
   return ok;
 }
 
+std::unique_ptr<ast::Compilation> Driver::createCompilation() const {
+  auto compilation = std::make_unique<ast::Compilation>(createOptionBag());
+  for (const std::shared_ptr<syntax::SyntaxTree> &tree : syntaxTrees)
+    compilation->addSyntaxTree(tree);
+  return compilation;
+}
+
 } // namespace slang::driver

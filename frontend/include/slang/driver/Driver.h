@@ -113,6 +113,10 @@ public:
   /// cannot be read; syntax errors stay with the trees.
   bool parseAllSources();
 
+  /// A compilation of every parsed tree, with the settings of the option
+  /// values.
+  std::unique_ptr<ast::Compilation> createCompilation() const;
+
 private:
   bool readCommandFile(std::string_view fileName, bool makeRelative,
                        bool separateUnit);
