@@ -8,6 +8,11 @@ class ImmediateAssertionOp<string mnemonic, string summaryText>
   let summary = summaryText;
   let arguments = (ins DeferAssert:$defer, OneBitIntType:$cond,
                        OptionalAttr<StrAttr>:$label);
+  let builders = [
+    OpBuilder<(ins "::quarn::DeferAssert":$defer, "::mlir::Value":$cond), [{
+      build($_builder, $_state, defer, cond, ::mlir::StringAttr());
+    }]>
+  ];
   let assemblyFormat = [{
     $defer $cond (`label` $label^)? attr-dict `:` type($cond)
   }];

@@ -94,7 +94,7 @@ ConstantRealOp::inferReturnTypes(MLIRContext *context, std::optional<Location>,
                                  OpaqueProperties properties, RegionRange,
                                  SmallVectorImpl<Type> &results) {
   Adaptor adaptor(ValueRange{}, attributes, properties);
-  auto value = dyn_cast_or_null<FloatAttr>(adaptor.getValueAttr());
+  FloatAttr value = adaptor.getValueAttr();
   if (!value)
     return failure();
   results.push_back(RealType::get(

@@ -22,12 +22,33 @@ def ConstantOp : QuarnOp<"constant", [ConstantLike, Pure]> {
   ];
 }
 
+/// A 32-bit or 64-bit float attribute, the value of a real constant.
+def RealConstantAttr
+    : Attr<And<[CPred<"::llvm::isa<::mlir::FloatAttr>($_self)">,
+                CPred<"::llvm::cast<::mlir::FloatAttr>($_self).getType()"
+                      ".isF32() || ::llvm::cast<::mlir::FloatAttr>($_self)"
+                      ".getType().isF64()">]>,
+           "32-bit or 64-bit float attribute"> {
+  let storageType = "::mlir::FloatAttr";
+  let returnType = "::llvm::APFloat";
+  let convertFromStorage = "$_self.getValue()";
+}
+
 def ConstantRealOp : QuarnOp<"constant_real", [
     ConstantLike, Pure, DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "a real constant of the width of its float attribute";
-  let arguments = (ins AnyAttrOf<[F32Attr, F64Attr]>:$value);
+  let arguments = (ins RealConstantAttr:$value);
   let results = (outs RealType:$result);
   let assemblyFormat = "$value attr-dict";
+  let builders = [
+    OpBuilder<(ins "RealType":$type, "double":$value), [{
+      ::mlir::Type floatType = type.getWidth() == RealWidth::f32
+                                   ? $_builder.getF32Type()
+                                   : $_builder.getF64Type();
+      build($_builder, $_state, type,
+            $_builder.getFloatAttr(floatType, value));
+    }]>
+  ];
   let hasFolder = 1;
 }
 

@@ -15,20 +15,22 @@
 using namespace mlir;
 using namespace quarn;
 
-/// An optional symbol visibility written as a bare keyword.
-static ParseResult parseSymVisibility(OpAsmParser &parser,
-                                      StringAttr &visibility) {
+/// A symbol's name, preceded by its visibility when it has one:
+/// `private @name`.
+static ParseResult parseSymbolHeader(OpAsmParser &parser,
+                                     StringAttr &visibility, StringAttr &name) {
   StringRef keyword;
   if (succeeded(parser.parseOptionalKeyword(&keyword,
                                             {"public", "private", "nested"})))
     visibility = parser.getBuilder().getStringAttr(keyword);
-  return success();
+  return parser.parseSymbolName(name);
 }
 
-static void printSymVisibility(OpAsmPrinter &printer, Operation *,
-                               StringAttr visibility) {
+static void printSymbolHeader(OpAsmPrinter &printer, Operation *,
+                              StringAttr visibility, StringAttr name) {
   if (visibility)
-    printer << visibility.getValue();
+    printer << visibility.getValue() << ' ';
+  printer.printSymbolName(name.getValue());
 }
 
 #define GET_OP_CLASSES

@@ -78,6 +78,11 @@ def DetectEventOp : QuarnOp<"detect_event", [HasParent<"WaitEventOp">]> {
   let summary = "an event of the enclosing wait: an edge of a value";
   let arguments = (ins Edge:$edge, AnyType:$input,
                        Optional<OneBitIntType>:$condition);
+  let builders = [
+    OpBuilder<(ins "::quarn::Edge":$edge, "::mlir::Value":$input), [{
+      build($_builder, $_state, edge, input, ::mlir::Value());
+    }]>
+  ];
   let assemblyFormat = [{
     $edge $input (`if` $condition^ `:` type($condition))? attr-dict `:`
     type($input)

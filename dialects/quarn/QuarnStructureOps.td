@@ -23,13 +23,16 @@ def SVModuleOp : QuarnOp<"module", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region MaxSizedRegion<1>:$body);
   let assemblyFormat = [{
-    custom<SymVisibility>($sym_visibility) $sym_name `:` $module_type
+    custom<SymbolHeader>($sym_visibility, $sym_name) `:` $module_type
     attr-dict-with-keyword $body
   }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::zov::ModuleType":$type), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type), ::mlir::StringAttr());
+      build($_builder, $_state, $_builder.getStringAttr(name), type);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "::zov::ModuleType":$type), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type),
+            ::mlir::StringAttr());
     }]>
   ];
   let hasRegionVerifier = 1;
@@ -85,6 +88,12 @@ def NetOp : QuarnOp<"net", [
   let arguments = (ins StrAttr:$name, NetKind:$kind,
                        Optional<UnpackedType>:$assignment);
   let results = (outs Res<RefType, "", [MemAlloc]>:$result);
+  let builders = [
+    OpBuilder<(ins "::mlir::Type":$type, "::mlir::StringAttr":$name,
+                   "::quarn::NetKind":$kind), [{
+      build($_builder, $_state, type, name, kind, ::mlir::Value());
+    }]>
+  ];
   let assemblyFormat = [{
     $kind $name (`=` $assignment^ `:` type($assignment))? attr-dict `:` type($result)
   }];
@@ -92,11 +101,16 @@ def NetOp : QuarnOp<"net", [
 }
 
 def VariableOp : QuarnOp<"variable", [
-    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
+    DeclareOpInterfaceMethods<PromotableAllocationOpInterface>]> {
   let summary = "a variable";
   let description = [{
     The name may be missing or empty for temporaries. The optional initial
     value may be defined after the variable in a module body.
+
+    A variable of a procedure or subroutine that is only read and written by
+    blocking assignments in its own region can be promoted to SSA values;
+    module variables are shared between processes and never are.
   }];
   let arguments = (ins OptionalAttr<StrAttr>:$name,
                        Optional<UnpackedType>:$initial);
@@ -108,6 +122,7 @@ def VariableOp : QuarnOp<"variable", [
 }
 
 def ReadOp : QuarnOp<"read", [
+    DeclareOpInterfaceMethods<PromotableMemOpInterface>,
     TypesMatchWith<"result is the nested type of the reference", "input",
                    "result", "::llvm::cast<RefType>($_self).getNestedType()">]> {
   let summary = "the current value of storage";
@@ -120,10 +135,11 @@ def ReadOp : QuarnOp<"read", [
 // Assignments
 //===----------------------------------------------------------------------===//
 
-class AssignOp<string mnemonic, string summaryText>
-    : QuarnOp<mnemonic, [
+class AssignOp<string mnemonic, string summaryText,
+               list<Trait> traits = []>
+    : QuarnOp<mnemonic, !listconcat(traits, [
         TypesMatchWith<"source is the nested type of the destination", "dst",
-                       "src", "::llvm::cast<RefType>($_self).getNestedType()">]> {
+                       "src", "::llvm::cast<RefType>($_self).getNestedType()">])> {
   let summary = summaryText;
   let arguments = (ins Arg<RefType, "", [MemWrite]>:$dst, UnpackedType:$src);
   let assemblyFormat = "$dst `,` $src attr-dict `:` type($dst)";
@@ -144,7 +160,9 @@ class DelayedAssignOp<string mnemonic, string summaryText>
 def ContinuousAssignOp : AssignOp<"assign", "a continuous assignment">;
 def DelayedContinuousAssignOp
     : DelayedAssignOp<"delayed_assign", "a continuous assignment with a delay">;
-def BlockingAssignOp : AssignOp<"blocking_assign", "a blocking assignment">;
+def BlockingAssignOp
+    : AssignOp<"blocking_assign", "a blocking assignment",
+               [DeclareOpInterfaceMethods<PromotableMemOpInterface>]>;
 def NonBlockingAssignOp
     : AssignOp<"nonblocking_assign", "a non-blocking assignment">;
 def DelayedNonBlockingAssignOp
@@ -167,13 +185,16 @@ def GlobalVariableOp : QuarnOp<"global_variable", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region MaxSizedRegion<1>:$init);
   let assemblyFormat = [{
-    custom<SymVisibility>($sym_visibility) $sym_name `:` $type
+    custom<SymbolHeader>($sym_visibility, $sym_name) `:` $type
     attr-dict-with-keyword (`init` $init^)?
   }];
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::Type":$type), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type), ::mlir::StringAttr());
+      build($_builder, $_state, $_builder.getStringAttr(name), type);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "::mlir::Type":$type), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type),
+            ::mlir::StringAttr());
     }]>
   ];
   let hasRegionVerifier = 1;

@@ -173,6 +173,32 @@ FuncDPICallOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
 // Classes
 //===----------------------------------------------------------------------===//
 
+LogicalResult
+ClassDeclOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  SmallVector<SymbolRefAttr> parents;
+  if (SymbolRefAttr base = getBaseAttr())
+    parents.push_back(base);
+  if (ArrayAttr interfaces = getImplementedInterfacesAttr())
+    llvm::append_range(parents, interfaces.getAsRange<SymbolRefAttr>());
+  for (SymbolRefAttr parent : parents)
+    if (!symbolTable.lookupNearestSymbolFrom<ClassDeclOp>(*this, parent))
+      return emitOpError("refers to ")
+             << parent << ", which is not a class declaration";
+  return success();
+}
+
+LogicalResult
+ClassMethodDeclOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  SymbolRefAttr impl = getImplAttr();
+  if (!impl)
+    return success();
+  auto function =
+      symbolTable.lookupNearestSymbolFrom<FunctionOpInterface>(*this, impl);
+  if (!function)
+    return emitOpError("implementation ") << impl << " is not a function";
+  return success();
+}
+
 static ClassDeclOp lookupClass(SymbolTableCollection &symbolTable,
                                Operation *from, ClassHandleType handle) {
   return symbolTable.lookupNearestSymbolFrom<ClassDeclOp>(from,

@@ -25,9 +25,12 @@ def CoroutineOp : QuarnOp<"coroutine", [
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name,
                    "::mlir::FunctionType":$type), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type), ::mlir::StringAttr(),
-            ::mlir::ArrayAttr(), ::mlir::ArrayAttr());
+      build($_builder, $_state, $_builder.getStringAttr(name), type);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name,
+                   "::mlir::FunctionType":$type), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type),
+            ::mlir::StringAttr(), ::mlir::ArrayAttr(), ::mlir::ArrayAttr());
     }]>
   ];
   let extraClassDeclaration = [{
@@ -118,7 +121,9 @@ def FuncDPICallOp : QuarnOp<"call_dpi", [
 // Classes
 //===----------------------------------------------------------------------===//
 
-def ClassDeclOp : QuarnOp<"class", [Symbol, NoTerminator, NoRegionArguments]> {
+def ClassDeclOp : QuarnOp<"class", [
+    Symbol, NoTerminator, NoRegionArguments,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "the declaration of a class";
   let description = [{
     The body is empty until the properties are declared, then holds one
@@ -131,7 +136,7 @@ def ClassDeclOp : QuarnOp<"class", [Symbol, NoTerminator, NoRegionArguments]> {
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region MaxSizedRegion<1>:$body);
   let assemblyFormat = [{
-    custom<SymVisibility>($sym_visibility) $sym_name
+    custom<SymbolHeader>($sym_visibility, $sym_name)
     (`extends` $base^)? (`implements` $implementedInterfaces^)?
     attr-dict-with-keyword ($body^)?
   }];
@@ -140,7 +145,13 @@ def ClassDeclOp : QuarnOp<"class", [Symbol, NoTerminator, NoRegionArguments]> {
                    CArg<"::mlir::SymbolRefAttr", "{}">:$base,
                    CArg<"::mlir::ArrayAttr", "{}">:$implementedInterfaces), [{
       build($_builder, $_state, $_builder.getStringAttr(name), base,
-            implementedInterfaces, ::mlir::StringAttr());
+            implementedInterfaces);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name,
+                   "::mlir::SymbolRefAttr":$base,
+                   CArg<"::mlir::ArrayAttr", "{}">:$implementedInterfaces), [{
+      build($_builder, $_state, name, base, implementedInterfaces,
+            ::mlir::StringAttr());
     }]>
   ];
 }
@@ -152,13 +163,17 @@ def ClassPropertyDeclOp : QuarnOp<"class_property", [HasParent<"ClassDeclOp">]> 
   let assemblyFormat = "$sym_name `:` $type attr-dict";
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::Type":$type), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type));
+      build($_builder, $_state, $_builder.getStringAttr(name), type);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "::mlir::Type":$type), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type));
     }]>
   ];
 }
 
-def ClassMethodDeclOp : QuarnOp<"class_method", [HasParent<"ClassDeclOp">]> {
+def ClassMethodDeclOp : QuarnOp<"class_method", [
+    HasParent<"ClassDeclOp">,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "a virtual method of a class and its implementation";
   let description = [{
     A pure virtual method has no implementation.
@@ -170,8 +185,11 @@ def ClassMethodDeclOp : QuarnOp<"class_method", [HasParent<"ClassDeclOp">]> {
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::FunctionType":$type,
                    CArg<"::mlir::SymbolRefAttr", "{}">:$impl), [{
-      build($_builder, $_state, $_builder.getStringAttr(name),
-            ::mlir::TypeAttr::get(type), impl);
+      build($_builder, $_state, $_builder.getStringAttr(name), type, impl);
+    }]>,
+    OpBuilder<(ins "::mlir::StringAttr":$name, "::mlir::FunctionType":$type,
+                   CArg<"::mlir::SymbolRefAttr", "{}">:$impl), [{
+      build($_builder, $_state, name, ::mlir::TypeAttr::get(type), impl);
     }]>
   ];
 }

@@ -23,7 +23,8 @@ def HardwareModuleOp : ZovOp<"module", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region SizedRegion<1>:$body);
   let assemblyFormat = [{
-    ($sym_visibility^)? $sym_name `:` $module_type attr-dict-with-keyword
+    custom<SymbolHeader>($sym_visibility, $sym_name) `:` $module_type
+    attr-dict-with-keyword
     $body
   }];
   let builders = [

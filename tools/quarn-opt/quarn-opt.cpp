@@ -9,6 +9,7 @@
 #include "pleth/PlethDialect.h"
 #include "pleth/PlethPasses.h"
 #include "quarn/QuarnDialect.h"
+#include "quarn/QuarnPasses.h"
 #include "sarn/SarnDialect.h"
 #include "wemb/WembDialect.h"
 #include "zov/ZovDialect.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv) {
                   wemb::WembDialect>();
   mlir::registerTransformsPasses();
   pleth::registerPlethPasses();
+  quarn::registerQuarnPasses();
   return mlir::asMainReturnCode(mlir::MlirOptMain(
       argc, argv, "Optimizer driver for the hardware dialects\n", registry));
 }

@@ -33,3 +33,15 @@ func.func private @f() attributes {a = #quarn.fvint<2, b111>}
 
 // expected-error @+1 {{result #0 must be}}
 %0 = quarn.null : !quarn.i8
+
+// -----
+
+// The result width follows the float attribute.
+// expected-error @+2 {{inferred type(s) '!quarn.f64' are incompatible with return type(s) of operation '!quarn.f32'}}
+// expected-error @+1 {{failed to infer returned types}}
+%0 = "quarn.constant_real"() {value = 1.0 : f64} : () -> !quarn.f32
+
+// -----
+
+// expected-error @+1 {{attribute 'value' failed to satisfy constraint: 32-bit or 64-bit float attribute}}
+%0 = "quarn.constant_real"() {value = 1.0 : f16} : () -> !quarn.f32

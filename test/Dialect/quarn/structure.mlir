@@ -42,11 +42,11 @@ quarn.module @partial : !zov.module<output a: !quarn.i1, output b: !quarn.i1> {
   quarn.output %c : !quarn.i1
 }
 
-// CHECK-LABEL: quarn.global_variable  @"P::x" : !quarn.i32 init {
+// CHECK-LABEL: quarn.global_variable @"P::x" : !quarn.i32 init {
 // CHECK: %{{.*}} = quarn.constant 0 : !quarn.i32
 // CHECK: quarn.yield %{{.*}} : !quarn.i32
 // CHECK: }
-// CHECK: quarn.global_variable  @__monitor_enabled : !quarn.i1
+// CHECK: quarn.global_variable @__monitor_enabled : !quarn.i1
 // CHECK: quarn.module private @child : !zov.module<input a: !quarn.l8, output y: !quarn.l8> {
 // CHECK: ^bb0(%{{.*}}: !quarn.l8):
 // CHECK: %{{.*}} = quarn.net wire "y" : <!quarn.l8>
@@ -54,7 +54,7 @@ quarn.module @partial : !zov.module<output a: !quarn.i1, output b: !quarn.i1> {
 // CHECK: %{{.*}} = quarn.read %{{.*}} : <!quarn.l8>
 // CHECK: quarn.output %{{.*}} : !quarn.l8
 // CHECK: }
-// CHECK: quarn.module  @top : !zov.module<input clk: !quarn.l1, output q: !quarn.l8> {
+// CHECK: quarn.module @top : !zov.module<input clk: !quarn.l1, output q: !quarn.l8> {
 // CHECK: ^bb0(%{{.*}}: !quarn.l1):
 // The initial values are defined after their storage: the body is a graph.
 // CHECK: %[[W:.*]] = quarn.net wire "gen_a.w" = %[[INIT:.*]] : !quarn.l8 : <!quarn.l8>
@@ -76,7 +76,7 @@ quarn.module @partial : !zov.module<output a: !quarn.i1, output b: !quarn.i1> {
 // CHECK: quarn.output %[[Q]] : !quarn.l8
 // CHECK: }
 // An output without a value stays undriven.
-// CHECK: quarn.module  @partial : !zov.module<output a: !quarn.i1, output b: !quarn.i1> {
+// CHECK: quarn.module @partial : !zov.module<output a: !quarn.i1, output b: !quarn.i1> {
 // CHECK: %{{.*}} = quarn.constant 1 : !quarn.i1
 // CHECK: quarn.output %{{.*}} : !quarn.i1
 // CHECK: }

@@ -107,3 +107,22 @@ func.func @f() {
   quarn.class_property @x : !quarn.i32
   return
 }
+
+// -----
+
+// expected-error @+1 {{refers to @Missing, which is not a class declaration}}
+quarn.class @Z extends @Missing
+
+// -----
+
+func.func private @f()
+// expected-error @+1 {{refers to @f, which is not a class declaration}}
+quarn.class @Z implements [@f]
+
+// -----
+
+quarn.class @Z {
+  // expected-error @+1 {{implementation @g is not a function}}
+  quarn.class_method @m : () -> () -> @g
+}
+quarn.global_variable @g : !quarn.i1

@@ -10,9 +10,9 @@ zov.module @counter : !zov.module<input clk: i1, input "en 1": i8, output q: i8>
   zov.output %c0 : i8
 }
 
-// CHECK-LABEL: zov.module "private" @empty : !zov.module<>
+// CHECK-LABEL: zov.module private @empty : !zov.module<>
 // CHECK-NEXT: zov.output
-zov.module "private" @empty : !zov.module<> {
+zov.module private @empty : !zov.module<> {
   zov.output
 }
 

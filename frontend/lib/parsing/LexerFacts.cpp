@@ -1,0 +1,69 @@
+//===- LexerFacts.cpp - Facts about directives and characters -------------===//
+
+#include "slang/parsing/LexerFacts.h"
+
+#include <iterator>
+
+namespace slang::parsing {
+
+namespace {
+struct DirectiveName {
+  std::string_view name;
+  DirectiveKind kind;
+};
+
+constexpr DirectiveName directiveNames[] = {
+    {"define", DirectiveKind::Define},
+    {"undef", DirectiveKind::Undef},
+    {"undefineall", DirectiveKind::UndefineAll},
+    {"ifdef", DirectiveKind::IfDef},
+    {"ifndef", DirectiveKind::IfNDef},
+    {"elsif", DirectiveKind::ElsIf},
+    {"else", DirectiveKind::Else},
+    {"endif", DirectiveKind::EndIf},
+    {"include", DirectiveKind::Include},
+    {"timescale", DirectiveKind::Timescale},
+    {"default_nettype", DirectiveKind::DefaultNetType},
+    {"resetall", DirectiveKind::ResetAll},
+    {"celldefine", DirectiveKind::CellDefine},
+    {"endcelldefine", DirectiveKind::EndCellDefine},
+    {"unconnected_drive", DirectiveKind::UnconnectedDrive},
+    {"nounconnected_drive", DirectiveKind::NoUnconnectedDrive},
+    {"pragma", DirectiveKind::Pragma},
+    {"line", DirectiveKind::Line},
+    {"begin_keywords", DirectiveKind::BeginKeywords},
+    {"end_keywords", DirectiveKind::EndKeywords},
+    {"__FILE__", DirectiveKind::File},
+    {"__LINE__", DirectiveKind::LineNumber},
+    {"default_decay_time", DirectiveKind::Unsupported},
+    {"default_trireg_strength", DirectiveKind::Unsupported},
+    {"delay_mode_distributed", DirectiveKind::Unsupported},
+    {"delay_mode_path", DirectiveKind::Unsupported},
+    {"delay_mode_unit", DirectiveKind::Unsupported},
+    {"delay_mode_zero", DirectiveKind::Unsupported},
+    {"protect", DirectiveKind::Unsupported},
+    {"endprotect", DirectiveKind::Unsupported},
+};
+} // namespace
+
+DirectiveKind getDirectiveKind(std::string_view name) {
+  for (const DirectiveName &entry : directiveNames)
+    if (entry.name == name)
+      return entry.kind;
+  return DirectiveKind::Unknown;
+}
+
+bool isConditionalDirective(DirectiveKind kind) {
+  switch (kind) {
+  case DirectiveKind::IfDef:
+  case DirectiveKind::IfNDef:
+  case DirectiveKind::ElsIf:
+  case DirectiveKind::Else:
+  case DirectiveKind::EndIf:
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace slang::parsing
