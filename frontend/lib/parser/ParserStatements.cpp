@@ -68,7 +68,7 @@ void Parser::parseBlockItems(TokenKind, SmallVectorImpl<SyntaxNode *> &items,
     size_t before = position();
     items.push_back(&parseBlockItem());
     if (position() == before)
-      skipToken();
+      skipBrokenItem();
   }
 }
 

@@ -270,7 +270,7 @@ size_t Parser::skipTypeTokens(size_t offset) {
     int level = 0;
     for (size_t i = at;; ++i) {
       TokenKind kind = peek(i).kind;
-      if (kind == TokenKind::EndOfFile)
+      if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
         return i;
       if (kind == open)
         ++level;
