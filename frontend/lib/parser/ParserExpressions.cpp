@@ -827,6 +827,21 @@ ArgumentSyntax &Parser::parseArgument() {
     return make<NamedArgumentSyntax>(SyntaxKind::NamedArgument, dot, name, open,
                                      expr, close);
   }
+  if (peek(TokenKind::At)) {
+    // A clocking event passed on: $past(a, 1, en, @(posedge clk)).
+    TimingControlSyntax *event = parseTimingControl();
+    if (peek(TokenKind::Comma) || peek(TokenKind::CloseParenthesis))
+      return make<OrderedArgumentSyntax>(SyntaxKind::OrderedArgument, event);
+    PropertyExprSyntax &prop = parsePropertyExpr();
+    SyntaxNode *clocked;
+    if (auto *seq = prop.as_if<SequenceExprSyntax>())
+      clocked = &make<ClockingSequenceExprSyntax>(
+          SyntaxKind::ClockingSequenceExpr, event, seq);
+    else
+      clocked = &make<ClockingPropertyExprSyntax>(
+          SyntaxKind::ClockingPropertyExpr, event, &prop);
+    return make<OrderedArgumentSyntax>(SyntaxKind::OrderedArgument, clocked);
+  }
   if (inAssertion) {
     PropertyExprSyntax &prop = parsePropertyExpr();
     if (auto *simple = prop.as_if<SimpleSequenceExprSyntax>();

@@ -778,8 +778,10 @@ MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
     }
   }
   SmallVector<Token, 4> modifiers;
+  // `rand` declares a free variable of a checker.
   while (peek(TokenKind::ConstKeyword) || peek(TokenKind::VarKeyword) ||
-         peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword))
+         peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword) ||
+         peek(TokenKind::RandKeyword))
     modifiers.push_back(consume());
   if (modifiers.empty() && !isStartOfDataType() && !isImplicitTypeStart())
     return nullptr;

@@ -520,16 +520,24 @@ StatementSyntax &Parser::parseForLoop(NamedLabelSyntax *label, AttrList attrs) {
   Token keyword = consume();
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 4> inits;
+  bool declaring = false;
   while (!peek(TokenKind::Semicolon) && !peek(TokenKind::EndOfFile)) {
-    if (peek(TokenKind::VarKeyword) ||
-        (isStartOfDataType() &&
-         (!peek(TokenKind::Identifier) || scanDeclaration(0)))) {
+    // After `int i = 0`, a following `j = 1` declares j with the same type.
+    if (declaring && peek(TokenKind::Identifier) &&
+        peek(TokenKind::Equals, 1)) {
+      inits.push_back(&make<ForVariableDeclarationSyntax>(
+          SyntaxKind::ForVariableDeclaration, Token(), nullptr,
+          &parseDeclarator()));
+    } else if (peek(TokenKind::VarKeyword) ||
+               (isStartOfDataType() &&
+                (!peek(TokenKind::Identifier) || scanDeclaration(0)))) {
       Token var = consumeIf(TokenKind::VarKeyword);
       DataTypeSyntax *type = nullptr;
       if (!(var && peek(TokenKind::Identifier) && peek(TokenKind::Equals, 1)))
         type = &parseDataType(var.valid());
       inits.push_back(&make<ForVariableDeclarationSyntax>(
           SyntaxKind::ForVariableDeclaration, var, type, &parseDeclarator()));
+      declaring = true;
     } else {
       inits.push_back(&parseExpr());
     }
