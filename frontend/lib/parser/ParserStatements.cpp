@@ -489,7 +489,8 @@ PatternSyntax &Parser::parsePattern() {
   case TokenKind::ApostropheOpenBrace: {
     Token open = consume();
     SmallVector<TokenOrSyntax, 4> members;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       if (peek(TokenKind::Identifier) && peek(TokenKind::Colon, 1)) {
         Token name = consume();
         Token colon = consume();
@@ -768,7 +769,8 @@ RsProdSyntax &Parser::parseRsProd() {
   case TokenKind::OpenBrace: {
     Token open = consume();
     SmallVector<SyntaxNode *, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       items.push_back(&parseBlockItem());
       if (position() == before)
