@@ -221,11 +221,11 @@ bool ImportDriver::prepareDriver(llvm::SourceMgr &sourceMgr) {
   if (!options.extraArgs.empty()) {
     std::vector<std::string_view> args = {"slang"};
     args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
-    if (!driver.cmdLine.parse(std::span<const std::string_view>(args))) {
-      driver.issueCommandLineErrors();
-      return false;
-    }
-    if (driver.anyFailedCommandFiles())
+    bool parsed = driver.cmdLine.parse(std::span<const std::string_view>(args));
+    // A unit listing named here keeps its errors apart from the command
+    // line's; they are issued either way.
+    driver.issueCommandLineErrors();
+    if (!parsed || driver.anyFailedCommandFiles())
       return false;
   }
 

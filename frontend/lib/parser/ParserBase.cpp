@@ -38,9 +38,26 @@ Token ParserBase::consume() {
     skipped.clear();
   }
   lastConsumed = token;
-  recovering = false;
+  // After an error the parser stays quiet until it reaches the end of the
+  // statement or item that held it: one mistake, one diagnostic.
+  if (recovering && endsItem(token.kind))
+    recovering = false;
   ++tokensTaken;
   return token;
+}
+
+void ParserBase::skipBrokenItem() {
+  skipToken();
+  while (!peek(TokenKind::EndOfFile)) {
+    TokenKind kind = peek().kind;
+    if (kind == TokenKind::Semicolon) {
+      skipToken();
+      return;
+    }
+    if (isKeyword(kind) || endsItem(kind))
+      return;
+    skipToken();
+  }
 }
 
 void ParserBase::skipToken() {
@@ -66,6 +83,21 @@ bool ParserBase::splitStarCloseParen(size_t offset) {
   window[head + offset] = star;
   window.insert(window.begin() + ptrdiff_t(head + offset + 1), close);
   return true;
+}
+
+bool ParserBase::endsItem(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::Semicolon:
+  case TokenKind::CloseBrace:
+  case TokenKind::EndKeyword:
+  case TokenKind::EndCaseKeyword:
+  case TokenKind::JoinKeyword:
+  case TokenKind::JoinAnyKeyword:
+  case TokenKind::JoinNoneKeyword:
+    return true;
+  default:
+    return isClosingKeyword(kind);
+  }
 }
 
 bool ParserBase::isClosingKeyword(TokenKind kind) {

@@ -189,7 +189,8 @@ MemberSyntax &Parser::parseConstraint(AttrList attrs,
 ConstraintBlockSyntax &Parser::parseConstraintBlock() {
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<ConstraintItemSyntax *, 8> items;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseConstraintItem());
     if (position() == before)

@@ -214,7 +214,7 @@ void Parser::parseMemberList(SyntaxKind parentKind, TokenKind endKind,
     } else {
       addDiag(diag::ExpectedMember, peek().location());
     }
-    skipToken();
+    skipBrokenItem();
   }
 }
 
@@ -770,15 +770,18 @@ MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
       }
       if (peek(TokenKind::OpenParenthesis, after))
         return &parseHierarchyInstantiation(attrs);
-    } else if (peek(TokenKind::OpenParenthesis, 1)) {
+    } else if (peek(TokenKind::OpenParenthesis, 1) ||
+               peek(TokenKind::Hash, 1)) {
       return &parseHierarchyInstantiation(attrs);
     } else if (!peek(TokenKind::DoubleColon, 1) && !peek(TokenKind::Dot, 1)) {
       return nullptr;
     }
   }
   SmallVector<Token, 4> modifiers;
+  // `rand` declares a free variable of a checker.
   while (peek(TokenKind::ConstKeyword) || peek(TokenKind::VarKeyword) ||
-         peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword))
+         peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword) ||
+         peek(TokenKind::RandKeyword))
     modifiers.push_back(consume());
   if (modifiers.empty() && !isStartOfDataType() && !isImplicitTypeStart())
     return nullptr;

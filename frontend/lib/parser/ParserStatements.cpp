@@ -68,7 +68,7 @@ void Parser::parseBlockItems(TokenKind, SmallVectorImpl<SyntaxNode *> &items,
     size_t before = position();
     items.push_back(&parseBlockItem());
     if (position() == before)
-      skipToken();
+      skipBrokenItem();
   }
 }
 
@@ -489,7 +489,8 @@ PatternSyntax &Parser::parsePattern() {
   case TokenKind::ApostropheOpenBrace: {
     Token open = consume();
     SmallVector<TokenOrSyntax, 4> members;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       if (peek(TokenKind::Identifier) && peek(TokenKind::Colon, 1)) {
         Token name = consume();
         Token colon = consume();
@@ -520,16 +521,24 @@ StatementSyntax &Parser::parseForLoop(NamedLabelSyntax *label, AttrList attrs) {
   Token keyword = consume();
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 4> inits;
+  bool declaring = false;
   while (!peek(TokenKind::Semicolon) && !peek(TokenKind::EndOfFile)) {
-    if (peek(TokenKind::VarKeyword) ||
-        (isStartOfDataType() &&
-         (!peek(TokenKind::Identifier) || scanDeclaration(0)))) {
+    // After `int i = 0`, a following `j = 1` declares j with the same type.
+    if (declaring && peek(TokenKind::Identifier) &&
+        peek(TokenKind::Equals, 1)) {
+      inits.push_back(&make<ForVariableDeclarationSyntax>(
+          SyntaxKind::ForVariableDeclaration, Token(), nullptr,
+          &parseDeclarator()));
+    } else if (peek(TokenKind::VarKeyword) ||
+               (isStartOfDataType() &&
+                (!peek(TokenKind::Identifier) || scanDeclaration(0)))) {
       Token var = consumeIf(TokenKind::VarKeyword);
       DataTypeSyntax *type = nullptr;
       if (!(var && peek(TokenKind::Identifier) && peek(TokenKind::Equals, 1)))
         type = &parseDataType(var.valid());
       inits.push_back(&make<ForVariableDeclarationSyntax>(
           SyntaxKind::ForVariableDeclaration, var, type, &parseDeclarator()));
+      declaring = true;
     } else {
       inits.push_back(&parseExpr());
     }
@@ -760,7 +769,8 @@ RsProdSyntax &Parser::parseRsProd() {
   case TokenKind::OpenBrace: {
     Token open = consume();
     SmallVector<SyntaxNode *, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       items.push_back(&parseBlockItem());
       if (position() == before)

@@ -157,7 +157,8 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
       return;
     }
     open = consume();
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       AttrList binAttrs = parseAttributes();
       Token wildcard = consumeIf(TokenKind::WildcardKeyword);

@@ -5,6 +5,7 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/Lookup.h"
 #include "slang/syntax/SyntaxTree.h"
+#include "slang/text/SourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,83 @@ endmodule
   Design duplicate = elaborate("module m; endmodule module m; endmodule");
   EXPECT_EQ(duplicate.codes(),
             std::vector<DiagCode>{diag::DuplicateDefinition});
+}
+
+TEST(ElaborationTest, SelectsAndConcatenations) {
+  Design d = elaborate(R"(
+module top;
+  localparam logic [7:0] V = 8'hA5;
+  localparam logic [0:7] A = 8'hA5;
+  localparam B = V[0];
+  localparam R = V[7:4];
+  localparam U = V[0 +: 4];
+  localparam D = V[7 -: 2];
+  localparam AU = A[0 +: 4];
+  localparam C = {V[3:0], 4'h0};
+  localparam Rep = {2{V[1:0]}};
+  localparam Z = {V, {0{1'b1}}};
+  localparam X = V[4'bx];
+  logic [3:0] arr [2];
+  logic [3:0] elem;
+  assign elem = arr[1];
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    const char *name, *value, *type;
+  };
+  const Case cases[] = {
+      {"B", "1'd1", "logic"},        {"R", "4'd10", "logic[3:0]"},
+      {"U", "4'd5", "logic[3:0]"},   {"D", "2'd2", "logic[1:0]"},
+      {"AU", "4'd10", "logic[3:0]"}, {"C", "8'd80", "logic[7:0]"},
+      {"Rep", "4'd5", "logic[3:0]"}, {"Z", "8'd165", "logic[7:0]"},
+      {"X", "1'dx", "logic"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top().body, c.name);
+    EXPECT_EQ(param.getType().toString(), c.type);
+    const ConstantValue &value = param.getValue();
+    ASSERT_TRUE(value.isInteger());
+    EXPECT_EQ(value.integer().toString(LiteralBase::Decimal, true), c.value);
+  }
+
+  struct ErrorCase {
+    const char *body;
+    DiagCode code;
+  };
+  const ErrorCase errors[] = {
+      {"localparam logic [7:0] V = 0; localparam P = V[8];",
+       diag::IndexOutOfBounds},
+      {"localparam logic [7:0] V = 0; localparam P = V[0:7];",
+       diag::RangeSelectReversed},
+      {"localparam P = {0{1'b1}};", diag::ZeroReplicationOutsideConcatenation},
+      {"localparam real F = 1.0; localparam P = F[0];",
+       diag::BadIndexExpression},
+      {"localparam P = {1.5};", diag::BadConcatenationOperand},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    ASSERT_FALSE(e.codes().empty());
+    EXPECT_EQ(e.codes().front(), c.code);
+  }
+}
+
+TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {
+  for (const char *file : {"counter.sv", "adder_tree.sv", "traffic_light.sv"}) {
+    SCOPED_TRACE(file);
+    std::string path = std::string(ORVIX_EXAMPLES_DIR) + "/" + file;
+    SourceManager sourceManager;
+    auto tree = syntax::SyntaxTree::fromFile(path, sourceManager);
+    ASSERT_TRUE(bool(tree));
+    Compilation comp;
+    comp.addSyntaxTree(*tree);
+    Diagnostics diagnostics = comp.getAllDiagnostics();
+    for (const Diagnostic &diagnostic : diagnostics)
+      ADD_FAILURE() << toString(diagnostic.code);
+    EXPECT_FALSE(comp.getRoot().topInstances.empty());
+  }
 }
 
 } // namespace

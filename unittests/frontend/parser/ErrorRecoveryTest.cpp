@@ -37,7 +37,21 @@ const BrokenCase brokenCases[] = {
     {"module m; initial begin end\nendmodule\nmodule n; assign x = y "
      "endmodule",
      "3:23: expected ';'"},
+    {"module m; always_comb if (a) x = 1 else x = 0; endmodule",
+     "1:35: expected ';'"},
+    {"module m; initial for (int i = 0; i < 4 i++) ; endmodule",
+     "1:40: expected ';'"},
+    {"module m(input a, output b) endmodule", "1:28: expected ';'"},
+    {"package p; typedef enum {A, B x; endpackage", "1:30: expected '}'"},
+    {"interface i; modport mp(input a; endinterface", "1:32: expected ')'"},
+    {"module m; covergroup cg; coverpoint x { bins a = {1}; endgroup "
+     "endmodule",
+     "1:54: expected '}'"},
+    {"class c; constraint k { x < 1 } endclass", "1:30: expected ';'"},
+    {"module m; initial begin x = {a, b; end endmodule", "1:34: expected '}'"},
     // Missing operands and names are reported at the token found instead.
+    {"module m; assign a = b + * c; endmodule", "1:26: expected expression"},
+    {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
     {"module m; assign a = ; endmodule", "1:22: expected expression"},
     {"module m; initial x = a + ; endmodule", "1:27: expected expression"},
     {"module m; wire ; endmodule", "1:15: expected identifier"},

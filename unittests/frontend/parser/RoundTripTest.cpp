@@ -251,8 +251,10 @@ const Family families[] = {
          "expect (@(posedge clk) a ##1 b) else $error(); end endmodule",
          "module m; let max(a, b) = a > b ? a : b; let c = 1; default "
          "disable iff rst; endmodule",
-         "checker chk(logic a, event e = $global_clock); assert property "
-         "(@e a); endchecker : chk",
+         "checker chk(logic a, event e = $global_clock); rand bit r; "
+         "assert property (@e a); endchecker : chk",
+         "module m; assert property (@(posedge clk) $past(a, 2, en, "
+         "@(posedge clk)) |-> $rose(b, @(negedge clk))); endmodule",
      }},
     {"Clocking",
      {

@@ -141,6 +141,7 @@ TEST_F(MacroTest, Errors) {
       {"`define A `A\n`A", {diag::RecursiveMacro}},
       {"`define A `B\n`define B `A\n`A", {diag::RecursiveMacro}},
       {"`define F(x) `F(x)\n`F(1)", {diag::RecursiveMacro}},
+      {"`define F(a = `F()) a\n`F()", {diag::RecursiveMacro}},
       {"`define", {diag::ExpectedMacroName}},
       {"`define 3 x", {diag::ExpectedMacroName}},
       {"`define include x", {diag::InvalidMacroName}},
@@ -192,6 +193,24 @@ TEST_F(MacroTest, DepthAndSizeLimits) {
   preprocess(bomb, options);
   EXPECT_EQ(codes(), std::vector<DiagCode>{diag::MacroExpansionTooLarge});
   EXPECT_LE(tokens.size(), 1000u);
+
+  // Text built by stringification and pasting counts too.
+  std::string strings = "`define S0(x) `\"x`\"\n";
+  for (int i = 1; i <= 40; i++)
+    strings += "`define S" + std::to_string(i) + "(x) `S" +
+               std::to_string(i - 1) + "(x x)\n";
+  strings += "`S40(abcdefgh)\n";
+  preprocess(strings, options);
+  EXPECT_EQ(codes(), std::vector<DiagCode>{diag::MacroExpansionTooLarge});
+
+  std::string pastes = "`define P0(x) x``x\n";
+  for (int i = 1; i <= 40; i++)
+    pastes += "`define P" + std::to_string(i) + "(x) `P" +
+              std::to_string(i - 1) + "(x``x)\n";
+  pastes += "`P40(ab)\n";
+  preprocess(pastes, options);
+  EXPECT_FALSE(diagnostics.empty());
+  EXPECT_EQ(diagnostics.back().code, diag::MacroExpansionTooLarge);
 }
 
 TEST_F(MacroTest, ExpansionLocations) {

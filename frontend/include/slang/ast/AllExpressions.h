@@ -6,6 +6,7 @@
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
+#include "slang/ast/expressions/SelectExpressions.h"
 
 #include <utility>
 
@@ -20,7 +21,11 @@
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
   x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
-  x(EmptyArgument, EmptyArgumentExpression)
+  x(EmptyArgument, EmptyArgumentExpression)                                    \
+  x(ElementSelect, ElementSelectExpression)                                    \
+  x(RangeSelect, RangeSelectExpression)                                        \
+  x(Concatenation, ConcatenationExpression)                                    \
+  x(Replication, ReplicationExpression)
 // clang-format on
 
 namespace slang::ast {

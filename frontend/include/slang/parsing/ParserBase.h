@@ -57,6 +57,11 @@ protected:
   /// own: a list of items inside stops at them, so that a missing `end`
   /// is reported as such instead of swallowing the enclosing construct.
   static bool isClosingKeyword(TokenKind kind);
+  /// Tokens that end a statement or an item.
+  static bool endsItem(TokenKind kind);
+  /// Steps over the rest of an item that could not be parsed: up to and
+  /// including a semicolon, or up to a keyword, which may start the next one.
+  void skipBrokenItem();
   /// The lexer reads `.*)` as a dot and `*)`; where a wildcard is meant the
   /// `*)` at `offset` becomes a star and a closing parenthesis. Returns
   /// whether the token at `offset` is now a star.
@@ -125,7 +130,7 @@ private:
   size_t head = 0;
   llvm::SmallVector<Token, 8> skipped;
   Token lastConsumed;
-  /// Set by a reported error until a token is consumed by the grammar.
+  /// Set by a reported error until the item that holds it has ended.
   bool recovering = false;
   size_t tokensTaken = 0;
   uint32_t depth = 0;

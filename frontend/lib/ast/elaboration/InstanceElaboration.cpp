@@ -117,9 +117,12 @@ private:
     if (auto dir = directionFor(directionToken.kind)) {
       direction = *dir;
     } else if (previous.valid) {
+      // With direction, kind and type all left out, the port repeats the
+      // previous one's.
       direction = previous.direction;
-      if (implicitType && !netToken && !varToken &&
-          implicitType == previous.implicitType) {
+      auto *implicit = typeSyntax->as_if<ImplicitTypeSyntax>();
+      if (implicit && implicit->dimensions.empty() &&
+          !implicit->signing.valid() && !netToken && !varToken) {
         typeSyntax = previous.type;
         netToken = previous.netToken;
         varToken = previous.varToken;
@@ -405,6 +408,7 @@ std::optional<SVInt> nextGenvarValue(const SyntaxNode &step,
 /// A generate block holding the members of `syntax` (a `begin`-`end` block
 /// or a single member).
 GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
+                                       SymbolIndex index,
                                        uint32_t constructIndex,
                                        bool isUninstantiated) {
   Compilation &comp = scope.getCompilation();
@@ -425,9 +429,9 @@ GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
   generate.setSyntax(syntax);
   generate.setGeneratedName(
       comp.copyString("genblk" + std::to_string(constructIndex)));
-  // The block is linked to its scope before its members are built, so that
-  // lookups from inside it continue outward.
-  generate.setParent(scope);
+  // The block is linked to its scope and position before its members are
+  // built, so that lookups from inside it continue outward from there.
+  generate.setParent(scope, index);
   if (single) {
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(single)};
     addMembers(generate, list);
@@ -437,16 +441,17 @@ GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
   return generate;
 }
 
-void expandIf(Scope &scope, const IfGenerateSyntax &syntax,
+void expandIf(Scope &scope, const IfGenerateSyntax &syntax, SymbolIndex index,
               uint32_t constructIndex,
               llvm::SmallVectorImpl<const Symbol *> &results) {
-  ASTContext context(scope, LookupLocation::max, ASTFlags::Constant);
+  ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
+                     ASTFlags::Constant);
   ConstantValue condition = context.evalConstant(*syntax.condition);
   bool known = condition.isInteger() && !condition.integer().hasUnknown();
   bool taken = known && !condition.integer().isZero();
 
   results.push_back(
-      &makeGenerateBlock(scope, *syntax.block, constructIndex, !taken));
+      &makeGenerateBlock(scope, *syntax.block, index, constructIndex, !taken));
   if (!syntax.elseClause)
     return;
   auto *elseMember = syntax.elseClause->clause->as_if<MemberSyntax>();
@@ -455,15 +460,15 @@ void expandIf(Scope &scope, const IfGenerateSyntax &syntax,
   // `else if` chains continue the same construct.
   if (auto *nested = elseMember->as_if<IfGenerateSyntax>();
       nested && known && !taken) {
-    expandIf(scope, *nested, constructIndex, results);
+    expandIf(scope, *nested, index, constructIndex, results);
     return;
   }
-  results.push_back(
-      &makeGenerateBlock(scope, *elseMember, constructIndex, !known || taken));
+  results.push_back(&makeGenerateBlock(scope, *elseMember, index,
+                                       constructIndex, !known || taken));
 }
 
 void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
-                uint32_t constructIndex,
+                SymbolIndex index, uint32_t constructIndex,
                 llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view genvarName = syntax.identifier.valueText();
@@ -479,12 +484,13 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
   array.setSyntax(syntax);
   array.setGeneratedName(
       comp.copyString("genblk" + std::to_string(constructIndex)));
-  array.setParent(scope);
+  array.setParent(scope, index);
   results.push_back(&array);
 
   // The loop variable is a parameter inside each entry; the loop itself is
   // evaluated with a scratch parameter in the enclosing scope's view.
-  ASTContext context(scope, LookupLocation::max, ASTFlags::Constant);
+  ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
+                     ASTFlags::Constant);
   ConstantValue start = context.evalConstant(*syntax.initialExpr);
   if (!start.isInteger())
     return;
@@ -503,7 +509,7 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
         comp, "", syntax.keyword.location(), constructIndex, false);
     entry.setSyntax(*syntax.block);
     entry.arrayIndex = &comp.emplace<SVInt>(value);
-    entry.setParent(array);
+    entry.setParent(array, SymbolIndex(uint32_t(entries.size()) + 1));
     auto &loopVar = comp.emplace<ParameterSymbol>(
         genvarName, syntax.identifier.location(), true, false);
     loopVar.setType(comp.getIntegerType());
@@ -602,12 +608,12 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                     member, results);
     return;
   case SyntaxKind::IfGenerate:
-    expandIf(scope, member.node.as<IfGenerateSyntax>(), constructIndex,
-             results);
+    expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
+             constructIndex, results);
     return;
   case SyntaxKind::LoopGenerate:
-    expandLoop(scope, member.node.as<LoopGenerateSyntax>(), constructIndex,
-               results);
+    expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
+               constructIndex, results);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,
