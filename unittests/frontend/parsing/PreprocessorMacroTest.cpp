@@ -55,6 +55,11 @@ TEST_F(MacroTest, Expansions) {
       {"`define F(type, \\x ) type x\n`F(a, b)", "a b"},
       {"`define \\esc 7\n`\\esc ", "7"},
       {"`SV_COV_HIER `ifdef __slang__ y `endif", "11 y"},
+      {"`define A `define B 5\n`A\n`B", "5"},
+      {"`define INC(f) `include f\n`ifdef X `INC(\"x.svh\") `endif ok", "ok"},
+      {"`define f (a) a\n`f(1)", "(a) a(1)"},
+      {"`define F(a) a\n`F (2)", "2"},
+      {"`define S \"abc\\\ndef\"\n`S", "\"abc\\ def\""},
   };
   for (const ExpansionCase &c : cases) {
     std::string output = preprocess(c.source);
