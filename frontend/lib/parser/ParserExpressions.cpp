@@ -174,9 +174,25 @@ bool isBinaryExpressionOperator(TokenKind kind) {
   return getBinaryOp(kind).has_value();
 }
 
-bool isAssignmentOperator(TokenKind kind) {
-  auto op = getBinaryOp(kind);
-  return op && op->precedence == AssignmentPrecedence;
+bool isAssignmentOperatorKind(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::AssignmentExpression:
+  case SyntaxKind::AddAssignmentExpression:
+  case SyntaxKind::SubtractAssignmentExpression:
+  case SyntaxKind::MultiplyAssignmentExpression:
+  case SyntaxKind::DivideAssignmentExpression:
+  case SyntaxKind::ModAssignmentExpression:
+  case SyntaxKind::AndAssignmentExpression:
+  case SyntaxKind::OrAssignmentExpression:
+  case SyntaxKind::XorAssignmentExpression:
+  case SyntaxKind::LogicalLeftShiftAssignmentExpression:
+  case SyntaxKind::LogicalRightShiftAssignmentExpression:
+  case SyntaxKind::ArithmeticLeftShiftAssignmentExpression:
+  case SyntaxKind::ArithmeticRightShiftAssignmentExpression:
+    return true;
+  default:
+    return false;
+  }
 }
 
 ExpressionSyntax &Parser::parseExpression() { return parseExpr(); }

@@ -52,6 +52,11 @@ const BrokenCase brokenCases[] = {
     // Missing operands and names are reported at the token found instead.
     {"module m; assign a = b + * c; endmodule", "1:26: expected expression"},
     {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
+    // Only assignments, increments and calls may stand as statements.
+    {"module m; initial a + b; endmodule",
+     "1:19: expression is not a valid statement"},
+    {"module m; initial begin x = 1; 5; end endmodule",
+     "1:32: expression is not a valid statement"},
     {"module m; assign a = ; endmodule", "1:22: expected expression"},
     {"module m; initial x = a + ; endmodule", "1:27: expected expression"},
     {"module m; wire ; endmodule", "1:15: expected identifier"},

@@ -180,6 +180,8 @@ private:
   RangeListSyntax &parseRangeList();
   ExpressionSyntax &parseAssignmentRhs(ExpressionSyntax &lhs, Token op);
   ExpressionSyntax &parseLvalueStatementExpression();
+  /// True for the expressions that may stand as a statement.
+  static bool isStatementExpression(const ExpressionSyntax &expr);
   ParenthesizedExpressionSyntax &parseParenthesized();
   ExpressionSyntax &parseWithClause(ExpressionSyntax &method);
   ExpressionSyntax &parseNewExpression(NameSyntax &newName);
