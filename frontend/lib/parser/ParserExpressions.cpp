@@ -197,6 +197,16 @@ bool isAssignmentOperatorKind(SyntaxKind kind) {
 
 ExpressionSyntax &Parser::parseExpression() { return parseExpr(); }
 
+ExpressionSyntax &Parser::parseAssignment() {
+  ExpressionSyntax &expr = parseExpr();
+  if (expr.kind != SyntaxKind::AssignmentExpression) {
+    if (Diagnostic *diag =
+            addDiag(diag::ExpectedToken, locationAfterPrevious()))
+      *diag << "=";
+  }
+  return expr;
+}
+
 ExpressionSyntax &Parser::parseExpr(int minPrecedence) {
   DepthGuard guard(*this);
   if (guard.tooDeep())

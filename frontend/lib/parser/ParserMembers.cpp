@@ -932,7 +932,7 @@ MemberSyntax &Parser::parseContinuousAssign(AttrList attrs) {
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> assignments;
   while (true) {
-    assignments.push_back(&parseExpr());
+    assignments.push_back(&parseAssignment());
     if (!peek(TokenKind::Comma))
       break;
     assignments.push_back(consume());

@@ -242,7 +242,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   case TokenKind::AssignKeyword:
   case TokenKind::ForceKeyword: {
     Token keyword = consume();
-    ExpressionSyntax &expr = parseExpr();
+    ExpressionSyntax &expr = parseAssignment();
     Token semi = expect(TokenKind::Semicolon);
     return make<ProceduralAssignStatementSyntax>(
         token.kind == TokenKind::AssignKeyword

@@ -52,6 +52,8 @@ const BrokenCase brokenCases[] = {
     // Missing operands and names are reported at the token found instead.
     {"module m; assign a = b + * c; endmodule", "1:26: expected expression"},
     {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
+    {"module m; assign a; endmodule", "1:19: expected '='"},
+    {"module m; initial force a; endmodule", "1:26: expected '='"},
     // Only assignments, increments and calls may stand as statements.
     {"module m; initial a + b; endmodule",
      "1:19: expression is not a valid statement"},

@@ -163,6 +163,8 @@ private:
   ExpressionSyntax &parseBinaryContinuation(ExpressionSyntax &left,
                                             int minPrecedence);
   ExpressionSyntax &parseMinTypMax();
+  /// An expression that must be a plain `=` assignment.
+  ExpressionSyntax &parseAssignment();
   ExpressionSyntax &parsePrefixOrPrimary();
   ExpressionSyntax &parsePrimary();
   ExpressionSyntax &parsePostfix(ExpressionSyntax &expr);
