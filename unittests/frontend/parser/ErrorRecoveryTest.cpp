@@ -122,8 +122,8 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
   }
 }
 
-TEST(ErrorRecoveryTest, ArbitraryBytesNeverHang) {
-  // Every prefix of a valid design must give diagnostics, not a crash.
+TEST(ErrorRecoveryTest, EveryPrefixOfADesignPrintsBack) {
+  // Cut anywhere, a design still gives a tree that holds every token.
   std::string text = "module m #(parameter W = 8) (input logic [W-1:0] a, "
                      "output b); always_ff @(posedge a[0]) begin if (a) "
                      "b <= {a, 2'b01}; end assert property (a |-> b); "
