@@ -174,12 +174,38 @@ bool isBinaryExpressionOperator(TokenKind kind) {
   return getBinaryOp(kind).has_value();
 }
 
-bool isAssignmentOperator(TokenKind kind) {
-  auto op = getBinaryOp(kind);
-  return op && op->precedence == AssignmentPrecedence;
+bool isAssignmentOperatorKind(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::AssignmentExpression:
+  case SyntaxKind::AddAssignmentExpression:
+  case SyntaxKind::SubtractAssignmentExpression:
+  case SyntaxKind::MultiplyAssignmentExpression:
+  case SyntaxKind::DivideAssignmentExpression:
+  case SyntaxKind::ModAssignmentExpression:
+  case SyntaxKind::AndAssignmentExpression:
+  case SyntaxKind::OrAssignmentExpression:
+  case SyntaxKind::XorAssignmentExpression:
+  case SyntaxKind::LogicalLeftShiftAssignmentExpression:
+  case SyntaxKind::LogicalRightShiftAssignmentExpression:
+  case SyntaxKind::ArithmeticLeftShiftAssignmentExpression:
+  case SyntaxKind::ArithmeticRightShiftAssignmentExpression:
+    return true;
+  default:
+    return false;
+  }
 }
 
 ExpressionSyntax &Parser::parseExpression() { return parseExpr(); }
+
+ExpressionSyntax &Parser::parseAssignment() {
+  ExpressionSyntax &expr = parseExpr();
+  if (expr.kind != SyntaxKind::AssignmentExpression) {
+    if (Diagnostic *diag =
+            addDiag(diag::ExpectedToken, locationAfterPrevious()))
+      *diag << "=";
+  }
+  return expr;
+}
 
 ExpressionSyntax &Parser::parseExpr(int minPrecedence) {
   DepthGuard guard(*this);

@@ -749,6 +749,9 @@ MemberSyntax &Parser::parsePortDeclaration(AttrList attrs) {
 MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
   Token token = peek();
   if (token.kind == TokenKind::Identifier) {
+    // A user-defined primitive with a drive strength: udp (weak0, weak1) u(..).
+    if (peek(TokenKind::OpenParenthesis, 1) && isStrengthKeyword(peek(2).kind))
+      return &parsePrimitiveInstantiation(attrs);
     if (peek(TokenKind::Hash, 1) && !peek(TokenKind::OpenParenthesis, 2))
       return &parseHierarchyInstantiation(attrs);
     size_t next = skipTypeTokens(0);
@@ -932,7 +935,7 @@ MemberSyntax &Parser::parseContinuousAssign(AttrList attrs) {
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> assignments;
   while (true) {
-    assignments.push_back(&parseExpr());
+    assignments.push_back(&parseAssignment());
     if (!peek(TokenKind::Comma))
       break;
     assignments.push_back(consume());

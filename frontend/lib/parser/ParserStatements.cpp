@@ -4,7 +4,7 @@
 
 namespace slang::parsing {
 
-bool isAssignmentOperator(TokenKind kind);
+bool isAssignmentOperatorKind(SyntaxKind kind);
 
 StatementSyntax &Parser::parseStatement() { return parseStatementImpl(); }
 
@@ -242,7 +242,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   case TokenKind::AssignKeyword:
   case TokenKind::ForceKeyword: {
     Token keyword = consume();
-    ExpressionSyntax &expr = parseExpr();
+    ExpressionSyntax &expr = parseAssignment();
     Token semi = expect(TokenKind::Semicolon);
     return make<ProceduralAssignStatementSyntax>(
         token.kind == TokenKind::AssignKeyword
@@ -314,9 +314,37 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
                                       missingToken(TokenKind::Semicolon));
   }
   ExpressionSyntax &expr = parseLvalueStatementExpression();
+  if (!isStatementExpression(expr))
+    addDiag(diag::InvalidExpressionStatement,
+            expr.getFirstToken() ? expr.getFirstToken().location()
+                                 : token.location());
   Token semi = expect(TokenKind::Semicolon);
   return make<ExpressionStatementSyntax>(SyntaxKind::ExpressionStatement, label,
                                          attrs, &expr, semi);
+}
+
+bool Parser::isStatementExpression(const ExpressionSyntax &expr) {
+  // Assignments, increments and calls; a call without arguments is a name.
+  if (isAssignmentOperatorKind(expr.kind) ||
+      (NameSyntax::isKind(expr.kind) && expr.kind != SyntaxKind::ClassName))
+    return true;
+  switch (expr.kind) {
+  case SyntaxKind::NonblockingAssignmentExpression:
+  case SyntaxKind::UnaryPreincrementExpression:
+  case SyntaxKind::UnaryPredecrementExpression:
+  case SyntaxKind::PostincrementExpression:
+  case SyntaxKind::PostdecrementExpression:
+  case SyntaxKind::InvocationExpression:
+  case SyntaxKind::ArrayOrRandomizeMethodExpression:
+  case SyntaxKind::NewClassExpression:
+  case SyntaxKind::MemberAccessExpression:
+    return true;
+  case SyntaxKind::CastExpression:
+    // void'(f()) discards a function's result.
+    return expr.as<CastExpressionSyntax>().left->kind == SyntaxKind::VoidType;
+  default:
+    return false;
+  }
 }
 
 ExpressionSyntax &Parser::parseLvalueStatementExpression() {

@@ -52,6 +52,13 @@ const BrokenCase brokenCases[] = {
     // Missing operands and names are reported at the token found instead.
     {"module m; assign a = b + * c; endmodule", "1:26: expected expression"},
     {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
+    {"module m; assign a; endmodule", "1:19: expected '='"},
+    {"module m; initial force a; endmodule", "1:26: expected '='"},
+    // Only assignments, increments and calls may stand as statements.
+    {"module m; initial a + b; endmodule",
+     "1:19: expression is not a valid statement"},
+    {"module m; initial begin x = 1; 5; end endmodule",
+     "1:32: expression is not a valid statement"},
     {"module m; assign a = ; endmodule", "1:22: expected expression"},
     {"module m; initial x = a + ; endmodule", "1:27: expected expression"},
     {"module m; wire ; endmodule", "1:15: expected identifier"},
@@ -115,8 +122,8 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
   }
 }
 
-TEST(ErrorRecoveryTest, ArbitraryBytesNeverHang) {
-  // Every prefix of a valid design must give diagnostics, not a crash.
+TEST(ErrorRecoveryTest, EveryPrefixOfADesignPrintsBack) {
+  // Cut anywhere, a design still gives a tree that holds every token.
   std::string text = "module m #(parameter W = 8) (input logic [W-1:0] a, "
                      "output b); always_ff @(posedge a[0]) begin if (a) "
                      "b <= {a, 2'b01}; end assert property (a |-> b); "

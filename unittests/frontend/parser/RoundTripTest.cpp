@@ -86,7 +86,7 @@ const Family families[] = {
          "nmos nm(d, s, g); tranif1 t(a, b, c); cmos c1(o, i, n, p); "
          "endmodule",
          "module m; udp u(o, a, b); (* a *) sub u1 ((* c *) .p(q)); "
-         "endmodule",
+         "udp (weak0, pull1) #(1, 2) u2(o, a, b); endmodule",
          "module m; bind top.u chk c1(.a(x)); bind sub : u1, u2 chk c2(); "
          "endmodule",
      }},
