@@ -15,9 +15,9 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The MLIR library is not instrumented: it allocates from arena slabs that
-# our instrumented copies of its inline allocator code have poisoned, so
-# manual poisoning is ignored.
+# allow_user_poisoning=0: the uninstrumented LLVM and MLIR libraries share bump
+# allocators with our instrumented code, which would otherwise see the slabs
+# they carve as poisoned.
 test-sanitize: build-sanitize
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allow_user_poisoning=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,0 +1,44 @@
+//===- AllExpressions.h - Every expression class ----------------*- C++ -*-===//
+
+#ifndef SLANG_AST_ALLEXPRESSIONS_H
+#define SLANG_AST_ALLEXPRESSIONS_H
+
+#include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/OperatorExpressions.h"
+
+#include <utility>
+
+/// The expression kinds that have a class, with that class.
+// clang-format off
+#define SLANG_EXPRESSION_CLASSES(x)                                            \
+  x(Invalid, InvalidExpression) x(IntegerLiteral, IntegerLiteral)              \
+  x(RealLiteral, RealLiteral)                                                  \
+  x(UnbasedUnsizedIntegerLiteral, UnbasedUnsizedIntegerLiteral)                \
+  x(NullLiteral, NullLiteral) x(UnboundedLiteral, UnboundedLiteral)            \
+  x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
+  x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
+  x(ConditionalOp, ConditionalExpression)                                      \
+  x(Conversion, ConversionExpression)
+// clang-format on
+
+namespace slang::ast {
+
+template <typename TVisitor, typename... Args>
+decltype(auto) Expression::visitExpression(TVisitor &&visitor,
+                                           Args &&...args) const {
+  switch (kind) {
+#define SLANG_VISIT_EXPRESSION_CASE(k, cls)                                    \
+  case ExpressionKind::k:                                                      \
+    return visitor.visit(*static_cast<const cls *>(this),                      \
+                         std::forward<Args>(args)...);
+    SLANG_EXPRESSION_CLASSES(SLANG_VISIT_EXPRESSION_CASE)
+#undef SLANG_VISIT_EXPRESSION_CASE
+  default:
+    // Kinds whose classes are not built yet never occur in a tree.
+    return visitor.visit(*this, std::forward<Args>(args)...);
+  }
+}
+
+} // namespace slang::ast
+
+#endif // SLANG_AST_ALLEXPRESSIONS_H

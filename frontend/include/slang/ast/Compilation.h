@@ -1,0 +1,206 @@
+//===- Compilation.h - Owner of an elaborated design ------------*- C++ -*-===//
+//
+// The compilation owns every symbol, type and bound node of a design in one
+// bump allocator and hands out the built-in and derived types, interned so
+// that each distinct type exists exactly once.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SLANG_AST_COMPILATION_H
+#define SLANG_AST_COMPILATION_H
+
+#include "slang/ast/types/AllTypes.h"
+#include "slang/diagnostics/Diagnostics.h"
+#include "slang/util/Bag.h"
+
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/StringMap.h"
+#include "llvm/Support/Allocator.h"
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace slang::ast {
+
+class DefinitionSymbol;
+class PackageSymbol;
+class PrimitiveSymbol;
+
+enum class CompilationFlags : uint32_t {
+  None = 0,
+  /// Only check the design: no top-level instances are required.
+  LintMode = 1 << 0,
+  /// Names may be used before their declaration.
+  AllowUseBeforeDeclare = 1 << 1,
+  /// Instances of unknown definitions are not errors.
+  IgnoreUnknownModules = 1 << 2,
+  /// Every instance gets its own body even when parameters are equal.
+  DisableInstanceCaching = 1 << 3,
+};
+
+constexpr CompilationFlags operator|(CompilationFlags a, CompilationFlags b) {
+  return CompilationFlags(uint32_t(a) | uint32_t(b));
+}
+constexpr bool hasFlag(CompilationFlags flags, CompilationFlags flag) {
+  return (uint32_t(flags) & uint32_t(flag)) != 0;
+}
+
+/// Settings of a compilation, passed in a `Bag`.
+struct CompilationOptions {
+  CompilationFlags flags = CompilationFlags::None;
+  /// Limits on elaboration that input controls.
+  uint32_t maxInstanceDepth = 128;
+  uint32_t maxGenerateSteps = 131072;
+  uint32_t maxConstexprDepth = 128;
+  uint32_t maxConstexprSteps = 1000000;
+  /// The time scale of scopes that neither declare nor inherit one.
+  std::optional<TimeScale> defaultTimeScale;
+  /// Names of the top-level definitions; empty selects every definition
+  /// that is never instantiated.
+  std::vector<std::string> topModules;
+  /// `name=value` overrides of top-level parameters.
+  std::vector<std::string> paramOverrides;
+};
+
+class Compilation {
+public:
+  explicit Compilation(const Bag &options = {});
+  ~Compilation();
+  Compilation(const Compilation &) = delete;
+  Compilation &operator=(const Compilation &) = delete;
+
+  /// Creates a node in the compilation's memory. Nodes that own heap memory
+  /// of their own are destroyed with the compilation.
+  template <typename T, typename... Args> T &emplace(Args &&...args) {
+    void *memory = allocator.Allocate(sizeof(T), alignof(T));
+    T *node = new (memory) T(std::forward<Args>(args)...);
+    if constexpr (!std::is_trivially_destructible_v<T>)
+      destructors.emplace_back(node,
+                               [](void *p) { static_cast<T *>(p)->~T(); });
+    return *node;
+  }
+
+  /// Copies `text` into the compilation's memory.
+  std::string_view copyString(std::string_view text);
+
+  llvm::BumpPtrAllocator &getAllocator() { return allocator; }
+
+  const CompilationOptions &getOptions() const { return options; }
+  bool hasFlag(CompilationFlags flag) const {
+    return ast::hasFlag(options.flags, flag);
+  }
+
+  // Design units, by name.
+  /// Registers a package; a second one of the same name is reported.
+  void addPackage(const PackageSymbol &package);
+  const PackageSymbol *getPackage(std::string_view name) const;
+  /// Registers a module, interface or program declared in a compilation
+  /// unit; a second one of the same name is reported.
+  void addDefinition(const DefinitionSymbol &definition);
+  const DefinitionSymbol *getDefinition(std::string_view name) const;
+  /// Every registered definition, in registration order.
+  llvm::ArrayRef<const DefinitionSymbol *> getDefinitions() const {
+    return definitionList;
+  }
+
+  // Diagnostics found during elaboration.
+  Diagnostic &addDiag(DiagCode code, SourceLocation location);
+  Diagnostic &addDiag(DiagCode code, SourceRange range);
+  void addDiagnostics(const Diagnostics &diagnostics);
+  /// The diagnostics reported so far, in the order they were found.
+  const Diagnostics &getSemanticDiagnostics() const { return diags; }
+
+  // Built-in types.
+  const Type &getScalarType(ScalarType::Kind kind, bool isSigned = false) const;
+  const Type &getBitType() const { return getScalarType(ScalarType::Bit); }
+  const Type &getLogicType() const { return getScalarType(ScalarType::Logic); }
+  const Type &getRegType() const { return getScalarType(ScalarType::Reg); }
+  const Type &getPredefinedType(PredefinedIntegerType::Kind kind) const;
+  const Type &getPredefinedType(PredefinedIntegerType::Kind kind,
+                                bool isSigned) const;
+  const Type &getIntType() const {
+    return getPredefinedType(PredefinedIntegerType::Int);
+  }
+  const Type &getIntegerType() const {
+    return getPredefinedType(PredefinedIntegerType::Integer);
+  }
+  const Type &getTimeType() const {
+    return getPredefinedType(PredefinedIntegerType::Time);
+  }
+  const Type &getFloatingType(FloatingType::Kind kind) const;
+  const Type &getRealType() const {
+    return getFloatingType(FloatingType::Real);
+  }
+  const Type &getShortRealType() const {
+    return getFloatingType(FloatingType::ShortReal);
+  }
+  const Type &getVoidType() const { return voidType; }
+  const Type &getNullType() const { return nullType; }
+  const Type &getCHandleType() const { return chandleType; }
+  const Type &getStringType() const { return stringType; }
+  const Type &getEventType() const { return eventType; }
+  const Type &getUnboundedType() const { return unboundedType; }
+  const Type &getTypeRefType() const { return typeRefType; }
+  const Type &getUntypedType() const { return untypedType; }
+  const Type &getSequenceType() const { return sequenceType; }
+  const Type &getPropertyType() const { return propertyType; }
+  const Type &getErrorType() const { return errorType; }
+
+  /// The built-in net type of a kind (`Unknown` gives the error net type).
+  const NetType &getNetType(NetKind kind) const;
+  const NetType &getWireNetType() const { return getNetType(NetKind::Wire); }
+
+  /// The built-in gate primitive of a keyword (`and`, `bufif0` ...), or
+  /// null.
+  const PrimitiveSymbol *getGateType(std::string_view name) const;
+
+  // Derived types, interned by their parts.
+  const Type &getPackedArrayType(const Type &element, ConstantRange range,
+                                 bool isSigned);
+  /// A `logic` or `bit` vector `[width-1:0]`; width 1 gives the scalar.
+  const Type &getType(bitwidth_t width, bool isSigned, bool isFourState);
+  const Type &getFixedSizeUnpackedArrayType(const Type &element,
+                                            ConstantRange range);
+  const Type &getDynamicArrayType(const Type &element);
+  const Type &getDPIOpenArrayType(const Type &element, bool isPacked);
+  const Type &getAssociativeArrayType(const Type &element,
+                                      const Type *indexType);
+  const Type &getQueueType(const Type &element, uint32_t maxBound);
+
+private:
+  CompilationOptions options;
+  llvm::BumpPtrAllocator allocator;
+  std::vector<std::pair<void *, void (*)(void *)>> destructors;
+
+  ScalarType scalarTypes[3][2];
+  PredefinedIntegerType predefinedTypes[6][2];
+  FloatingType floatingTypes[3];
+  SimpleType voidType, nullType, chandleType, stringType, eventType,
+      unboundedType, typeRefType, untypedType, sequenceType, propertyType,
+      errorType;
+  NetType *netTypes[15];
+  llvm::StringMap<const PrimitiveSymbol *> gateTypes;
+  llvm::StringMap<const PackageSymbol *> packages;
+  llvm::StringMap<const DefinitionSymbol *> definitions;
+  std::vector<const DefinitionSymbol *> definitionList;
+  Diagnostics diags;
+
+  using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
+  using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;
+  using ElementKey = std::pair<const Type *, uint64_t>;
+  llvm::DenseMap<PackedKey, const Type *> packedArrays;
+  llvm::DenseMap<UnpackedKey, const Type *> fixedUnpackedArrays;
+  llvm::DenseMap<const Type *, const Type *> dynamicArrays;
+  llvm::DenseMap<ElementKey, const Type *> dpiOpenArrays;
+  llvm::DenseMap<std::pair<const Type *, const Type *>, const Type *>
+      associativeArrays;
+  llvm::DenseMap<ElementKey, const Type *> queues;
+};
+
+} // namespace slang::ast
+
+#endif // SLANG_AST_COMPILATION_H

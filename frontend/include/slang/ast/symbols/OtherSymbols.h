@@ -1,0 +1,300 @@
+//===- OtherSymbols.h - Symbols of further constructs -----------*- C++ -*-===//
+//
+// Declarations of assertion, coverage, specify, checker, configuration,
+// constraint and class-template constructs. They carry their name, place
+// and members so that walks can reach them and clients can name them.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SLANG_AST_SYMBOLS_OTHERSYMBOLS_H
+#define SLANG_AST_SYMBOLS_OTHERSYMBOLS_H
+
+#include "slang/ast/Scope.h"
+
+namespace slang::ast {
+
+/// A forward `typedef` naming a type declared later.
+class ForwardingTypedefSymbol : public Symbol {
+public:
+  ForwardingTypedefSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::ForwardingTypedef, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::ForwardingTypedef;
+  }
+};
+
+/// A `defparam` assignment, applied during elaboration.
+class DefParamSymbol : public Symbol {
+public:
+  DefParamSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::DefParam, name, location) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::DefParam; }
+};
+
+/// An `alias` statement joining nets.
+class NetAliasSymbol : public Symbol {
+public:
+  NetAliasSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::NetAlias, name, location) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::NetAlias; }
+};
+
+/// A module path of a specify block.
+class TimingPathSymbol : public Symbol {
+public:
+  TimingPathSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::TimingPath, name, location) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::TimingPath; }
+};
+
+/// A `pulsestyle_*` or `showcancelled` declaration.
+class PulseStyleSymbol : public Symbol {
+public:
+  PulseStyleSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::PulseStyle, name, location) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::PulseStyle; }
+};
+
+/// A timing check such as `$setup` in a specify block.
+class SystemTimingCheckSymbol : public Symbol {
+public:
+  SystemTimingCheckSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::SystemTimingCheck, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::SystemTimingCheck;
+  }
+};
+
+/// A bin of a coverpoint or cross.
+class CoverageBinSymbol : public Symbol {
+public:
+  CoverageBinSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::CoverageBin, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::CoverageBin;
+  }
+};
+
+/// A class constraint block.
+class ConstraintBlockSymbol : public Symbol {
+public:
+  ConstraintBlockSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::ConstraintBlock, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::ConstraintBlock;
+  }
+};
+
+/// A formal argument of a sequence, property or checker.
+class AssertionPortSymbol : public Symbol {
+public:
+  AssertionPortSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::AssertionPort, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::AssertionPort;
+  }
+};
+
+/// An instance of a checker.
+class CheckerInstanceSymbol : public Symbol {
+public:
+  CheckerInstanceSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::CheckerInstance, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::CheckerInstance;
+  }
+};
+
+/// A production of a `randsequence`.
+class RandSeqProductionSymbol : public Symbol {
+public:
+  RandSeqProductionSymbol(std::string_view name, SourceLocation location)
+      : Symbol(SymbolKind::RandSeqProduction, name, location) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::RandSeqProduction;
+  }
+};
+
+/// A parameterised class before specialisation; each specialisation is a
+/// `ClassType`.
+class GenericClassDefSymbol : public Symbol, public Scope {
+public:
+  GenericClassDefSymbol(Compilation &compilation, std::string_view name,
+                        SourceLocation location)
+      : Symbol(SymbolKind::GenericClassDef, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::GenericClassDef;
+  }
+};
+
+/// A `specify` block; its members are paths, pulse styles and timing checks.
+class SpecifyBlockSymbol : public Symbol, public Scope {
+public:
+  SpecifyBlockSymbol(Compilation &compilation, std::string_view name,
+                     SourceLocation location)
+      : Symbol(SymbolKind::SpecifyBlock, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::SpecifyBlock;
+  }
+};
+
+/// A named sequence declaration.
+class SequenceSymbol : public Symbol, public Scope {
+public:
+  SequenceSymbol(Compilation &compilation, std::string_view name,
+                 SourceLocation location)
+      : Symbol(SymbolKind::Sequence, name, location), Scope(compilation, this) {
+  }
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Sequence; }
+};
+
+/// A named property declaration.
+class PropertySymbol : public Symbol, public Scope {
+public:
+  PropertySymbol(Compilation &compilation, std::string_view name,
+                 SourceLocation location)
+      : Symbol(SymbolKind::Property, name, location), Scope(compilation, this) {
+  }
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Property; }
+};
+
+/// A `let` declaration.
+class LetDeclSymbol : public Symbol, public Scope {
+public:
+  LetDeclSymbol(Compilation &compilation, std::string_view name,
+                SourceLocation location)
+      : Symbol(SymbolKind::LetDecl, name, location), Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::LetDecl; }
+};
+
+/// A clocking block; its members are clocking variables.
+class ClockingBlockSymbol : public Symbol, public Scope {
+public:
+  ClockingBlockSymbol(Compilation &compilation, std::string_view name,
+                      SourceLocation location)
+      : Symbol(SymbolKind::ClockingBlock, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::ClockingBlock;
+  }
+};
+
+/// A checker declaration.
+class CheckerSymbol : public Symbol, public Scope {
+public:
+  CheckerSymbol(Compilation &compilation, std::string_view name,
+                SourceLocation location)
+      : Symbol(SymbolKind::Checker, name, location), Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Checker; }
+};
+
+/// The elaborated contents of a checker instance.
+class CheckerInstanceBodySymbol : public Symbol, public Scope {
+public:
+  CheckerInstanceBodySymbol(Compilation &compilation, std::string_view name,
+                            SourceLocation location)
+      : Symbol(SymbolKind::CheckerInstanceBody, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::CheckerInstanceBody;
+  }
+};
+
+/// The members of a covergroup type.
+class CovergroupBodySymbol : public Symbol, public Scope {
+public:
+  CovergroupBodySymbol(Compilation &compilation, std::string_view name,
+                       SourceLocation location)
+      : Symbol(SymbolKind::CovergroupBody, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::CovergroupBody;
+  }
+};
+
+/// A coverpoint; its members are its bins.
+class CoverpointSymbol : public Symbol, public Scope {
+public:
+  CoverpointSymbol(Compilation &compilation, std::string_view name,
+                   SourceLocation location)
+      : Symbol(SymbolKind::Coverpoint, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Coverpoint; }
+};
+
+/// A cross of coverpoints.
+class CoverCrossSymbol : public Symbol, public Scope {
+public:
+  CoverCrossSymbol(Compilation &compilation, std::string_view name,
+                   SourceLocation location)
+      : Symbol(SymbolKind::CoverCross, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::CoverCross; }
+};
+
+/// The bins and declarations inside a cross.
+class CoverCrossBodySymbol : public Symbol, public Scope {
+public:
+  CoverCrossBodySymbol(Compilation &compilation, std::string_view name,
+                       SourceLocation location)
+      : Symbol(SymbolKind::CoverCrossBody, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::CoverCrossBody;
+  }
+};
+
+/// A `program` without a name inside a package or unit.
+class AnonymousProgramSymbol : public Symbol, public Scope {
+public:
+  AnonymousProgramSymbol(Compilation &compilation, std::string_view name,
+                         SourceLocation location)
+      : Symbol(SymbolKind::AnonymousProgram, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::AnonymousProgram;
+  }
+};
+
+/// A `config` declaration.
+class ConfigBlockSymbol : public Symbol, public Scope {
+public:
+  ConfigBlockSymbol(Compilation &compilation, std::string_view name,
+                    SourceLocation location)
+      : Symbol(SymbolKind::ConfigBlock, name, location),
+        Scope(compilation, this) {}
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::ConfigBlock;
+  }
+};
+
+} // namespace slang::ast
+
+#endif // SLANG_AST_SYMBOLS_OTHERSYMBOLS_H

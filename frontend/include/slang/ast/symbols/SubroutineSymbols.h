@@ -1,0 +1,106 @@
+//===- SubroutineSymbols.h - Functions, tasks and prototypes ----*- C++ -*-===//
+
+#ifndef SLANG_AST_SYMBOLS_SUBROUTINESYMBOLS_H
+#define SLANG_AST_SYMBOLS_SUBROUTINESYMBOLS_H
+
+#include "slang/ast/DeclaredType.h"
+#include "slang/ast/Scope.h"
+#include "slang/ast/SemanticFacts.h"
+
+#include <cstdint>
+#include <span>
+
+namespace slang::ast {
+
+class FormalArgumentSymbol;
+class Statement;
+class VariableSymbol;
+
+/// Properties of a subroutine declaration.
+enum class MethodFlags : uint16_t {
+  None = 0,
+  Virtual = 1 << 0,
+  Pure = 1 << 1,
+  Static = 1 << 2,
+  Constructor = 1 << 3,
+  DPIImport = 1 << 4,
+  DPIContext = 1 << 5,
+  /// Provided by the compiler itself, such as `randomize`.
+  BuiltIn = 1 << 6,
+  /// Declared `extern` with the body given out of the class.
+  InterfaceExtern = 1 << 7,
+};
+
+constexpr MethodFlags operator|(MethodFlags a, MethodFlags b) {
+  return MethodFlags(uint16_t(a) | uint16_t(b));
+}
+constexpr bool hasFlag(MethodFlags flags, MethodFlags flag) {
+  return (uint16_t(flags) & uint16_t(flag)) != 0;
+}
+
+/// A function or task; its members are the formal arguments, the implicit
+/// return variable and the local declarations, in declaration order.
+class SubroutineSymbol : public Symbol, public Scope {
+public:
+  SubroutineKind subroutineKind;
+  VariableLifetime defaultLifetime;
+  MethodFlags flags = MethodFlags::None;
+  DeclaredType declaredReturnType;
+  std::span<const FormalArgumentSymbol *const> arguments;
+  /// The variable named after a function that holds its result; null for
+  /// tasks and void functions.
+  const VariableSymbol *returnValVar = nullptr;
+  /// The `this` handle of a non-static class method.
+  const VariableSymbol *thisVar = nullptr;
+
+  SubroutineSymbol(Compilation &compilation, std::string_view name,
+                   SourceLocation location, SubroutineKind subroutineKind,
+                   VariableLifetime defaultLifetime)
+      : Symbol(SymbolKind::Subroutine, name, location),
+        Scope(compilation, this), subroutineKind(subroutineKind),
+        defaultLifetime(defaultLifetime), declaredReturnType(*this) {}
+
+  const Type &getReturnType() const { return declaredReturnType.getType(); }
+  const Statement *getBody() const { return body; }
+  void setBody(const Statement &statement) { body = &statement; }
+
+  bool isVirtual() const { return hasFlag(flags, MethodFlags::Virtual); }
+
+  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Subroutine; }
+
+private:
+  const Statement *body = nullptr;
+};
+
+/// An `extern` or `pure virtual` method declaration; its members are its
+/// formal arguments.
+class MethodPrototypeSymbol : public Symbol, public Scope {
+public:
+  SubroutineKind subroutineKind;
+  MethodFlags flags = MethodFlags::None;
+  DeclaredType declaredReturnType;
+  std::span<const FormalArgumentSymbol *const> arguments;
+
+  MethodPrototypeSymbol(Compilation &compilation, std::string_view name,
+                        SourceLocation location, SubroutineKind subroutineKind)
+      : Symbol(SymbolKind::MethodPrototype, name, location),
+        Scope(compilation, this), subroutineKind(subroutineKind),
+        declaredReturnType(*this) {}
+
+  /// The implementation the prototype is bound to; null when none exists.
+  const SubroutineSymbol *getSubroutine() const { return implementation; }
+  void setSubroutine(const SubroutineSymbol &subroutine) {
+    implementation = &subroutine;
+  }
+
+  static bool isKind(SymbolKind kind) {
+    return kind == SymbolKind::MethodPrototype;
+  }
+
+private:
+  const SubroutineSymbol *implementation = nullptr;
+};
+
+} // namespace slang::ast
+
+#endif // SLANG_AST_SYMBOLS_SUBROUTINESYMBOLS_H

@@ -1,0 +1,125 @@
+//===- ParserBase.h - Token window and recovery for the parser --*- C++ -*-===//
+//
+// The parser reads tokens through a window over the preprocessor's output so
+// that it can look any distance ahead. This class also owns the helpers every
+// part of the parser shares: expecting a token (and recording it as missing
+// when it is not there), reporting one diagnostic per mistake, stepping over
+// tokens that cannot start anything, and the nesting guard.
+//
+//===----------------------------------------------------------------------===//
+
+#pragma once
+
+#include "slang/diagnostics/Diagnostics.h"
+#include "slang/parsing/Preprocessor.h"
+#include "slang/syntax/AllSyntax.h"
+#include "slang/util/BumpAllocator.h"
+
+#include "llvm/ADT/SmallVector.h"
+
+#include <deque>
+
+namespace slang::parsing {
+
+using llvm::SmallVector;
+using llvm::SmallVectorImpl;
+using syntax::AttributeInstanceSyntax;
+using syntax::SyntaxList;
+using syntax::TokenOrSyntax;
+
+using AttrList = SyntaxList<AttributeInstanceSyntax>;
+
+class ParserBase {
+public:
+  /// The diagnostics of everything parsed so far.
+  Diagnostics &getDiagnostics() { return diagnostics; }
+
+protected:
+  ParserBase(Preprocessor &preprocessor, BumpAllocator &alloc,
+             uint32_t maxDepth);
+
+  Token peek(size_t offset = 0);
+  bool peek(TokenKind kind, size_t offset = 0) {
+    return peek(offset).kind == kind;
+  }
+  Token consume();
+  /// Consumes the current token when it has the kind; a null token otherwise.
+  Token consumeIf(TokenKind kind);
+  /// Consumes the current token when it has the kind; otherwise reports
+  /// "expected ..." and returns a missing token of that kind.
+  Token expect(TokenKind kind);
+  Token missingToken(TokenKind kind);
+  /// The lexer reads `.*)` as a dot and `*)`; where a wildcard is meant the
+  /// `*)` at `offset` becomes a star and a closing parenthesis. Returns
+  /// whether the token at `offset` is now a star.
+  bool splitStarCloseParen(size_t offset);
+  Token previous() const { return lastConsumed; }
+  /// Counts the tokens consumed or skipped so far; loops use it to make
+  /// sure every round makes progress.
+  size_t position() const { return tokensTaken; }
+
+  /// Reports a diagnostic unless the parser is still recovering from an
+  /// earlier one at or after this location: one mistake, one error.
+  Diagnostic *addDiag(DiagCode code, SourceLocation location);
+  /// The place to report a missing token: just after the previous one.
+  SourceLocation locationAfterPrevious();
+
+  /// Steps over tokens up to one for which `isStop` holds (or the end of
+  /// the input); the tokens become skipped-token trivia of the next one.
+  template <typename TPred> void skipUntil(TPred isStop) {
+    while (!peek(TokenKind::EndOfFile) && !isStop(peek()))
+      skipToken();
+  }
+  void skipToken();
+
+  template <typename T, typename... Args> T &make(Args &&...args) {
+    return *alloc.emplace<T>(std::forward<Args>(args)...);
+  }
+  template <typename T> std::span<T> copy(SmallVectorImpl<T> &items) {
+    return alloc.copySpan(std::span<const T>(items.data(), items.size()));
+  }
+  template <typename T>
+  syntax::SyntaxList<T> list(SmallVectorImpl<T *> &items) {
+    return syntax::SyntaxList<T>(copy(items));
+  }
+  template <typename T>
+  syntax::SeparatedSyntaxList<T>
+  sepList(SmallVectorImpl<TokenOrSyntax> &items) {
+    return syntax::SeparatedSyntaxList<T>(copy(items));
+  }
+  syntax::TokenList tokenList(SmallVectorImpl<Token> &tokens) {
+    return syntax::TokenList(copy(tokens));
+  }
+
+  /// Guards one level of recursion. When the nesting gets too deep the
+  /// parser reports it once and steps over the rest of the input.
+  class DepthGuard {
+  public:
+    explicit DepthGuard(ParserBase &parser);
+    ~DepthGuard() { --parser.depth; }
+    bool tooDeep() const { return exceeded; }
+
+  private:
+    ParserBase &parser;
+    bool exceeded;
+  };
+
+  BumpAllocator &alloc;
+  Diagnostics diagnostics;
+
+private:
+  void fill(size_t count);
+
+  Preprocessor &preprocessor;
+  std::deque<Token> window;
+  llvm::SmallVector<Token, 8> skipped;
+  Token lastConsumed;
+  /// Set by a reported error until a token is consumed by the grammar.
+  bool recovering = false;
+  size_t tokensTaken = 0;
+  uint32_t depth = 0;
+  uint32_t maxDepth;
+  bool depthReported = false;
+};
+
+} // namespace slang::parsing

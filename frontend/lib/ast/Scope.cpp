@@ -1,0 +1,62 @@
+//===- Scope.cpp - Symbols that hold members ------------------------------===//
+
+#include "slang/ast/Scope.h"
+
+namespace slang::ast {
+
+void Scope::indexName(const Symbol &symbol) {
+  if (!symbol.name.empty())
+    nameMap.try_emplace(symbol.name, &symbol);
+}
+
+void Scope::addMember(const Symbol &symbol) {
+  insertMember(symbol, lastMember);
+  const_cast<Symbol &>(symbol).indexInScope = SymbolIndex(nextIndex++);
+}
+
+void Scope::insertMember(const Symbol &symbol, const Symbol *after) {
+  auto &member = const_cast<Symbol &>(symbol);
+  assert(!member.parentScope && !member.nextInScope &&
+         "a symbol belongs to one scope");
+  member.parentScope = this;
+  member.indexInScope = after ? after->indexInScope : SymbolIndex(0);
+  if (after) {
+    member.nextInScope = after->nextInScope;
+    after->nextInScope = &member;
+  } else {
+    member.nextInScope = firstMember;
+    firstMember = &member;
+  }
+  if (after == lastMember)
+    lastMember = &member;
+  indexName(member);
+  if (member.kind == SymbolKind::WildcardImport)
+    wildcardImports.push_back(&member);
+}
+
+const Symbol *Scope::find(std::string_view name) const {
+  elaborate();
+  auto it = nameMap.find(name);
+  return it == nameMap.end() ? nullptr : it->second;
+}
+
+std::optional<TimeScale> Scope::getTimeScale() const {
+  // A scope without a time scale of its own inherits its parent's.
+  for (const Scope *scope = this; scope; scope = scope->getParent()) {
+    if (scope->timeScale)
+      return scope->timeScale;
+  }
+  return std::nullopt;
+}
+
+const Symbol *Scope::getContainingInstance() const {
+  for (const Scope *scope = this; scope; scope = scope->getParent()) {
+    SymbolKind kind = scope->asSymbol().kind;
+    if (kind == SymbolKind::InstanceBody ||
+        kind == SymbolKind::CheckerInstanceBody)
+      return &scope->asSymbol();
+  }
+  return nullptr;
+}
+
+} // namespace slang::ast
