@@ -467,6 +467,55 @@ void expandIf(Scope &scope, const IfGenerateSyntax &syntax, SymbolIndex index,
                                        constructIndex, !known || taken));
 }
 
+/// `case (expr) ... endcase` at module level: the first item whose value
+/// equals the condition (as `===` compares) is instantiated, else the
+/// default; the other items are kept uninstantiated.
+void expandCase(Scope &scope, const CaseGenerateSyntax &syntax,
+                SymbolIndex index, uint32_t constructIndex,
+                llvm::SmallVectorImpl<const Symbol *> &results) {
+  LookupLocation location(&scope, uint32_t(index));
+  ASTContext context(scope, location, ASTFlags::Constant);
+  ConstantValue condition = context.evalConstant(*syntax.condition);
+  bool known = condition.isInteger();
+  bool matched = false;
+  const SyntaxNode *defaultClause = nullptr;
+
+  auto matches = [&](const ExpressionSyntax &item) {
+    ConstantValue value = context.evalConstant(item);
+    if (!known || !value.isInteger())
+      return false;
+    const SVInt &a = condition.integer();
+    const SVInt &b = value.integer();
+    bitwidth_t width = std::max(a.getBitWidth(), b.getBitWidth());
+    bool isSigned = a.isSigned() && b.isSigned();
+    SVInt wa = a.getBitWidth() < width ? a.extend(width, isSigned) : a;
+    SVInt wb = b.getBitWidth() < width ? b.extend(width, isSigned) : b;
+    return wa.caseEquals(wb);
+  };
+
+  for (const CaseItemSyntax *item : syntax.items) {
+    if (auto *fallback = item->as_if<DefaultCaseItemSyntax>()) {
+      defaultClause = fallback->clause;
+      continue;
+    }
+    auto &standard = item->as<StandardCaseItemSyntax>();
+    bool hit = false;
+    if (!matched) {
+      for (const ExpressionSyntax *expr : standard.expressions)
+        hit = hit || matches(*expr);
+    }
+    if (auto *member = standard.clause->as_if<MemberSyntax>())
+      results.push_back(
+          &makeGenerateBlock(scope, *member, index, constructIndex, !hit));
+    matched = matched || hit;
+  }
+  if (defaultClause) {
+    if (auto *member = defaultClause->as_if<MemberSyntax>())
+      results.push_back(&makeGenerateBlock(scope, *member, index,
+                                           constructIndex, matched || !known));
+  }
+}
+
 void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
                 SymbolIndex index, uint32_t constructIndex,
                 llvm::SmallVectorImpl<const Symbol *> &results) {
@@ -610,6 +659,10 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::IfGenerate:
     expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
              constructIndex, results);
+    return;
+  case SyntaxKind::CaseGenerate:
+    expandCase(scope, member.node.as<CaseGenerateSyntax>(), member.getIndex(),
+               constructIndex, results);
     return;
   case SyntaxKind::LoopGenerate:
     expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
