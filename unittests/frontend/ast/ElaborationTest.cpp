@@ -440,6 +440,54 @@ endmodule
   }
 }
 
+TEST(ElaborationTest, NonAnsiPorts) {
+  Design d = elaborate(R"(
+module leaf (a, b, q, , r);
+  input a;
+  input [3:0] b;
+  output q;
+  reg q;
+  output reg [1:0] r;
+endmodule
+module top;
+  wire a, q;
+  wire [3:0] b;
+  wire [1:0] r;
+  leaf u (a, b, q, , r);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceSymbol>(d.top().body, "u");
+  auto ports = u.body.getPortList();
+  ASSERT_EQ(ports.size(), 5u);
+  EXPECT_EQ(ports[3], nullptr);
+  struct Case {
+    size_t index;
+    ArgumentDirection direction;
+    SymbolKind internalKind;
+    const char *type;
+  };
+  const Case cases[] = {
+      {0, ArgumentDirection::In, SymbolKind::Net, "logic"},
+      {1, ArgumentDirection::In, SymbolKind::Net, "logic[3:0]"},
+      {2, ArgumentDirection::Out, SymbolKind::Variable, "reg"},
+      {4, ArgumentDirection::Out, SymbolKind::Variable, "reg[1:0]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.index);
+    auto &port = ports[c.index]->as<PortSymbol>();
+    EXPECT_EQ(port.direction, c.direction);
+    ASSERT_NE(port.internalSymbol, nullptr);
+    EXPECT_EQ(port.internalSymbol->kind, c.internalKind);
+    EXPECT_EQ(port.getType().toString(), c.type);
+  }
+  EXPECT_EQ(u.getPortConnections().size(), 4u);
+
+  Design missing = elaborate("module m(a); endmodule");
+  EXPECT_EQ(missing.codes(),
+            std::vector<DiagCode>{diag::MissingPortDeclaration});
+}
+
 TEST(ElaborationTest, InterfacesAndModports) {
   Design d = elaborate(R"(
 interface bus_if;

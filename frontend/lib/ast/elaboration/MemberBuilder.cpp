@@ -68,8 +68,8 @@ std::optional<ProceduralBlockKind> procedureKindFor(SyntaxKind kind) {
 
 class MemberBuilder {
 public:
-  explicit MemberBuilder(Scope &scope)
-      : scope(scope), comp(scope.getCompilation()) {}
+  MemberBuilder(Scope &scope, const llvm::StringSet<> *dataNames = nullptr)
+      : scope(scope), comp(scope.getCompilation()), dataNames(dataNames) {}
 
   void add(const MemberSyntax &member) {
     switch (member.kind) {
@@ -109,6 +109,9 @@ public:
     case SyntaxKind::EmptyMember:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
+      return;
+    case SyntaxKind::PortDeclaration:
+      addPortDeclaration(member.as<PortDeclarationSyntax>());
       return;
     case SyntaxKind::ModportDeclaration:
       addModports(member.as<ModportDeclarationSyntax>());
@@ -280,6 +283,46 @@ private:
     }
   }
 
+  /// `input [3:0] a, b;` in a body with a non-ANSI port list. The port
+  /// symbols themselves are made from the port list once the body is built.
+  void addPortDeclaration(const PortDeclarationSyntax &syntax) {
+    Token directionToken, netToken, varToken;
+    const DataTypeSyntax *typeSyntax = nullptr;
+    if (auto *var = syntax.header->as_if<VariablePortHeaderSyntax>()) {
+      directionToken = var->direction;
+      varToken = var->varKeyword;
+      typeSyntax = var->dataType;
+    } else if (auto *net = syntax.header->as_if<NetPortHeaderSyntax>()) {
+      directionToken = net->direction;
+      netToken = net->netType;
+      typeSyntax = net->dataType;
+    } else {
+      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
+      return;
+    }
+    ArgumentDirection direction = ArgumentDirection::InOut;
+    switch (directionToken.kind) {
+    case TokenKind::InputKeyword:
+      direction = ArgumentDirection::In;
+      break;
+    case TokenKind::OutputKeyword:
+      direction = ArgumentDirection::Out;
+      break;
+    case TokenKind::RefKeyword:
+      direction = ArgumentDirection::Ref;
+      break;
+    default:
+      break;
+    }
+    for (const DeclaratorSyntax *decl : syntax.declarators) {
+      std::string_view name = decl->name.valueText();
+      if (dataNames && dataNames->contains(name))
+        continue;
+      addPortInternal(scope, name, decl->name.location(), direction,
+                      *typeSyntax, netToken, varToken, *decl);
+    }
+  }
+
   void addModports(const ModportDeclarationSyntax &syntax) {
     for (const ModportItemSyntax *item : syntax.items) {
       auto &modport = comp.emplace<ModportSymbol>(comp, item->name.valueText(),
@@ -422,12 +465,14 @@ private:
 
   Scope &scope;
   Compilation &comp;
+  const llvm::StringSet<> *dataNames;
 };
 
 } // namespace
 
-void addMembers(Scope &scope, std::span<MemberSyntax *const> members) {
-  MemberBuilder builder(scope);
+void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
+                const llvm::StringSet<> *dataNames) {
+  MemberBuilder builder(scope, dataNames);
   for (const MemberSyntax *member : members)
     builder.add(*member);
 }
