@@ -440,6 +440,170 @@ endmodule
   }
 }
 
+TEST(ElaborationTest, NonAnsiPorts) {
+  Design d = elaborate(R"(
+module leaf (a, b, q, , r);
+  input a;
+  input [3:0] b;
+  output q;
+  reg q;
+  output reg [1:0] r;
+endmodule
+module top;
+  wire a, q;
+  wire [3:0] b;
+  wire [1:0] r;
+  leaf u (a, b, q, , r);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceSymbol>(d.top().body, "u");
+  auto ports = u.body.getPortList();
+  ASSERT_EQ(ports.size(), 5u);
+  EXPECT_EQ(ports[3], nullptr);
+  struct Case {
+    size_t index;
+    ArgumentDirection direction;
+    SymbolKind internalKind;
+    const char *type;
+  };
+  const Case cases[] = {
+      {0, ArgumentDirection::In, SymbolKind::Net, "logic"},
+      {1, ArgumentDirection::In, SymbolKind::Net, "logic[3:0]"},
+      {2, ArgumentDirection::Out, SymbolKind::Variable, "reg"},
+      {4, ArgumentDirection::Out, SymbolKind::Variable, "reg[1:0]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.index);
+    auto &port = ports[c.index]->as<PortSymbol>();
+    EXPECT_EQ(port.direction, c.direction);
+    ASSERT_NE(port.internalSymbol, nullptr);
+    EXPECT_EQ(port.internalSymbol->kind, c.internalKind);
+    EXPECT_EQ(port.getType().toString(), c.type);
+  }
+  EXPECT_EQ(u.getPortConnections().size(), 4u);
+
+  Design missing = elaborate("module m(a); endmodule");
+  EXPECT_EQ(missing.codes(),
+            std::vector<DiagCode>{diag::MissingPortDeclaration});
+}
+
+TEST(ElaborationTest, InterfacesAndModports) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic [7:0] data;
+  logic valid;
+  modport source (output data, output valid);
+  modport sink (input data, input .ok(valid));
+endinterface
+module consumer (bus_if.sink bus);
+endmodule
+module top;
+  bus_if bus();
+  consumer c (.bus(bus));
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &bus = member<InstanceSymbol>(d.top().body, "bus");
+  EXPECT_TRUE(bus.isInterface());
+  auto &sink = member<ModportSymbol>(bus.body, "sink");
+  std::vector<std::string> names;
+  for (const ModportPortSymbol &port :
+       sink.membersOfType<ModportPortSymbol>()) {
+    names.emplace_back(port.name);
+    EXPECT_EQ(port.direction, ArgumentDirection::In);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "ok"}));
+  auto &data = *sink.find<ModportPortSymbol>("data");
+  EXPECT_EQ(data.internalSymbol, bus.body.find("data"));
+  EXPECT_EQ(data.getType().toString(), "logic[7:0]");
+  auto &ok = *sink.find<ModportPortSymbol>("ok");
+  EXPECT_EQ(ok.internalSymbol, nullptr);
+  ASSERT_NE(ok.getConnectionExpr(), nullptr);
+
+  auto &c = member<InstanceSymbol>(d.top().body, "c");
+  auto &port = c.body.getPortList()[0]->as<InterfacePortSymbol>();
+  EXPECT_EQ(port.modport, "sink");
+  EXPECT_EQ(port.interfaceDef, &bus.getDefinition());
+  auto connections = c.getPortConnections();
+  ASSERT_EQ(connections.size(), 1u);
+  EXPECT_EQ(connections[0]->getIfaceConn().first, &bus);
+  EXPECT_EQ(port.getConnection().first, &bus);
+
+  Design bad =
+      elaborate("interface i; logic a; modport m (input b); endinterface "
+                "module top; i x(); endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UnknownModportMember});
+}
+
+TEST(ElaborationTest, GatePrimitives) {
+  Design d = elaborate(R"(
+module top;
+  wire a, b, y, z, n;
+  and g1 (y, a, b);
+  buf g2 (z, n, a);
+  pullup (a);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &g1 = member<PrimitiveInstanceSymbol>(d.top().body, "g1");
+  EXPECT_EQ(g1.primitiveType.primitiveKind, PrimitiveKind::NInput);
+  auto terminals = g1.getPortConnections();
+  ASSERT_EQ(terminals.size(), 3u);
+  EXPECT_EQ(terminals[0]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(terminals[1]->kind, ExpressionKind::NamedValue);
+  auto &g2 = member<PrimitiveInstanceSymbol>(d.top().body, "g2");
+  auto outputs = g2.getPortConnections();
+  ASSERT_EQ(outputs.size(), 3u);
+  EXPECT_EQ(outputs[0]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(outputs[1]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(outputs[2]->kind, ExpressionKind::NamedValue);
+
+  struct Case {
+    const char *gate;
+    DiagCode code;
+  };
+  const Case cases[] = {
+      {"and g (a);", diag::WrongNumberOfTerminalsAtLeast},
+      {"bufif0 g (a, b);", diag::WrongNumberOfTerminals},
+      {"pullup g (a, b);", diag::WrongNumberOfTerminals},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.gate);
+    Design e = elaborate("module top; wire a, b; " + std::string(c.gate) +
+                         " endmodule");
+    EXPECT_EQ(e.codes(), std::vector<DiagCode>{c.code});
+  }
+}
+
+TEST(ElaborationTest, CaseGenerateAndTimeUnits) {
+  Design d = elaborate(R"(
+module top #(parameter int MODE = 2);
+  timeunit 1ns / 10ps;
+  case (MODE)
+    0, 1: begin : low logic l; end
+    2: begin : two logic t; end
+    default: begin : other logic o; end
+  endcase
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  EXPECT_TRUE(member<GenerateBlockSymbol>(body, "low").isUninstantiated);
+  EXPECT_FALSE(member<GenerateBlockSymbol>(body, "two").isUninstantiated);
+  EXPECT_TRUE(member<GenerateBlockSymbol>(body, "other").isUninstantiated);
+
+  std::optional<TimeScale> scale =
+      member<GenerateBlockSymbol>(body, "two").getTimeScale();
+  ASSERT_TRUE(scale);
+  EXPECT_EQ(scale->toString(), "1ns / 10ps");
+
+  Design coarse =
+      elaborate("module top; timeunit 1ps; timeprecision 1ns; endmodule");
+  EXPECT_EQ(coarse.codes(),
+            std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
+}
+
 TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {
   for (const char *file : {"counter.sv", "adder_tree.sv", "traffic_light.sv"}) {
     SCOPED_TRACE(file);
