@@ -89,8 +89,9 @@ std::string printTree(const SyntaxTree &tree) {
 // Designs with neither macro usages nor includes: their tree holds exactly
 // the tokens of their text.
 const char *const plainDesigns[] = {
-    "bus_fabric.sv",    "cpu_pipeline.sv",   "fifo_mem.sv",   "gates_cells.sv",
-    "generate_tree.sv", "irq_controller.sv", "tb_classes.sv",
+    "bus_fabric.sv",  "cpu_pipeline.sv",    "fifo_mem.sv",
+    "gates_cells.sv", "generate_tree.sv",   "irq_controller.sv",
+    "tb_classes.sv",  "verif_framework.sv",
 };
 
 // Designs that include the shared header and expand macros: their tree
