@@ -282,8 +282,8 @@ package router_tb_pkg;
       coverpoint port;
       coverpoint data {
         bins zero = {0};
-        bins small = {[1:15]};
-        bins large = {[16:255]};
+        bins few = {[1:15]};
+        bins many = {[16:255]};
       }
       cross port, data;
     endgroup

@@ -1,4 +1,4 @@
-// A UART peripheral: a fractional baud-rate generator, a transmitter and a
+// A UART peripheral: a baud-rate generator, a transmitter and a
 // receiver with configurable data bits, parity and stop bits, small FIFOs on
 // both sides and a register interface, plus a loop-back testbench.
 `timescale 1ns / 1ps

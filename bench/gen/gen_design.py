@@ -606,8 +606,15 @@ def emit_macro(w, rng, opts):
 
 
 def parse_args(argv):
+    columns = ["leaf-kinds", "instances", "cluster-size", "depth",
+               "wide-width", "wide-terms", "procedures", "statements",
+               "macro-modules"]
+    epilog = "presets:\n" + "\n".join(
+        f"  {name:7} " + ", ".join(f"{column} {value}"
+                                   for column, value in zip(columns, sizes))
+        for name, sizes in PRESETS.items())
     parser = argparse.ArgumentParser(
-        description=__doc__,
+        description=__doc__, epilog=epilog,
         formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("output", help="path of the .sv file to write")
     parser.add_argument("--mode", default="mixed",

@@ -1,4 +1,4 @@
-// error: expected 'endmodule' -- at the end of the file (line 10, column 1)
+// error: expected 'endmodule' -- at line 8, column 6, just after the last 'end', where the file ends without 'endmodule'
 // A module whose end keyword was lost.
 module missing_endmodule (input logic clk, input logic rst_n,
                           output logic [7:0] count);
