@@ -340,10 +340,12 @@ private:
           break;
         }
         const DataTypeSyntax *typeSyntax = port->dataType;
-        auto *implicit = typeSyntax->as_if<ImplicitTypeSyntax>();
-        if (implicit && implicit->dimensions.empty() &&
-            !implicit->signing.valid() && !port->direction.valid() &&
-            previousType)
+        auto *implicit =
+            typeSyntax ? typeSyntax->as_if<ImplicitTypeSyntax>() : nullptr;
+        bool noType =
+            !typeSyntax || (implicit && implicit->dimensions.empty() &&
+                            !implicit->signing.valid());
+        if (noType && !port->direction.valid())
           typeSyntax = previousType;
         previousType = typeSyntax;
 
@@ -352,8 +354,16 @@ private:
             decl.name.valueText(), decl.name.location(), direction,
             VariableLifetime::Automatic);
         arg.setSyntax(decl);
-        arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
-                                               decl.dimensions.items());
+        // Without any type written the argument is a `logic`.
+        if (typeSyntax)
+          arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
+                                                 decl.dimensions.items());
+        else if (decl.dimensions.empty())
+          arg.setType(comp.getLogicType());
+        else
+          arg.setType(comp.getUnpackedType(
+              comp.getLogicType(), decl.dimensions.items(),
+              ASTContext(subroutine, LookupLocation::max)));
         if (decl.initializer)
           arg.getDeclaredTypeRef().setInitializerSyntax(
               *decl.initializer->expr);
