@@ -571,7 +571,8 @@ PortListSyntax *Parser::parsePortList() {
   size_t offset = 0;
   while (peek(TokenKind::OpenParenthesisStar, offset)) {
     while (!peek(TokenKind::StarCloseParenthesis, offset) &&
-           !peek(TokenKind::EndOfFile, offset))
+           !peek(TokenKind::EndOfFile, offset) &&
+           !peek(TokenKind::Semicolon, offset))
       ++offset;
     ++offset;
   }
@@ -761,7 +762,7 @@ MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
         int level = 0;
         for (;; ++after) {
           TokenKind kind = peek(after).kind;
-          if (kind == TokenKind::EndOfFile)
+          if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
             break;
           if (kind == TokenKind::OpenBracket)
             ++level;

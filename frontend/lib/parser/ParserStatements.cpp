@@ -122,7 +122,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
       int level = 0;
       for (;; ++close) {
         TokenKind kind = peek(close).kind;
-        if (kind == TokenKind::EndOfFile)
+        if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
           break;
         if (kind == TokenKind::OpenParenthesis)
           ++level;
@@ -601,7 +601,7 @@ ForeachLoopListSyntax &Parser::parseForeachLoopList() {
     int level = 0;
     for (size_t i = 0;; ++i) {
       TokenKind kind = peek(i).kind;
-      if (kind == TokenKind::EndOfFile)
+      if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
         return true;
       if (kind == TokenKind::OpenBracket)
         ++level;
