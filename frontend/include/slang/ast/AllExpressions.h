@@ -3,6 +3,7 @@
 #ifndef SLANG_AST_ALLEXPRESSIONS_H
 #define SLANG_AST_ALLEXPRESSIONS_H
 
+#include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 
@@ -18,7 +19,8 @@
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
-  x(Conversion, ConversionExpression)
+  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
+  x(EmptyArgument, EmptyArgumentExpression)
 // clang-format on
 
 namespace slang::ast {

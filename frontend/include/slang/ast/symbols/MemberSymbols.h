@@ -114,8 +114,8 @@ public:
   explicit ContinuousAssignSymbol(SourceLocation location)
       : Symbol(SymbolKind::ContinuousAssign, "", location) {}
 
-  /// The assignment expression; set once bound.
-  const Expression *getAssignment() const { return assignment; }
+  /// The assignment expression, bound from the syntax on first use.
+  const Expression *getAssignment() const;
   void setAssignment(const Expression &expr) { assignment = &expr; }
   /// Absent, a `Delay` control (`#5`) or a `Delay3` control (`#(1,2,3)`).
   const TimingControl *getDelay() const { return delay; }
@@ -135,7 +135,7 @@ public:
   }
 
 private:
-  const Expression *assignment = nullptr;
+  mutable const Expression *assignment = nullptr;
   const TimingControl *delay = nullptr;
   std::optional<DriveStrength> strength0, strength1;
 };
