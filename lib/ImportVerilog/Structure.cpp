@@ -746,14 +746,18 @@ struct ModuleVisitor : BaseVisitor {
 
   llvm::LogicalResult visit(const slang::ast::ContinuousAssignSymbol &assign) {
     const slang::ast::Expression *expr = assign.getAssignment();
-    if (!expr)
+    const auto *assignment =
+        expr ? expr->as_if<slang::ast::AssignmentExpression>() : nullptr;
+    if (!assignment) {
+      mlir::emitError(loc)
+          << "internal error: continuous assignment without an assignment";
       return llvm::failure();
-    const auto &assignment = expr->as<slang::ast::AssignmentExpression>();
-    mlir::Value lhs = context.convertLvalueExpression(assignment.left());
+    }
+    mlir::Value lhs = context.convertLvalueExpression(assignment->left());
     if (!lhs)
       return llvm::failure();
     mlir::Value rhs = context.convertRvalueExpression(
-        assignment.right(),
+        assignment->right(),
         llvm::cast<quarn::RefType>(lhs.getType()).getNestedType());
     if (!rhs)
       return llvm::failure();
@@ -872,6 +876,16 @@ ModuleVisitor::visit(const slang::ast::InstanceSymbol &instance) {
   for (const slang::ast::PortConnection *connection :
        instance.getPortConnections()) {
     const slang::ast::Symbol &port = connection->port;
+    // Interface ports are connected to an instance, not to an expression.
+    if (const auto *iface = port.as_if<slang::ast::InterfacePortSymbol>()) {
+      const slang::ast::Symbol *connected = connection->getIfaceConn().first;
+      if (const auto *connectedInstance =
+              connected ? connected->as_if<slang::ast::InstanceSymbol>()
+                        : nullptr)
+        interfaceConnections[iface] = connectedInstance;
+      continue;
+    }
+
     const slang::ast::Expression *expr = connection->getExpression();
     if (!expr) {
       const auto *plain = port.as_if<slang::ast::PortSymbol>();
@@ -943,15 +957,6 @@ ModuleVisitor::visit(const slang::ast::InstanceSymbol &instance) {
         portValues[mapped] = partRef;
         offset += width;
       }
-      continue;
-    }
-
-    if (const auto *iface = port.as_if<slang::ast::InterfacePortSymbol>()) {
-      const slang::ast::Symbol *connected = connection->getIfaceConn().first;
-      if (const auto *connectedInstance =
-              connected ? connected->as_if<slang::ast::InstanceSymbol>()
-                        : nullptr)
-        interfaceConnections[iface] = connectedInstance;
       continue;
     }
 
