@@ -494,6 +494,9 @@ Context::convertModuleHeader(const slang::ast::InstanceBodySymbol *body) {
 
   if (auto it = hierPaths.find(body); it != hierPaths.end()) {
     for (HierPathInfo &path : it->second) {
+      // A path stands for at least one value; one without any has no type.
+      if (path.valueSyms.empty())
+        continue;
       const slang::ast::ValueSymbol *first = path.valueSyms.front();
       mlir::Type type = convertType(first->getType());
       if (!type)
@@ -1022,7 +1025,8 @@ ModuleVisitor::visit(const slang::ast::InstanceSymbol &instance) {
   auto pathsIt = context.hierPaths.find(&body);
   if (pathsIt != context.hierPaths.end())
     for (const HierPathInfo &path : pathsIt->second)
-      if (path.hierName && path.direction == uint32_t(ArgumentDirection::In))
+      if (path.hierName && path.portIndex &&
+          path.direction == uint32_t(ArgumentDirection::In))
         inputs.push_back(context.valueSymbols.lookup(path.valueSyms.front()));
 
   if (llvm::is_contained(inputs, mlir::Value())) {
@@ -1323,7 +1327,7 @@ Context::convertModuleBody(const slang::ast::InstanceBodySymbol *body) {
   }
 
   for (const HierPathInfo &path : paths) {
-    if (path.direction != uint32_t(ArgumentDirection::Out))
+    if (path.direction != uint32_t(ArgumentDirection::Out) || !path.portIndex)
       continue;
     if (mlir::Value binding = valueSymbols.lookup(path.valueSyms.front()))
       outputs.push_back(binding);
