@@ -376,11 +376,28 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   } else {
     end = expect(TokenKind::EndKeyword);
   }
-  NamedBlockClauseSyntax *endName = parseNamedBlockClause();
+  NamedBlockClauseSyntax *endName = parseEndLabel(name    ? name->name
+                                                  : label ? label->name
+                                                          : Token());
   return make<BlockStatementSyntax>(
       parallel ? SyntaxKind::ParallelBlockStatement
                : SyntaxKind::SequentialBlockStatement,
       label, attrs, begin, name, list(items), end, endName);
+}
+
+NamedBlockClauseSyntax *Parser::parseEndLabel(Token name) {
+  NamedBlockClauseSyntax *clause = parseNamedBlockClause();
+  if (!clause || clause->name.isMissing() || name.isMissing())
+    return clause;
+  Token label = clause->name;
+  if (!name) {
+    if (Diagnostic *diag = addDiag(diag::EndLabelWithoutName, label.location()))
+      *diag << label.valueText();
+  } else if (label.valueText() != name.valueText()) {
+    if (Diagnostic *diag = addDiag(diag::MismatchedEndLabel, label.location()))
+      *diag << label.valueText() << name.valueText();
+  }
+  return clause;
 }
 
 NamedBlockClauseSyntax *Parser::parseNamedBlockClause() {

@@ -54,6 +54,17 @@ const BrokenCase brokenCases[] = {
     {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
     {"module m; assign a; endmodule", "1:19: expected '='"},
     {"module m; initial force a; endmodule", "1:26: expected '='"},
+    // End labels repeat the name of what they end.
+    {"module m; endmodule : n",
+     "1:23: end label 'n' does not match the name 'm'"},
+    {"module m; initial begin : a end : b endmodule",
+     "1:35: end label 'b' does not match the name 'a'"},
+    {"module m; initial begin end : b endmodule",
+     "1:31: end label 'b' is given to a block without a name"},
+    {"class c; function void f(); endfunction : g endclass",
+     "1:43: end label 'g' does not match the name 'f'"},
+    {"package p; endpackage : q",
+     "1:25: end label 'q' does not match the name 'p'"},
     // Only assignments, increments and calls may stand as statements.
     {"module m; initial a + b; endmodule",
      "1:19: expression is not a valid statement"},

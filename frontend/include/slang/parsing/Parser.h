@@ -50,6 +50,9 @@ private:
   bool isBlockDeclarationStart();
   bool isSequenceRepetitionAhead();
   NamedBlockClauseSyntax *parseNamedBlockClause();
+  /// The `: name` after an end keyword, which must repeat the name of what
+  /// it ends.
+  NamedBlockClauseSyntax *parseEndLabel(Token name);
   void parseMemberList(SyntaxKind parentKind, TokenKind endKind,
                        SmallVectorImpl<MemberSyntax *> &members);
   MemberSyntax &parseModule(AttrList attributes);
