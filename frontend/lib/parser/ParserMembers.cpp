@@ -1147,6 +1147,7 @@ MemberSyntax &Parser::parseGenerateBlock(AttrList attrs,
                                          NamedLabelSyntax *label) {
   Token begin = expect(TokenKind::BeginKeyword);
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
+  checkLabelAndName(label, name);
   SmallVector<MemberSyntax *, 16> members;
   parseMemberList(SyntaxKind::GenerateBlock, TokenKind::EndKeyword, members);
   Token end = expect(TokenKind::EndKeyword);

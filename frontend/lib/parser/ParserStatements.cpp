@@ -364,6 +364,7 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   Token begin = consume();
   bool parallel = begin.kind == TokenKind::ForkKeyword;
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
+  checkLabelAndName(label, name);
   SmallVector<SyntaxNode *, 16> items;
   parseBlockItems(TokenKind::EndKeyword, items, parallel);
   Token end;
@@ -383,6 +384,12 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
       parallel ? SyntaxKind::ParallelBlockStatement
                : SyntaxKind::SequentialBlockStatement,
       label, attrs, begin, name, list(items), end, endName);
+}
+
+void Parser::checkLabelAndName(NamedLabelSyntax *label,
+                               NamedBlockClauseSyntax *name) {
+  if (label && name && !name->name.isMissing())
+    addDiag(diag::LabelAndName, name->name.location());
 }
 
 NamedBlockClauseSyntax *Parser::parseEndLabel(Token name) {

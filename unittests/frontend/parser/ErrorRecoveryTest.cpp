@@ -65,6 +65,10 @@ const BrokenCase brokenCases[] = {
      "1:43: end label 'g' does not match the name 'f'"},
     {"package p; endpackage : q",
      "1:25: end label 'q' does not match the name 'p'"},
+    {"module m; initial a: begin : b end endmodule",
+     "1:30: a block cannot have both a label and a name"},
+    {"module m; if (1) a: begin : b end endmodule",
+     "1:29: a block cannot have both a label and a name"},
     // Only assignments, increments and calls may stand as statements.
     {"module m; initial a + b; endmodule",
      "1:19: expression is not a valid statement"},
