@@ -82,10 +82,10 @@ MemberSyntax &Parser::parseClass(AttrList attrs) {
     skipToken();
   }
   Token end = expect(TokenKind::EndClassKeyword);
-  return make<ClassDeclarationSyntax>(
-      SyntaxKind::ClassDeclaration, attrs, virtualOrInterface, keyword,
-      lifetime, name, params, extends, implements, semi, list(members), end,
-      parseNamedBlockClause());
+  return make<ClassDeclarationSyntax>(SyntaxKind::ClassDeclaration, attrs,
+                                      virtualOrInterface, keyword, lifetime,
+                                      name, params, extends, implements, semi,
+                                      list(members), end, parseEndLabel(name));
 }
 
 MemberSyntax *Parser::parseClassMember(AttrList attrs) {

@@ -442,7 +442,7 @@ MemberSyntax &Parser::parseModule(AttrList attrs) {
   parseMemberList(kind, endKind, members);
   Token end = expect(endKind);
   return make<ModuleDeclarationSyntax>(kind, attrs, &header, list(members), end,
-                                       parseNamedBlockClause());
+                                       parseEndLabel(header.name));
 }
 
 ModuleHeaderSyntax &Parser::parseModuleHeader() {
@@ -571,7 +571,8 @@ PortListSyntax *Parser::parsePortList() {
   size_t offset = 0;
   while (peek(TokenKind::OpenParenthesisStar, offset)) {
     while (!peek(TokenKind::StarCloseParenthesis, offset) &&
-           !peek(TokenKind::EndOfFile, offset))
+           !peek(TokenKind::EndOfFile, offset) &&
+           !peek(TokenKind::Semicolon, offset))
       ++offset;
     ++offset;
   }
@@ -761,7 +762,7 @@ MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
         int level = 0;
         for (;; ++after) {
           TokenKind kind = peek(after).kind;
-          if (kind == TokenKind::EndOfFile)
+          if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
             break;
           if (kind == TokenKind::OpenBracket)
             ++level;
@@ -1146,12 +1147,14 @@ MemberSyntax &Parser::parseGenerateBlock(AttrList attrs,
                                          NamedLabelSyntax *label) {
   Token begin = expect(TokenKind::BeginKeyword);
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
+  checkLabelAndName(label, name);
   SmallVector<MemberSyntax *, 16> members;
   parseMemberList(SyntaxKind::GenerateBlock, TokenKind::EndKeyword, members);
   Token end = expect(TokenKind::EndKeyword);
+  Token blockName = name ? name->name : label ? label->name : Token();
   return make<GenerateBlockSyntax>(SyntaxKind::GenerateBlock, attrs, label,
                                    begin, name, list(members), end,
-                                   parseNamedBlockClause());
+                                   parseEndLabel(blockName));
 }
 
 MemberSyntax &Parser::parseGenvarDeclaration(AttrList attrs) {
@@ -1250,8 +1253,13 @@ MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
       skipToken();
   }
   Token end = expect(endKind);
+  // The label after endfunction names the function without its class scope.
+  const NameSyntax *name = proto.name;
+  if (auto *scoped = name->as_if<ScopedNameSyntax>())
+    name = scoped->right;
   return make<FunctionDeclarationSyntax>(kind, attrs, &proto, semi, list(items),
-                                         end, parseNamedBlockClause());
+                                         end,
+                                         parseEndLabel(name->getFirstToken()));
 }
 
 MemberSyntax &Parser::parseDPI(AttrList attrs) {
@@ -1554,7 +1562,7 @@ MemberSyntax &Parser::parseSequenceOrProperty(AttrList attrs) {
   PropertySpecSyntax &spec = parsePropertySpec();
   Token optionalSemi = consumeIf(TokenKind::Semicolon);
   Token end = expect(endKind);
-  NamedBlockClauseSyntax *endName = parseNamedBlockClause();
+  NamedBlockClauseSyntax *endName = parseEndLabel(name);
   if (isProperty)
     return make<PropertyDeclarationSyntax>(
         SyntaxKind::PropertyDeclaration, attrs, keyword, name, ports, semi,
@@ -1596,7 +1604,7 @@ MemberSyntax &Parser::parseChecker(AttrList attrs) {
   Token end = expect(TokenKind::EndCheckerKeyword);
   return make<CheckerDeclarationSyntax>(
       SyntaxKind::CheckerDeclaration, attrs, keyword, name, ports, semi,
-      list(members), end, parseNamedBlockClause());
+      list(members), end, parseEndLabel(name));
 }
 
 MemberSyntax &Parser::parseBind(AttrList attrs) {

@@ -122,7 +122,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
       int level = 0;
       for (;; ++close) {
         TokenKind kind = peek(close).kind;
-        if (kind == TokenKind::EndOfFile)
+        if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
           break;
         if (kind == TokenKind::OpenParenthesis)
           ++level;
@@ -364,6 +364,7 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   Token begin = consume();
   bool parallel = begin.kind == TokenKind::ForkKeyword;
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
+  checkLabelAndName(label, name);
   SmallVector<SyntaxNode *, 16> items;
   parseBlockItems(TokenKind::EndKeyword, items, parallel);
   Token end;
@@ -376,11 +377,34 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   } else {
     end = expect(TokenKind::EndKeyword);
   }
-  NamedBlockClauseSyntax *endName = parseNamedBlockClause();
+  NamedBlockClauseSyntax *endName = parseEndLabel(name    ? name->name
+                                                  : label ? label->name
+                                                          : Token());
   return make<BlockStatementSyntax>(
       parallel ? SyntaxKind::ParallelBlockStatement
                : SyntaxKind::SequentialBlockStatement,
       label, attrs, begin, name, list(items), end, endName);
+}
+
+void Parser::checkLabelAndName(NamedLabelSyntax *label,
+                               NamedBlockClauseSyntax *name) {
+  if (label && name && !name->name.isMissing())
+    addDiag(diag::LabelAndName, name->name.location());
+}
+
+NamedBlockClauseSyntax *Parser::parseEndLabel(Token name) {
+  NamedBlockClauseSyntax *clause = parseNamedBlockClause();
+  if (!clause || clause->name.isMissing() || name.isMissing())
+    return clause;
+  Token label = clause->name;
+  if (!name) {
+    if (Diagnostic *diag = addDiag(diag::EndLabelWithoutName, label.location()))
+      *diag << label.valueText();
+  } else if (label.valueText() != name.valueText()) {
+    if (Diagnostic *diag = addDiag(diag::MismatchedEndLabel, label.location()))
+      *diag << label.valueText() << name.valueText();
+  }
+  return clause;
 }
 
 NamedBlockClauseSyntax *Parser::parseNamedBlockClause() {
@@ -601,7 +625,7 @@ ForeachLoopListSyntax &Parser::parseForeachLoopList() {
     int level = 0;
     for (size_t i = 0;; ++i) {
       TokenKind kind = peek(i).kind;
-      if (kind == TokenKind::EndOfFile)
+      if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
         return true;
       if (kind == TokenKind::OpenBracket)
         ++level;

@@ -50,6 +50,12 @@ private:
   bool isBlockDeclarationStart();
   bool isSequenceRepetitionAhead();
   NamedBlockClauseSyntax *parseNamedBlockClause();
+  /// The `: name` after an end keyword, which must repeat the name of what
+  /// it ends.
+  NamedBlockClauseSyntax *parseEndLabel(Token name);
+  /// A block may be named by a label before it or a name after its begin
+  /// keyword, not both.
+  void checkLabelAndName(NamedLabelSyntax *label, NamedBlockClauseSyntax *name);
   void parseMemberList(SyntaxKind parentKind, TokenKind endKind,
                        SmallVectorImpl<MemberSyntax *> &members);
   MemberSyntax &parseModule(AttrList attributes);
