@@ -440,6 +440,52 @@ endmodule
   }
 }
 
+TEST(ElaborationTest, Subroutines) {
+  Design d = elaborate(R"(
+module top;
+  function automatic logic [7:0] add(input logic [7:0] a, b = 8'd1,
+                                     output int count);
+  endfunction
+  function void nothing(); endfunction
+  task run(int cycles); endtask
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &add = member<SubroutineSymbol>(d.top().body, "add");
+  EXPECT_EQ(add.subroutineKind, SubroutineKind::Function);
+  EXPECT_EQ(add.defaultLifetime, VariableLifetime::Automatic);
+  EXPECT_EQ(add.getReturnType().toString(), "logic[7:0]");
+  ASSERT_EQ(add.arguments.size(), 3u);
+  struct Case {
+    const char *name;
+    ArgumentDirection direction;
+    const char *type;
+    bool hasDefault;
+  };
+  const Case cases[] = {
+      {"a", ArgumentDirection::In, "logic[7:0]", false},
+      {"b", ArgumentDirection::In, "logic[7:0]", true},
+      {"count", ArgumentDirection::Out, "int", false},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    const FormalArgumentSymbol &arg = *add.arguments[i];
+    EXPECT_EQ(arg.name, cases[i].name);
+    EXPECT_EQ(arg.direction, cases[i].direction);
+    EXPECT_EQ(arg.getType().toString(), cases[i].type);
+    EXPECT_EQ(arg.getDefaultValue() != nullptr, cases[i].hasDefault);
+  }
+  ASSERT_NE(add.returnValVar, nullptr);
+  EXPECT_EQ(add.returnValVar->name, "add");
+
+  auto &nothing = member<SubroutineSymbol>(d.top().body, "nothing");
+  EXPECT_TRUE(nothing.getReturnType().isVoid());
+  EXPECT_EQ(nothing.returnValVar, nullptr);
+  auto &run = member<SubroutineSymbol>(d.top().body, "run");
+  EXPECT_EQ(run.subroutineKind, SubroutineKind::Task);
+  ASSERT_EQ(run.arguments.size(), 1u);
+  EXPECT_EQ(run.arguments[0]->getType().toString(), "int");
+}
+
 TEST(ElaborationTest, NonAnsiPorts) {
   Design d = elaborate(R"(
 module leaf (a, b, q, , r);

@@ -110,6 +110,10 @@ public:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
+    case SyntaxKind::FunctionDeclaration:
+    case SyntaxKind::TaskDeclaration:
+      addSubroutine(member.as<FunctionDeclarationSyntax>());
+      return;
     case SyntaxKind::PortDeclaration:
       addPortDeclaration(member.as<PortDeclarationSyntax>());
       return;
@@ -280,6 +284,105 @@ private:
           package, item->item.valueText(), item->item.location());
       import.setSyntax(*item);
       scope.addMember(import);
+    }
+  }
+
+  /// A function or task: its arguments and return variable are members;
+  /// the body's statements are bound with the procedural code.
+  void addSubroutine(const FunctionDeclarationSyntax &syntax) {
+    const FunctionPrototypeSyntax &proto = *syntax.prototype;
+    auto *id = proto.name->as_if<IdentifierNameSyntax>();
+    if (!id) {
+      // Out-of-block class methods name their class; they come with
+      // classes.
+      comp.addDiag(diag::UnsupportedMember, proto.name->sourceRange());
+      return;
+    }
+    bool isTask = syntax.kind == SyntaxKind::TaskDeclaration;
+    VariableLifetime lifetime =
+        proto.lifetime.kind == TokenKind::AutomaticKeyword
+            ? VariableLifetime::Automatic
+            : VariableLifetime::Static;
+    auto &subroutine = comp.emplace<SubroutineSymbol>(
+        comp, id->identifier.valueText(), id->identifier.location(),
+        isTask ? SubroutineKind::Task : SubroutineKind::Function, lifetime);
+    subroutine.setSyntax(syntax);
+    scope.addMember(subroutine);
+
+    if (isTask || !proto.returnType)
+      subroutine.declaredReturnType.setType(isTask ? comp.getVoidType()
+                                                   : comp.getLogicType());
+    else
+      subroutine.declaredReturnType.setTypeSyntax(*proto.returnType, {});
+
+    // Arguments: a missing direction is `input` for the first and the
+    // previous one's after that; a missing type likewise (IEEE 1800-2017
+    // 13.3).
+    llvm::SmallVector<const FormalArgumentSymbol *, 8> arguments;
+    ArgumentDirection direction = ArgumentDirection::In;
+    const DataTypeSyntax *previousType = nullptr;
+    if (proto.portList) {
+      for (const FunctionPortSyntax *port : proto.portList->ports) {
+        switch (port->direction.kind) {
+        case TokenKind::InputKeyword:
+          direction = ArgumentDirection::In;
+          break;
+        case TokenKind::OutputKeyword:
+          direction = ArgumentDirection::Out;
+          break;
+        case TokenKind::InoutKeyword:
+          direction = ArgumentDirection::InOut;
+          break;
+        case TokenKind::RefKeyword:
+          direction = ArgumentDirection::Ref;
+          break;
+        default:
+          break;
+        }
+        const DataTypeSyntax *typeSyntax = port->dataType;
+        auto *implicit =
+            typeSyntax ? typeSyntax->as_if<ImplicitTypeSyntax>() : nullptr;
+        bool noType =
+            !typeSyntax || (implicit && implicit->dimensions.empty() &&
+                            !implicit->signing.valid());
+        if (noType && !port->direction.valid())
+          typeSyntax = previousType;
+        previousType = typeSyntax;
+
+        const DeclaratorSyntax &decl = *port->declarator;
+        auto &arg = comp.emplace<FormalArgumentSymbol>(
+            decl.name.valueText(), decl.name.location(), direction,
+            VariableLifetime::Automatic);
+        arg.setSyntax(decl);
+        // Without any type written the argument is a `logic`.
+        if (typeSyntax)
+          arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
+                                                 decl.dimensions.items());
+        else if (decl.dimensions.empty())
+          arg.setType(comp.getLogicType());
+        else
+          arg.setType(comp.getUnpackedType(
+              comp.getLogicType(), decl.dimensions.items(),
+              ASTContext(subroutine, LookupLocation::max)));
+        if (decl.initializer)
+          arg.getDeclaredTypeRef().setInitializerSyntax(
+              *decl.initializer->expr);
+        subroutine.addMember(arg);
+        arguments.push_back(&arg);
+      }
+    }
+    auto *memory = comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
+        arguments.size() ? arguments.size() : 1);
+    std::copy(arguments.begin(), arguments.end(), memory);
+    subroutine.arguments = {memory, arguments.size()};
+
+    if (!isTask && !subroutine.getReturnType().isVoid()) {
+      auto &result = comp.emplace<VariableSymbol>(
+          subroutine.name, subroutine.location, VariableLifetime::Automatic);
+      result.flags = VariableFlags::CompilerGenerated;
+      result.setType(subroutine.getReturnType());
+      subroutine.addMember(result);
+      subroutine.returnValVar = &result;
     }
   }
 

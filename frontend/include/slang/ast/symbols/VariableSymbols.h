@@ -76,16 +76,13 @@ public:
       : VariableSymbol(SymbolKind::FormalArgument, name, location, lifetime),
         direction(direction) {}
 
-  /// The default value used when a call leaves the argument out.
-  const Expression *getDefaultValue() const { return defaultValue; }
-  void setDefaultValue(const Expression &expr) { defaultValue = &expr; }
+  /// The default value used when a call leaves the argument out: the
+  /// initializer of the argument's declaration.
+  const Expression *getDefaultValue() const { return getInitializer(); }
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::FormalArgument;
   }
-
-private:
-  const Expression *defaultValue = nullptr;
 };
 
 /// A data member of a class.
