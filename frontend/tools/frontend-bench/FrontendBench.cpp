@@ -7,6 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ParseBench.h"
+
 #include "slang/parsing/Lexer.h"
 #include "slang/parsing/Preprocessor.h"
 #include "slang/text/SourceManager.h"
@@ -192,6 +194,10 @@ int main(int argc, char **argv) {
   }
   if (plainErrors || errors) {
     llvm::errs() << "unexpected diagnostics in the generated inputs\n";
+    return 1;
+  }
+  if (!frontend_bench::runParseBench(megabytes, repeat)) {
+    llvm::errs() << "unexpected diagnostics in the generated designs\n";
     return 1;
   }
   return 0;

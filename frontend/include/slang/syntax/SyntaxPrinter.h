@@ -22,6 +22,9 @@ class SourceManager;
 
 namespace slang::syntax {
 
+class SyntaxNode;
+class SyntaxTree;
+
 class SyntaxPrinter {
 public:
   SyntaxPrinter() = default;
@@ -29,6 +32,13 @@ public:
   SyntaxPrinter &print(parsing::Token token);
   SyntaxPrinter &print(const parsing::Trivia &trivia);
   SyntaxPrinter &append(std::string_view text);
+  /// Prints every token under the node, in source order.
+  SyntaxPrinter &print(const SyntaxNode &node);
+  SyntaxPrinter &print(const SyntaxTree &tree);
+
+  /// The whole text of a tree with every kind of trivia: for a tree parsed
+  /// from sources without macro usages, the sources byte for byte.
+  static std::string printFile(const SyntaxTree &tree);
 
   /// Print trivia at all; without it only token text is printed.
   SyntaxPrinter &setIncludeTrivia(bool include) {
