@@ -52,8 +52,16 @@ ParseResult quarn::parseFVIntValue(AsmParser &parser, unsigned width,
 Attribute FVIntegerAttr::parse(AsmParser &parser, Type) {
   unsigned width;
   FVInt value = FVInt::getZero(0);
-  if (parser.parseLess() || parser.parseInteger(width) || parser.parseComma() ||
-      parseFVIntValue(parser, width, value) || parser.parseGreater())
+  SMLoc widthLoc = parser.getCurrentLocation();
+  if (parser.parseLess() || parser.parseInteger(width))
+    return {};
+  if (width > IntegerType::kMaxWidth) {
+    parser.emitError(widthLoc, "width ") << width << " exceeds the limit of "
+                                         << IntegerType::kMaxWidth << " bits";
+    return {};
+  }
+  if (parser.parseComma() || parseFVIntValue(parser, width, value) ||
+      parser.parseGreater())
     return {};
   return FVIntegerAttr::get(parser.getContext(), value);
 }

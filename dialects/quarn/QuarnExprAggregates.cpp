@@ -18,11 +18,24 @@ static Domain joinDomains(Domain lhs, Domain rhs) {
 // Concatenation and replication
 //===----------------------------------------------------------------------===//
 
+/// The result of joining `width` bits, which may exceed what an integer
+/// holds.
+static LogicalResult getJoinedType(MLIRContext *context,
+                                   std::optional<Location> location,
+                                   uint64_t width, Domain domain,
+                                   IntType &type) {
+  if (width > IntType::kMaxWidth)
+    return emitOptionalError(location, "joins ", width,
+                             " bits, more than an integer holds");
+  type = IntType::get(context, width, domain);
+  return success();
+}
+
 LogicalResult ConcatOp::inferReturnTypes(MLIRContext *context,
-                                         std::optional<Location>,
+                                         std::optional<Location> location,
                                          Adaptor adaptor,
                                          SmallVectorImpl<Type> &inferred) {
-  unsigned width = 0;
+  uint64_t width = 0;
   Domain domain = Domain::TwoValued;
   for (Value operand : adaptor.getValues()) {
     // Operands of other types are rejected by the operand constraint.
@@ -32,7 +45,10 @@ LogicalResult ConcatOp::inferReturnTypes(MLIRContext *context,
     width += type.getWidth();
     domain = joinDomains(domain, type.getDomain());
   }
-  inferred.push_back(IntType::get(context, width, domain));
+  IntType type;
+  if (failed(getJoinedType(context, location, width, domain, type)))
+    return failure();
+  inferred.push_back(type);
   return success();
 }
 
@@ -46,10 +62,10 @@ bool ConcatOp::isCompatibleReturnTypes(TypeRange inferred, TypeRange actual) {
 }
 
 LogicalResult ConcatRefOp::inferReturnTypes(MLIRContext *context,
-                                            std::optional<Location>,
+                                            std::optional<Location> location,
                                             Adaptor adaptor,
                                             SmallVectorImpl<Type> &inferred) {
-  unsigned width = 0;
+  uint64_t width = 0;
   Domain domain = Domain::TwoValued;
   for (Value operand : adaptor.getValues()) {
     // Verification rejects operands that are not packed references.
@@ -60,7 +76,10 @@ LogicalResult ConcatRefOp::inferReturnTypes(MLIRContext *context,
     width += nested.getBitSize().value_or(0);
     domain = joinDomains(domain, nested.getDomain());
   }
-  inferred.push_back(RefType::get(IntType::get(context, width, domain)));
+  IntType type;
+  if (failed(getJoinedType(context, location, width, domain, type)))
+    return failure();
+  inferred.push_back(RefType::get(type));
   return success();
 }
 

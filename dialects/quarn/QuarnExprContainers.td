@@ -50,9 +50,9 @@ def QueueConcatOp : QE_Op<"queue_concat", [Pure]> {
   let hasVerifier = 1;
 }
 
-class QE_QueueElementWrite<string mnemonic>
-    : QE_Op<mnemonic, [MemoryEffects<[MemRead, MemWrite]>]> {
-  let arguments = (ins QE_QueueRef:$queue, QE_Unpacked:$element);
+class QE_QueueElementWrite<string mnemonic> : QE_Op<mnemonic> {
+  let arguments = (ins Arg<QE_QueueRef, "", [MemRead, MemWrite]>:$queue,
+                       QE_Unpacked:$element);
   let assemblyFormat =
       "$queue `,` $element attr-dict `:` type($queue) `,` type($element)";
   let hasVerifier = 1;
@@ -68,10 +68,10 @@ defvar QE_QueueElementOfRef =
     "::llvm::cast<::quarn::QueueType>(::llvm::cast<::quarn::RefType>($_self)"
     ".getNestedType()).getElementType()";
 class QE_QueuePop<string mnemonic>
-    : QE_Op<mnemonic, [MemoryEffects<[MemRead, MemWrite]>, TypesMatchWith<
+    : QE_Op<mnemonic, [TypesMatchWith<
           "the result is an element of the queue", "queue", "result",
           QE_QueueElementOfRef>]> {
-  let arguments = (ins QE_QueueRef:$queue);
+  let arguments = (ins Arg<QE_QueueRef, "", [MemRead, MemWrite]>:$queue);
   let results = (outs QE_Unpacked:$result);
   let assemblyFormat = "$queue attr-dict `:` type($queue)";
 }
@@ -82,10 +82,10 @@ def QueuePopBackOp : QE_QueuePop<"queue_pop_back"> {
   let summary = "remove and return the last element of a queue";
 }
 
-def QueueInsertOp
-    : QE_Op<"queue_insert", [MemoryEffects<[MemRead, MemWrite]>]> {
+def QueueInsertOp : QE_Op<"queue_insert"> {
   let summary = "insert an element into a queue before an index";
-  let arguments = (ins QE_QueueRef:$queue, QE_Int:$index,
+  let arguments = (ins Arg<QE_QueueRef, "", [MemRead, MemWrite]>:$queue,
+                       QE_Int:$index,
                        QE_Unpacked:$element);
   let assemblyFormat = [{
     $queue `[` $index `]` `,` $element attr-dict `:` type($queue) `,`
@@ -93,16 +93,16 @@ def QueueInsertOp
   }];
   let hasVerifier = 1;
 }
-def QueueDeleteOp
-    : QE_Op<"queue_delete", [MemoryEffects<[MemRead, MemWrite]>]> {
+def QueueDeleteOp : QE_Op<"queue_delete"> {
   let summary = "remove the element at an index from a queue";
-  let arguments = (ins QE_QueueRef:$queue, QE_Int:$index);
+  let arguments = (ins Arg<QE_QueueRef, "", [MemRead, MemWrite]>:$queue,
+                       QE_Int:$index);
   let assemblyFormat =
       "$queue `[` $index `]` attr-dict `:` type($queue) `,` type($index)";
 }
-def QueueClearOp : QE_Op<"queue_clear", [MemoryEffects<[MemWrite]>]> {
+def QueueClearOp : QE_Op<"queue_clear"> {
   let summary = "remove every element of a queue";
-  let arguments = (ins QE_QueueRef:$queue);
+  let arguments = (ins Arg<QE_QueueRef, "", [MemWrite]>:$queue);
   let assemblyFormat = "$queue attr-dict `:` type($queue)";
 }
 
@@ -177,28 +177,28 @@ def AssocArrayExtractRefOp : QE_Op<"assoc_array_extract_ref", [Pure]> {
   let hasVerifier = 1;
 }
 
-def AssocArraySizeOp : QE_Op<"assoc_array_size", [MemoryEffects<[MemRead]>]> {
+def AssocArraySizeOp : QE_Op<"assoc_array_size"> {
   let summary = "the number of entries of an associative array";
-  let arguments = (ins QE_AssocArrayRef:$array);
+  let arguments = (ins Arg<QE_AssocArrayRef, "", [MemRead]>:$array);
   let results = (outs QE_Int32Two:$result);
   let assemblyFormat = "$array attr-dict `:` type($array)";
 }
-def AssocArrayExistsOp
-    : QE_Op<"assoc_array_exists", [MemoryEffects<[MemRead]>]> {
+def AssocArrayExistsOp : QE_Op<"assoc_array_exists"> {
   let summary = "whether an associative array has an entry under a key";
-  let arguments = (ins QE_AssocArrayRef:$array, QE_Unpacked:$key);
+  let arguments = (ins Arg<QE_AssocArrayRef, "", [MemRead]>:$array,
+                       QE_Unpacked:$key);
   let results = (outs QE_Int32Two:$result);
   let assemblyFormat =
       "$array `[` $key `]` attr-dict `:` type($array) `,` type($key)";
 }
 
-class QE_AssocArrayStep<string mnemonic>
-    : QE_Op<mnemonic, [MemoryEffects<[MemRead, MemWrite]>]> {
+class QE_AssocArrayStep<string mnemonic> : QE_Op<mnemonic> {
   let description = [{
     Moves the key in the storage the key reference designates to another
     entry; the result is 1 when there is one, 0 otherwise.
   }];
-  let arguments = (ins QE_AssocArrayRef:$array, QE_Ref:$key);
+  let arguments = (ins Arg<QE_AssocArrayRef, "", [MemRead]>:$array,
+                       Arg<QE_Ref, "", [MemRead, MemWrite]>:$key);
   let results = (outs QE_Int32Two:$result);
   let assemblyFormat =
       "$array `,` $key attr-dict `:` type($array) `,` type($key)";
@@ -216,17 +216,16 @@ def AssocArrayPrevOp : QE_AssocArrayStep<"assoc_array_prev"> {
   let summary = "set a key to the next smaller key of an associative array";
 }
 
-def AssocArrayDeleteOp
-    : QE_Op<"assoc_array_delete", [MemoryEffects<[MemRead, MemWrite]>]> {
+def AssocArrayDeleteOp : QE_Op<"assoc_array_delete"> {
   let summary = "remove the entry under a key from an associative array";
-  let arguments = (ins QE_AssocArrayRef:$array, QE_Unpacked:$key);
+  let arguments = (ins Arg<QE_AssocArrayRef, "", [MemRead, MemWrite]>:$array,
+                       QE_Unpacked:$key);
   let assemblyFormat =
       "$array `[` $key `]` attr-dict `:` type($array) `,` type($key)";
 }
-def AssocArrayClearOp
-    : QE_Op<"assoc_array_clear", [MemoryEffects<[MemWrite]>]> {
+def AssocArrayClearOp : QE_Op<"assoc_array_clear"> {
   let summary = "remove every entry of an associative array";
-  let arguments = (ins QE_AssocArrayRef:$array);
+  let arguments = (ins Arg<QE_AssocArrayRef, "", [MemWrite]>:$array);
   let assemblyFormat = "$array attr-dict `:` type($array)";
 }
 

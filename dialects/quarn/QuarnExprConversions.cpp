@@ -122,7 +122,10 @@ OpFoldResult LogicToTimeOp::fold(FoldAdaptor) {
   return getInverseInput<TimeToLogicOp>(getInput(), getType());
 }
 
-OpFoldResult TimeToLogicOp::fold(FoldAdaptor) {
+OpFoldResult TimeToLogicOp::fold(FoldAdaptor adaptor) {
+  // A time constant holds its femtoseconds as a 64-bit integer.
+  if (auto femtoseconds = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
+    return FVIntegerAttr::get(getContext(), FVInt(femtoseconds.getValue()));
   return getInverseInput<LogicToTimeOp>(getInput(), getType());
 }
 
@@ -217,15 +220,15 @@ OpFoldResult ConvertRealOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult FormatStringOp::fold(FoldAdaptor) {
   // Only the plain form gives back the text it was made of.
-  if (getAlignment() || getPadding() || getWidth())
+  if (getFormat() || getAlignment() || getPadding() || getWidth())
     return {};
   return getInverseInput<FormatStringToStringOp>(getInput(), getType());
 }
 
 OpFoldResult FormatStringToStringOp::fold(FoldAdaptor) {
   auto format = getInput().getDefiningOp<FormatStringOp>();
-  if (!format || format.getAlignment() || format.getPadding() ||
-      format.getWidth())
+  if (!format || format.getFormat() || format.getAlignment() ||
+      format.getPadding() || format.getWidth())
     return {};
   return format.getInput();
 }

@@ -111,17 +111,19 @@ def StringToIntOp : QE_Cast<"string_to_int", QE_String, QE_TwoValuedInt> {
 def FormatStringOp : QE_Op<"fmt_string", [Pure]> {
   let summary = "a string as a format-string fragment";
   let description = [{
-    Without attributes the string is printed as it is. An alignment, a
-    padding or a width pad the string to that width.
+    Without attributes the string is printed as it is. With a format, its
+    characters are printed as one number in that radix. An alignment, a
+    padding or a width pad the text to that width.
   }];
   let arguments = (ins QE_String:$input,
+                       OptionalAttr<IntFormat>:$format,
                        OptionalAttr<IntAlign>:$alignment,
                        OptionalAttr<IntPadding>:$padding,
                        OptionalAttr<I32Attr>:$width);
   let results = (outs QE_FormatString:$result);
   let assemblyFormat = [{
-    $input (`align` $alignment^)? (`pad` $padding^)? (`width` $width^)?
-    attr-dict
+    $input (`as` $format^)? (`align` $alignment^)? (`pad` $padding^)?
+    (`width` $width^)? attr-dict
   }];
   let hasFolder = 1;
 }

@@ -139,9 +139,6 @@ class QE_IntBinary<string mnemonic, string resultWidth, string resultDomain,
         inferred.push_back(adaptor.getLhs().getType());
         return ::mlir::success();
       }
-      bool fourValued = lhs.getDomain() == ::quarn::Domain::FourValued ||
-                        rhs.getDomain() == ::quarn::Domain::FourValued;
-      (void)fourValued;
       inferred.push_back(::quarn::IntType::get(context, }] # resultWidth #
       [{, }] # resultDomain # [{));
       return ::mlir::success();
@@ -149,8 +146,9 @@ class QE_IntBinary<string mnemonic, string resultWidth, string resultDomain,
   }];
 }
 
-defvar QE_JoinedDomain = "fourValued ? ::quarn::Domain::FourValued "
-                         ": ::quarn::Domain::TwoValued";
+defvar QE_JoinedDomain = "lhs.isFourValued() || rhs.isFourValued() ? "
+                         "::quarn::Domain::FourValued : "
+                         "::quarn::Domain::TwoValued";
 
 // Arithmetic keeps the common width of its operands; `verify` checks that
 // the widths agree.

@@ -95,9 +95,9 @@ def StringAtorealOp : QE_StringParse<"string_atoreal", QE_Real> {
   let summary = "the real number at the start of a string";
 }
 
-class QE_StringStore<string mnemonic, Type value>
-    : QE_Op<mnemonic, [MemoryEffects<[MemWrite]>]> {
-  let arguments = (ins QE_StringRef:$dest, value:$value);
+class QE_StringStore<string mnemonic, Type value> : QE_Op<mnemonic> {
+  let arguments = (ins Arg<QE_StringRef, "", [MemWrite]>:$dest,
+                       value:$value);
   let assemblyFormat =
       "$dest `,` $value attr-dict `:` type($dest) `,` type($value)";
 }
@@ -117,13 +117,14 @@ def StringRealtoaOp : QE_StringStore<"string_realtoa", QE_Real> {
   let summary = "store the digits of a real in a string";
 }
 
-def StringPutOp : QE_Op<"string_put", [MemoryEffects<[MemRead, MemWrite]>]> {
+def StringPutOp : QE_Op<"string_put"> {
   let summary = "replace the character at an index of a string";
   let description = [{
     Leaves the string unchanged when the index lies outside it or the
     character is 0.
   }];
-  let arguments = (ins QE_StringRef:$dest, QE_Int:$index, QE_Int:$character);
+  let arguments = (ins Arg<QE_StringRef, "", [MemRead, MemWrite]>:$dest,
+                       QE_Int:$index, QE_Int:$character);
   let assemblyFormat = [{
     $dest `[` $index `]` `,` $character attr-dict `:` type($dest) `,`
     type($index) `,` type($character)

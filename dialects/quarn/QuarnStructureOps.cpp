@@ -42,12 +42,14 @@ LogicalResult OutputOp::verify() {
 // InstanceOp
 //===----------------------------------------------------------------------===//
 
-/// Checks that `actual` has exactly the types of `expected`.
+/// Checks that `actual` has exactly the types of `expected`; `what` names
+/// one of the values.
 static LogicalResult checkTypes(Operation *op, StringRef what, TypeRange actual,
                                 ArrayRef<Type> expected) {
   if (actual.size() != expected.size())
-    return op->emitOpError("has ") << actual.size() << " " << what
-                                   << " but the module has " << expected.size();
+    return op->emitOpError("has ")
+           << actual.size() << " " << what << "s but the module has "
+           << expected.size();
   for (auto [index, types] : llvm::enumerate(llvm::zip(actual, expected)))
     if (std::get<0>(types) != std::get<1>(types))
       return op->emitOpError()
@@ -63,9 +65,9 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
     return emitOpError("refers to ")
            << getModuleNameAttr() << ", which is not a quarn.module";
   zov::ModuleType type = module.getModuleType();
-  if (failed(checkTypes(*this, "inputs", getInputs().getTypes(),
+  if (failed(checkTypes(*this, "input", getInputs().getTypes(),
                         type.getInputTypes())) ||
-      failed(checkTypes(*this, "outputs", getOutputs().getTypes(),
+      failed(checkTypes(*this, "output", getOutputs().getTypes(),
                         type.getOutputTypes())))
     return failure();
   if (getInputNames().size() != getInputs().size() ||

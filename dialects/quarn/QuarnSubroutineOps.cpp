@@ -51,7 +51,7 @@ CallCoroutineOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
     return emitOpError("refers to ")
            << getCalleeAttr() << ", which is not a coroutine";
   return verifyCallTypes(*this, callee.getFunctionType(),
-                         getOperands().getTypes(), getResults().getTypes());
+                         getInputs().getTypes(), getResults().getTypes());
 }
 
 //===----------------------------------------------------------------------===//

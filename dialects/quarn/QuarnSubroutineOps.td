@@ -48,21 +48,52 @@ def CoroutineOp : QuarnOp<"coroutine", [
   }];
 }
 
-def CallCoroutineOp : QuarnOp<"call_coroutine", [
-    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
-  let summary = "a call of a coroutine";
-  let arguments = (ins FlatSymbolRefAttr:$callee, Variadic<AnyType>:$operands);
+/// A direct call of a function-like symbol, by name.
+class SymbolCallOp<string mnemonic, string calleeClass>
+    : QuarnOp<mnemonic, [
+        CallOpInterface, DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+  let arguments = (ins FlatSymbolRefAttr:$callee, Variadic<AnyType>:$inputs,
+                       OptionalAttr<DictArrayAttr>:$arg_attrs,
+                       OptionalAttr<DictArrayAttr>:$res_attrs);
   let results = (outs Variadic<AnyType>:$results);
   let assemblyFormat = [{
-    $callee `(` $operands `)` attr-dict `:` functional-type($operands, $results)
+    $callee `(` $inputs `)` attr-dict `:` functional-type($inputs, $results)
   }];
   let builders = [
-    OpBuilder<(ins "CoroutineOp":$callee, "::mlir::ValueRange":$operands), [{
+    OpBuilder<(ins "::mlir::TypeRange":$results,
+                   "::mlir::FlatSymbolRefAttr":$callee,
+                   "::mlir::ValueRange":$inputs), [{
+      build($_builder, $_state, results, callee, inputs, ::mlir::ArrayAttr(),
+            ::mlir::ArrayAttr());
+    }]>,
+    OpBuilder<(ins "::mlir::TypeRange":$results, "::llvm::StringRef":$callee,
+                   "::mlir::ValueRange":$inputs), [{
+      build($_builder, $_state, results,
+            ::mlir::FlatSymbolRefAttr::get($_builder.getContext(), callee),
+            inputs);
+    }]>,
+    OpBuilder<(ins calleeClass:$callee, "::mlir::ValueRange":$inputs), [{
       build($_builder, $_state, callee.getFunctionType().getResults(),
-            ::mlir::FlatSymbolRefAttr::get(callee.getSymNameAttr()),
-            operands);
+            ::mlir::FlatSymbolRefAttr::get(callee.getSymNameAttr()), inputs);
     }]>
   ];
+  let extraClassDeclaration = [{
+    ::mlir::CallInterfaceCallable getCallableForCallee() {
+      return getCalleeAttr();
+    }
+    void setCalleeFromCallable(::mlir::CallInterfaceCallable callee) {
+      setCalleeAttr(::llvm::cast<::mlir::FlatSymbolRefAttr>(
+          ::llvm::cast<::mlir::SymbolRefAttr>(callee)));
+    }
+    ::mlir::Operation::operand_range getArgOperands() { return getInputs(); }
+    ::mlir::MutableOperandRange getArgOperandsMutable() {
+      return getInputsMutable();
+    }
+  }];
+}
+
+def CallCoroutineOp : SymbolCallOp<"call_coroutine", "CoroutineOp"> {
+  let summary = "a call of a coroutine";
 }
 
 def DPIFuncOp : QuarnOp<"dpi_func", [
@@ -107,14 +138,8 @@ def DPIFuncOp : QuarnOp<"dpi_func", [
   }];
 }
 
-def FuncDPICallOp : QuarnOp<"call_dpi", [
-    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+def FuncDPICallOp : SymbolCallOp<"call_dpi", "DPIFuncOp"> {
   let summary = "a call of a DPI function";
-  let arguments = (ins FlatSymbolRefAttr:$callee, Variadic<AnyType>:$inputs);
-  let results = (outs Variadic<AnyType>:$results);
-  let assemblyFormat = [{
-    $callee `(` $inputs `)` attr-dict `:` functional-type($inputs, $results)
-  }];
 }
 
 //===----------------------------------------------------------------------===//

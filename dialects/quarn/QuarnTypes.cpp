@@ -37,68 +37,128 @@ bool PackedType::classof(Type type) {
              UnionType>(type);
 }
 
-/// The bit size of a value type, or nothing when it is not fixed. Aggregates
-/// nest as deep as the types that were built; the walk follows that nesting.
-static std::optional<unsigned> bitSizeOf(Type type) {
-  auto sumMembers =
-      [](ArrayRef<StructLikeMember> members) -> std::optional<unsigned> {
-    unsigned total = 0;
-    for (const StructLikeMember &member : members) {
-      std::optional<unsigned> size = bitSizeOf(member.type);
-      if (!size)
-        return std::nullopt;
-      total += *size;
-    }
-    return total;
-  };
-  auto maxMember =
-      [](ArrayRef<StructLikeMember> members) -> std::optional<unsigned> {
-    unsigned largest = 0;
-    for (const StructLikeMember &member : members) {
-      std::optional<unsigned> size = bitSizeOf(member.type);
-      if (!size)
-        return std::nullopt;
-      largest = std::max(largest, *size);
-    }
-    return largest;
-  };
-  auto times = [](unsigned count, Type element) -> std::optional<unsigned> {
-    std::optional<unsigned> size = bitSizeOf(element);
+LogicalResult IntType::verify(function_ref<InFlightDiagnostic()> emitError,
+                              unsigned width, Domain) {
+  if (width > kMaxWidth)
+    return emitError() << "integer width " << width << " exceeds the limit of "
+                       << kMaxWidth << " bits";
+  return success();
+}
+
+/// A bit count, or nothing when it exceeds the widest integer.
+static std::optional<unsigned> fitBits(uint64_t bits) {
+  if (bits > IntType::kMaxWidth)
+    return std::nullopt;
+  return static_cast<unsigned>(bits);
+}
+
+static ArrayRef<StructLikeMember> membersOf(Type type) {
+  return TypeSwitch<Type, ArrayRef<StructLikeMember>>(type)
+      .Case<StructType, UnionType, UnpackedStructType, UnpackedUnionType>(
+          [](auto t) { return t.getMembers(); })
+      .Default([](Type) { return ArrayRef<StructLikeMember>(); });
+}
+
+/// The types whose sizes make up the size of `type`.
+static SmallVector<Type> sizeOperands(Type type) {
+  SmallVector<Type> operands;
+  if (auto array = dyn_cast<ArrayType>(type))
+    operands.push_back(array.getElementType());
+  else if (auto array = dyn_cast<UnpackedArrayType>(type))
+    operands.push_back(array.getElementType());
+  for (const StructLikeMember &member : membersOf(type))
+    operands.push_back(member.type);
+  return operands;
+}
+
+/// The size of `type` from the sizes of its `sizeOperands`.
+static std::optional<unsigned>
+combineSize(Type type, const DenseMap<Type, std::optional<unsigned>> &sizes) {
+  auto of = [&](Type operand) { return sizes.lookup(operand); };
+  auto times = [&](unsigned count, Type element) -> std::optional<unsigned> {
+    std::optional<unsigned> size = of(element);
     if (!size)
       return std::nullopt;
-    return count * *size;
+    return fitBits(static_cast<uint64_t>(count) * *size);
+  };
+  auto members = [&](bool sum) -> std::optional<unsigned> {
+    uint64_t total = 0;
+    for (const StructLikeMember &member : membersOf(type)) {
+      std::optional<unsigned> size = of(member.type);
+      if (!size)
+        return std::nullopt;
+      total = sum ? total + *size : std::max<uint64_t>(total, *size);
+    }
+    return fitBits(total);
   };
   return TypeSwitch<Type, std::optional<unsigned>>(type)
       .Case([](IntType t) { return t.getWidth(); })
       .Case([](TimeType) { return 64u; })
       .Case([](VoidType) { return 0u; })
       .Case([](RealType t) { return static_cast<unsigned>(t.getWidth()); })
-      .Case([&](ArrayType t) { return times(t.getSize(), t.getElementType()); })
-      .Case([&](UnpackedArrayType t) {
-        return times(t.getSize(), t.getElementType());
-      })
-      .Case<StructType, UnpackedStructType>(
-          [&](auto t) { return sumMembers(t.getMembers()); })
-      .Case<UnionType, UnpackedUnionType>(
-          [&](auto t) { return maxMember(t.getMembers()); })
+      .Case<ArrayType, UnpackedArrayType>(
+          [&](auto t) { return times(t.getSize(), t.getElementType()); })
+      .Case<StructType, UnpackedStructType>([&](auto) { return members(true); })
+      .Case<UnionType, UnpackedUnionType>([&](auto) { return members(false); })
       .Default([](Type) { return std::nullopt; });
 }
 
+/// The bit size of a value type, or nothing when it is not fixed or larger
+/// than the widest integer. Aggregates nest as deep as the input made them,
+/// so the walk keeps its own stack instead of recursing.
+static std::optional<unsigned> bitSizeOf(Type root) {
+  DenseMap<Type, std::optional<unsigned>> sizes;
+  SmallVector<std::pair<Type, bool>> stack{{root, false}};
+  while (!stack.empty()) {
+    auto [type, operandsDone] = stack.pop_back_val();
+    if (sizes.count(type))
+      continue;
+    SmallVector<Type> operands = sizeOperands(type);
+    if (!operandsDone && !operands.empty()) {
+      stack.push_back({type, true});
+      for (Type operand : operands)
+        if (!sizes.count(operand))
+          stack.push_back({operand, false});
+      continue;
+    }
+    sizes[type] = combineSize(type, sizes);
+  }
+  return sizes.lookup(root);
+}
+
+/// True when `root` or a type inside it, as `inner` lists them, satisfies
+/// `pred`. The walk keeps its own stack instead of recursing.
+static bool anyInside(Type root, function_ref<bool(Type)> pred,
+                      function_ref<void(Type, SmallVectorImpl<Type> &)> inner) {
+  llvm::SmallPtrSet<Type, 8> seen;
+  SmallVector<Type> stack{root};
+  while (!stack.empty()) {
+    Type type = stack.pop_back_val();
+    if (!seen.insert(type).second)
+      continue;
+    if (pred(type))
+      return true;
+    inner(type, stack);
+  }
+  return false;
+}
+
 static bool isFourValued(Type type) {
-  auto anyMember = [](ArrayRef<StructLikeMember> members) {
-    return llvm::any_of(members, [](const StructLikeMember &member) {
-      return isFourValued(member.type);
-    });
-  };
-  return TypeSwitch<Type, bool>(type)
-      .Case([](IntType t) { return t.isFourValued(); })
-      .Case([](TimeType) { return true; })
-      .Case<ArrayType, OpenArrayType, UnpackedArrayType, OpenUnpackedArrayType,
-            QueueType, AssocArrayType>(
-          [](auto t) { return isFourValued(t.getElementType()); })
-      .Case<StructType, UnpackedStructType, UnionType, UnpackedUnionType>(
-          [&](auto t) { return anyMember(t.getMembers()); })
-      .Default([](Type) { return false; });
+  return anyInside(
+      type,
+      [](Type t) {
+        if (auto intType = dyn_cast<IntType>(t))
+          return intType.isFourValued();
+        return isa<TimeType>(t);
+      },
+      [](Type t, SmallVectorImpl<Type> &inner) {
+        TypeSwitch<Type>(t)
+            .Case<ArrayType, OpenArrayType, UnpackedArrayType,
+                  OpenUnpackedArrayType, QueueType, AssocArrayType>(
+                [&](auto t) { inner.push_back(t.getElementType()); });
+        for (const StructLikeMember &member : membersOf(t))
+          inner.push_back(member.type);
+      });
 }
 
 std::optional<unsigned> UnpackedType::getBitSize() const {
@@ -118,19 +178,18 @@ IntType PackedType::getSimpleBitVector() const {
   return IntType::get(getContext(), *size, getDomain());
 }
 
+/// Looks through packed aggregates only: nothing unpacked is inside a packed
+/// type.
 static bool holdsTime(Type type) {
-  auto anyMember = [](ArrayRef<StructLikeMember> members) {
-    return llvm::any_of(members, [](const StructLikeMember &member) {
-      return holdsTime(member.type);
-    });
-  };
-  return TypeSwitch<Type, bool>(type)
-      .Case([](TimeType) { return true; })
-      .Case<ArrayType, OpenArrayType>(
-          [](auto t) { return holdsTime(t.getElementType()); })
-      .Case<StructType, UnionType>(
-          [&](auto t) { return anyMember(t.getMembers()); })
-      .Default([](Type) { return false; });
+  return anyInside(
+      type, [](Type t) { return isa<TimeType>(t); },
+      [](Type t, SmallVectorImpl<Type> &inner) {
+        TypeSwitch<Type>(t).Case<ArrayType, OpenArrayType>(
+            [&](auto t) { inner.push_back(t.getElementType()); });
+        if (isa<StructType, UnionType>(t))
+          for (const StructLikeMember &member : membersOf(t))
+            inner.push_back(member.type);
+      });
 }
 
 bool PackedType::containsTimeType() const { return holdsTime(*this); }
@@ -215,23 +274,25 @@ QUARN_MEMBER_TYPE(UnpackedUnionType, false)
 //===----------------------------------------------------------------------===//
 
 /// Integers are written `i<width>` (two-valued) or `l<width>` (four-valued),
-/// reals `f32` and `f64`.
-static Type parseShortType(MLIRContext *context, StringRef keyword) {
+/// reals `f32` and `f64`. Returns nothing when `keyword` is none of these,
+/// and a null type after a diagnostic when the width is out of range.
+static std::optional<Type> parseShortType(DialectAsmParser &parser,
+                                          StringRef keyword) {
+  MLIRContext *context = parser.getContext();
   if (keyword.size() < 2)
-    return {};
+    return std::nullopt;
   char kind = keyword.front();
   unsigned width;
   if (keyword.drop_front().getAsInteger(10, width))
-    return {};
-  if (kind == 'i')
-    return IntType::getInt(context, width);
-  if (kind == 'l')
-    return IntType::getLogic(context, width);
+    return std::nullopt;
+  if (kind == 'i' || kind == 'l')
+    return parser.getChecked<IntType>(
+        context, width, kind == 'l' ? Domain::FourValued : Domain::TwoValued);
   if (kind == 'f' && width == 32)
     return RealType::get(context, RealWidth::f32);
   if (kind == 'f' && width == 64)
     return RealType::get(context, RealWidth::f64);
-  return {};
+  return std::nullopt;
 }
 
 Type QuarnDialect::parseType(DialectAsmParser &parser) const {
@@ -241,8 +302,8 @@ Type QuarnDialect::parseType(DialectAsmParser &parser) const {
   OptionalParseResult result = generatedTypeParser(parser, &mnemonic, type);
   if (result.has_value())
     return type;
-  if (Type shortType = parseShortType(getContext(), mnemonic))
-    return shortType;
+  if (std::optional<Type> shortType = parseShortType(parser, mnemonic))
+    return *shortType;
   parser.emitError(loc, "unknown quarn type '") << mnemonic << "'";
   return {};
 }

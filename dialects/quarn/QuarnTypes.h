@@ -6,6 +6,7 @@
 #include "quarn/QuarnEnums.h"
 
 #include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/BuiltinTypes.h"
 #include "mlir/IR/Types.h"
 
 #include <optional>

@@ -38,7 +38,11 @@ def IntType : PackedTypeDef<"Int"> {
     four-valued, for example `!quarn.i32` and `!quarn.l8`.
   }];
   let parameters = (ins "unsigned":$width, "::quarn::Domain":$domain);
+  let genVerifyDecl = 1;
   let extraClassDeclaration = [{
+    /// The widest integer, as wide as a builtin integer may be.
+    static constexpr unsigned kMaxWidth = ::mlir::IntegerType::kMaxWidth;
+
     static IntType getInt(::mlir::MLIRContext *context, unsigned width) {
       return get(context, width, ::quarn::Domain::TwoValued);
     }

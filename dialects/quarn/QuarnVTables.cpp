@@ -16,6 +16,8 @@
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SetVector.h"
 
+#include <map>
+
 namespace quarn {
 #define GEN_PASS_DEF_VTABLESPASS
 #include "quarn/QuarnPasses.h.inc"
@@ -40,37 +42,48 @@ public:
 
 private:
   ModuleOp module;
-  llvm::DenseMap<Operation *, VTable> tables;
-  llvm::SmallPtrSet<Operation *, 8> inProgress;
+  /// Node-based, so that pointers to tables stay valid as tables are added.
+  std::map<Operation *, VTable> tables;
 };
 
 FailureOr<const VTable *> VTableBuilder::getTable(ClassDeclOp decl) {
-  auto known = tables.find(decl);
-  if (known != tables.end())
-    return &known->second;
-  if (!inProgress.insert(decl).second)
-    return decl.emitError("class ")
-           << decl.getSymNameAttr() << " is its own base class";
-  VTable table;
-  if (SymbolRefAttr baseSym = decl.getBaseAttr()) {
-    auto base =
-        SymbolTable::lookupNearestSymbolFrom<ClassDeclOp>(module, baseSym);
-    if (!base)
-      return decl.emitError("base class ") << baseSym << " is not declared";
-    FailureOr<const VTable *> baseTable = getTable(base);
-    if (failed(baseTable))
-      return failure();
-    table = **baseTable;
-  }
-  if (!decl.getBody().empty())
-    for (auto method : decl.getBody().front().getOps<ClassMethodDeclOp>()) {
-      SymbolRefAttr impl = method.getImplAttr();
-      // A pure declaration does not hide an inherited implementation.
-      if (impl || !table.count(method.getSymNameAttr()))
-        table[method.getSymNameAttr()] = impl;
+  // Walk up the base chain to the first class with a known table, then fill
+  // the tables in from there down, so that long chains need no recursion.
+  SmallVector<ClassDeclOp> chain;
+  llvm::SmallPtrSet<Operation *, 8> onChain;
+  const VTable *inherited = nullptr;
+  for (ClassDeclOp current = decl; current;) {
+    auto known = tables.find(current);
+    if (known != tables.end()) {
+      inherited = &known->second;
+      break;
     }
-  inProgress.erase(decl);
-  return &(tables[decl] = std::move(table));
+    if (!onChain.insert(current).second)
+      return current.emitError("class ")
+             << current.getSymNameAttr() << " is its own base class";
+    chain.push_back(current);
+    SymbolRefAttr baseSym = current.getBaseAttr();
+    if (!baseSym)
+      break;
+    current =
+        SymbolTable::lookupNearestSymbolFrom<ClassDeclOp>(module, baseSym);
+    if (!current)
+      return chain.back().emitError("base class ")
+             << baseSym << " is not declared";
+  }
+  for (ClassDeclOp current : llvm::reverse(chain)) {
+    VTable table = inherited ? *inherited : VTable();
+    if (!current.getBody().empty())
+      for (auto method :
+           current.getBody().front().getOps<ClassMethodDeclOp>()) {
+        SymbolRefAttr impl = method.getImplAttr();
+        // A pure declaration does not hide an inherited implementation.
+        if (impl || !table.count(method.getSymNameAttr()))
+          table[method.getSymNameAttr()] = impl;
+      }
+    inherited = &(tables[current] = std::move(table));
+  }
+  return inherited;
 }
 
 struct VTablesPass : public quarn::impl::VTablesPassBase<VTablesPass> {

@@ -10,10 +10,12 @@
 
 #include "MlirDiagnosticClient.h"
 
+#include "slang/ast/Compilation.h"
 #include "slang/diagnostics/DiagnosticClient.h"
 #include "slang/driver/Driver.h"
 #include "slang/parsing/Preprocessor.h"
 #include "slang/syntax/SyntaxPrinter.h"
+#include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
 #include "slang/util/BumpAllocator.h"
 #include "slang/util/VersionInfo.h"
@@ -207,19 +209,23 @@ bool ImportDriver::prepareDriver(llvm::SourceMgr &sourceMgr) {
   values.warningOptions = options.warningOptions;
   replaceWhenSet(values.singleUnit, options.singleUnit);
 
-  values.allowUseBeforeDeclare = options.allowUseBeforeDeclare;
-  values.ignoreUnknownModules = options.ignoreUnknownModules;
-  values.lintMode = options.mode == ImportVerilogOptions::Mode::LintOnly;
-  values.disableInstanceCaching = false;
+  using slang::ast::CompilationFlags;
+  values.compilationFlags[CompilationFlags::AllowUseBeforeDeclare] =
+      options.allowUseBeforeDeclare;
+  values.compilationFlags[CompilationFlags::IgnoreUnknownModules] =
+      options.ignoreUnknownModules;
+  values.compilationFlags[CompilationFlags::LintMode] =
+      options.mode == ImportVerilogOptions::Mode::LintOnly;
+  values.compilationFlags[CompilationFlags::DisableInstanceCaching] = false;
 
   if (!options.extraArgs.empty()) {
     std::vector<std::string_view> args = {"slang"};
     args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
-    if (!driver.cmdLine.parse(std::span<const std::string_view>(args))) {
-      driver.issueCommandLineErrors();
-      return false;
-    }
-    if (driver.anyFailedCommandFiles())
+    bool parsed = driver.cmdLine.parse(std::span<const std::string_view>(args));
+    // A unit listing named here keeps its errors apart from the command
+    // line's; they are issued either way.
+    driver.issueCommandLineErrors();
+    if (!parsed || driver.anyFailedCommandFiles())
       return false;
   }
 
@@ -238,10 +244,39 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
   ImportDriver importDriver(context, ts, options ? *options : defaultOptions);
   if (!importDriver.prepareDriver(sourceMgr))
     return mlir::failure();
+  slang::driver::Driver &driver = importDriver.driver;
+
+  bool parseSucceeded;
+  {
+    mlir::TimingScope parseScope = ts.nest("Verilog parser");
+    parseSucceeded = driver.parseAllSources();
+  }
+
+  // The scopes of elaboration and analysis are siblings whose extents
+  // overlap: the elaboration scope ends once the design is known to be
+  // free of errors, the analysis scope only when the call returns.
+  mlir::TimingScope elaborationScope = ts.nest("Verilog elaboration");
+  std::unique_ptr<slang::ast::Compilation> compilation =
+      driver.createCompilation();
+
+  mlir::TimingScope analysisScope = ts.nest("Semantic analysis");
+  const ImportVerilogOptions &opts = importDriver.options;
+  bool lintOnly = opts.mode == ImportVerilogOptions::Mode::LintOnly;
+
+  for (const slang::Diagnostic &diagnostic : compilation->getAllDiagnostics())
+    driver.diagEngine.issue(diagnostic);
+  if (!parseSucceeded || driver.diagEngine.getNumErrors() != 0)
+    return mlir::failure();
+  elaborationScope.stop();
+
+  // Linting skips the analysis and converts nothing.
+  if (lintOnly)
+    return mlir::success();
 
   mlir::emitError(mlir::UnknownLoc::get(context))
-      << "importing a design needs the front end's parser and elaboration, "
-         "which this build does not have yet";
+      << "importing a design needs the front end's semantic analysis and the "
+         "conversion into the hardware dialects, which this build does not "
+         "have yet";
   return mlir::failure();
 }
 

@@ -54,6 +54,8 @@ struct ImportRun {
   std::vector<std::string> diagnostics;
   std::string timers;
   bool moduleEmpty = true;
+  /// Dialects the call loaded into the context.
+  size_t dialectsLoaded = 0;
 };
 
 const char *severityName(mlir::DiagnosticSeverity severity) {
@@ -94,11 +96,13 @@ importSources(const std::vector<std::pair<std::string, std::string>> &buffers,
       mlir::DefaultTimingManager::OutputFormat::Text, timers));
   mlir::OwningOpRef<mlir::ModuleOp> module(
       mlir::ModuleOp::create(mlir::UnknownLoc::get(&context)));
+  size_t dialectsBefore = context.getLoadedDialects().size();
   {
     mlir::TimingScope ts = timingManager.getRootScope();
     run.succeeded = mlir::succeeded(
         importVerilog(sourceMgr, &context, ts, module.get(), options));
   }
+  run.dialectsLoaded = context.getLoadedDialects().size() - dialectsBefore;
   timingManager.print();
   run.moduleEmpty = module->getBody()->empty();
   return run;
@@ -159,6 +163,47 @@ TEST(ImportVerilogTest, RejectedIncludeDirectoryFailsSilently) {
     ImportRun run = importSources({{"a.sv", ""}}, &options, false);
     EXPECT_FALSE(run.succeeded);
     EXPECT_TRUE(run.diagnostics.empty());
+  }
+}
+
+TEST(ImportVerilogTest, LintOnlySucceedsWithoutConverting) {
+  ImportVerilogOptions options;
+  options.mode = Mode::LintOnly;
+  ImportRun run =
+      importSources({{"a.sv", "module a(input logic x, output logic y);\n"
+                              "  assign y = x;\nendmodule\n"}},
+                    &options, /*timed=*/true);
+  EXPECT_TRUE(run.succeeded);
+  EXPECT_TRUE(run.diagnostics.empty());
+  EXPECT_TRUE(run.moduleEmpty);
+  EXPECT_EQ(run.dialectsLoaded, 0u);
+  for (const char *scope :
+       {"Verilog parser", "Verilog elaboration", "Semantic analysis"})
+    EXPECT_NE(run.timers.find(scope), std::string::npos) << scope;
+  EXPECT_EQ(run.timers.find("Verilog to dialect mapping"), std::string::npos);
+
+  // The same without a timing manager.
+  ImportRun untimed =
+      importSources({{"a.sv", "module a(input logic x, output logic y);\n"
+                              "  assign y = x;\nendmodule\n"}},
+                    &options, /*timed=*/false);
+  EXPECT_TRUE(untimed.succeeded);
+  EXPECT_TRUE(untimed.timers.find("Verilog") == std::string::npos);
+}
+
+TEST(ImportVerilogTest, SyntaxErrorsAreAllForwarded) {
+  for (Mode mode : {Mode::LintOnly, Mode::FullImport}) {
+    ImportVerilogOptions options;
+    options.mode = mode;
+    ImportRun run = importSources(
+        {{"a.sv", "module a;\n  wire x = ;\n  wire y = ;\nendmodule\n"}},
+        &options, false);
+    EXPECT_FALSE(run.succeeded);
+    EXPECT_TRUE(run.moduleEmpty);
+    EXPECT_EQ(run.dialectsLoaded, 0u);
+    EXPECT_EQ(run.diagnostics,
+              (std::vector<std::string>{"error: expected expression",
+                                        "error: expected expression"}));
   }
 }
 

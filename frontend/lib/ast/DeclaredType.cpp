@@ -2,7 +2,11 @@
 
 #include "slang/ast/DeclaredType.h"
 
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
+#include "slang/ast/Expression.h"
+#include "slang/syntax/AllSyntax.h"
 
 namespace slang::ast {
 
@@ -20,10 +24,63 @@ const Type &DeclaredType::getErrorType() const {
   return scope->getCompilation().getErrorType();
 }
 
+namespace {
+
+/// Declarations are bound where they stand: later members are not seen.
+ASTContext declarationContext(const Symbol &parent) {
+  return ASTContext(*parent.getParentScope(), LookupLocation::before(parent));
+}
+
+} // namespace
+
 void DeclaredType::resolveType() const {
-  // Declarations built by hand set their type directly; one without a type
-  // is an error already reported where it was declared.
-  type = &getErrorType();
+  // Declarations built without syntax set their type directly; one without
+  // a type is an error already reported where it was declared.
+  if ((!typeSyntax && !inferFromInitializer) || !parent.getParentScope()) {
+    type = &getErrorType();
+    return;
+  }
+  if (resolving) {
+    parent.getParentScope()->getCompilation().addDiag(diag::RecursiveDefinition,
+                                                      parent.location)
+        << parent.name;
+    type = &getErrorType();
+    return;
+  }
+  resolving = true;
+  ASTContext context = declarationContext(parent);
+  Compilation &comp = context.getCompilation();
+  const Type *result = nullptr;
+  if (inferFromInitializer) {
+    // The type of the value, with an unsized literal's width kept as is.
+    result = initializerSyntax ? bindInitializer(nullptr).type
+                               : &comp.getErrorType();
+  } else {
+    result = &comp.getType(*typeSyntax, context);
+    if (!dimensionSyntax.empty() && !result->isError())
+      result = &comp.getUnpackedType(*result, dimensionSyntax, context);
+  }
+  resolving = false;
+  if (!type)
+    type = result;
+}
+
+const Expression &DeclaredType::bindInitializer(const Type *target) const {
+  ASTContext context = initializerScope
+                           ? ASTContext(*initializerScope, initializerLocation)
+                           : declarationContext(parent);
+  if (!target)
+    return Expression::bind(*initializerSyntax, context);
+  return Expression::bindRValue(*target, *initializerSyntax, context);
+}
+
+const Expression *DeclaredType::getInitializer() const {
+  if (initializer || !initializerSyntax || !parent.getParentScope())
+    return initializer;
+  const Type &target = getType();
+  if (!initializer)
+    initializer = &bindInitializer(&target);
+  return initializer;
 }
 
 } // namespace slang::ast

@@ -2,6 +2,8 @@
 
 #include "slang/ast/Scope.h"
 
+#include "elaboration/Elaboration.h"
+
 namespace slang::ast {
 
 void Scope::indexName(const Symbol &symbol) {
@@ -16,8 +18,8 @@ void Scope::addMember(const Symbol &symbol) {
 
 void Scope::insertMember(const Symbol &symbol, const Symbol *after) {
   auto &member = const_cast<Symbol &>(symbol);
-  assert(!member.parentScope && !member.nextInScope &&
-         "a symbol belongs to one scope");
+  assert((!member.parentScope || member.parentScope == this) &&
+         !member.nextInScope && "a symbol belongs to one scope");
   member.parentScope = this;
   member.indexInScope = after ? after->indexInScope : SymbolIndex(0);
   if (after) {
@@ -34,6 +36,54 @@ void Scope::insertMember(const Symbol &symbol, const Symbol *after) {
     wildcardImports.push_back(&member);
 }
 
+void Scope::elaborateDeferred() const {
+  // Expansion looks names up in this scope; it must see the scope as
+  // elaborated to avoid expanding again.
+  deferredMembers = 0;
+  auto &self = const_cast<Scope &>(*this);
+  uint32_t generateConstructs = 0;
+  const Symbol *prev = nullptr;
+  const Symbol *current = firstMember;
+  llvm::SmallVector<const Symbol *, 4> replacements;
+  while (current) {
+    const Symbol *next = current->nextInScope;
+    auto *deferred = current->as_if<DeferredMemberSymbol>();
+    if (!deferred) {
+      prev = current;
+      current = next;
+      continue;
+    }
+
+    replacements.clear();
+    if (deferred->node.kind != syntax::SyntaxKind::HierarchyInstantiation)
+      ++generateConstructs;
+    expandDeferredMember(self, *deferred, generateConstructs, replacements);
+
+    // Splice the replacements in where the placeholder stood; they share
+    // its position for lookups.
+    const Symbol *tail = prev;
+    for (const Symbol *symbol : replacements) {
+      auto &member = const_cast<Symbol &>(*symbol);
+      member.parentScope = this;
+      member.indexInScope = deferred->indexInScope;
+      if (tail)
+        tail->nextInScope = &member;
+      else
+        self.firstMember = &member;
+      tail = &member;
+      self.indexName(member);
+    }
+    if (tail)
+      tail->nextInScope = next;
+    else
+      self.firstMember = next;
+    if (lastMember == deferred)
+      self.lastMember = tail;
+    prev = tail;
+    current = next;
+  }
+}
+
 const Symbol *Scope::find(std::string_view name) const {
   elaborate();
   auto it = nameMap.find(name);
@@ -41,10 +91,18 @@ const Symbol *Scope::find(std::string_view name) const {
 }
 
 std::optional<TimeScale> Scope::getTimeScale() const {
-  // A scope without a time scale of its own inherits its parent's.
-  for (const Scope *scope = this; scope; scope = scope->getParent()) {
+  // A scope without a time scale of its own inherits the one of the scope
+  // it is declared in; an instance body the one of its definition.
+  for (const Scope *scope = this; scope;) {
     if (scope->timeScale)
       return scope->timeScale;
+    if (auto *body = scope->asSymbol().as_if<InstanceBodySymbol>()) {
+      if (body->getDefinition().timeScale)
+        return body->getDefinition().timeScale;
+      scope = &body->getDefinition().declaringScope;
+      continue;
+    }
+    scope = scope->getParent();
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "slang/driver/Driver.h"
 
+#include "slang/numeric/Time.h"
 #include "slang/parsing/Preprocessor.h"
 
 #include "llvm/ADT/StringExtras.h"
@@ -103,14 +104,18 @@ void Driver::addStandardArgs() {
               "Treat all input files as a single compilation unit");
 
   // Compilation flags.
-  cmdLine.add("--lint-only", options.lintMode,
+  auto &flags = options.compilationFlags;
+  cmdLine.add("--lint-only", flags[ast::CompilationFlags::LintMode],
               "Only check the design for errors, without analysing it");
-  cmdLine.add("--allow-use-before-declare", options.allowUseBeforeDeclare,
+  cmdLine.add("--allow-use-before-declare",
+              flags[ast::CompilationFlags::AllowUseBeforeDeclare],
               "Allow names to be used before they are declared");
-  cmdLine.add("--ignore-unknown-modules", options.ignoreUnknownModules,
+  cmdLine.add("--ignore-unknown-modules",
+              flags[ast::CompilationFlags::IgnoreUnknownModules],
               "Do not report errors for unknown modules, interfaces and "
               "programs");
-  cmdLine.add("--disable-instance-caching", options.disableInstanceCaching,
+  cmdLine.add("--disable-instance-caching",
+              flags[ast::CompilationFlags::DisableInstanceCaching],
               "Elaborate every instance separately, even with identical "
               "parameters");
 
@@ -243,35 +248,6 @@ bool Driver::processOptions(bool requireSources) {
 
 namespace {
 
-/// The power of ten of one time scale value such as "10ns" (-8), or nothing
-/// when the text is not one.
-std::optional<int> parseTimeValue(llvm::StringRef text) {
-  text = text.trim();
-  int exponent = 0;
-  if (text.consume_front("100"))
-    exponent = 2;
-  else if (text.consume_front("10"))
-    exponent = 1;
-  else if (!text.consume_front("1"))
-    return std::nullopt;
-  text = text.ltrim();
-  static const std::pair<llvm::StringRef, int> units[] = {
-      {"s", 0}, {"ms", -3}, {"us", -6}, {"ns", -9}, {"ps", -12}, {"fs", -15}};
-  for (const auto &[name, unitExponent] : units)
-    if (text == name)
-      return exponent + unitExponent;
-  return std::nullopt;
-}
-
-bool isValidTimeScale(llvm::StringRef text) {
-  auto [baseText, precisionText] = text.split('/');
-  if (precisionText.empty())
-    return false;
-  std::optional<int> base = parseTimeValue(baseText);
-  std::optional<int> precision = parseTimeValue(precisionText);
-  return base && precision && *precision <= *base;
-}
-
 bool isIdentifier(llvm::StringRef text) {
   if (text.empty() || llvm::isDigit(text.front()) || text.front() == '$')
     return false;
@@ -287,7 +263,7 @@ bool Driver::checkOptionValues() {
     diagEngine.issue(Diagnostic(code, SourceLocation::NoLocation) << value);
     ok = false;
   };
-  if (options.timeScale && !isValidTimeScale(*options.timeScale))
+  if (options.timeScale && !TimeScale::fromString(*options.timeScale))
     report(diag::InvalidTimeScaleOption, *options.timeScale);
   for (const std::string &define : options.defines)
     if (!isIdentifier(llvm::StringRef(define).split('=').first))
@@ -315,9 +291,20 @@ Bag Driver::createOptionBag() const {
     ppOptions.ignoreDirectives.push_back(directive.str());
   }
 
+  ast::CompilationOptions compilationOptions;
+  for (const auto &[flag, value] : options.compilationFlags)
+    if (value.value_or(false))
+      compilationOptions.flags = compilationOptions.flags | flag;
+  if (options.timeScale)
+    compilationOptions.defaultTimeScale =
+        TimeScale::fromString(*options.timeScale);
+  compilationOptions.topModules = options.topModules;
+  compilationOptions.paramOverrides = options.paramOverrides;
+
   Bag bag;
   bag.set(ppOptions);
   bag.set(parsing::LexerOptions());
+  bag.set(compilationOptions);
   return bag;
 }
 

@@ -94,26 +94,30 @@ void SourceLoader::loadAll() {
 
 std::vector<SourceBuffer> SourceLoader::loadSources() {
   std::vector<SourceBuffer> result;
-  for (const LoadedUnit &unit : loadUnits())
+  for (const LoadedUnit &unit : loadUnits()) {
     result.insert(result.end(), unit.buffers.begin(), unit.buffers.end());
+    result.insert(result.end(), unit.libraryBuffers.begin(),
+                  unit.libraryBuffers.end());
+  }
   return result;
 }
 
 std::vector<SourceLoader::LoadedUnit> SourceLoader::loadUnits() {
   loadAll();
-  auto collect = [](const std::vector<Entry> &entries, LoadedUnit &unit) {
+  auto collect = [](const std::vector<Entry> &entries,
+                    std::vector<SourceBuffer> &buffers) {
     for (const Entry &entry : entries)
       if (entry.buffer)
-        unit.buffers.push_back(entry.buffer);
+        buffers.push_back(entry.buffer);
   };
 
   std::vector<LoadedUnit> result(1);
-  collect(designEntries, result.front());
-  collect(libraryEntries, result.front());
+  collect(designEntries, result.front().buffers);
+  collect(libraryEntries, result.front().libraryBuffers);
   for (const Unit &unit : units) {
     LoadedUnit &loaded = result.emplace_back();
     loaded.settings = &unit.settings;
-    collect(unit.entries, loaded);
+    collect(unit.entries, loaded.buffers);
   }
   return result;
 }

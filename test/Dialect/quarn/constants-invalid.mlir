@@ -45,3 +45,8 @@ func.func private @f() attributes {a = #quarn.fvint<2, b111>}
 
 // expected-error @+1 {{attribute 'value' failed to satisfy constraint: 32-bit or 64-bit float attribute}}
 %0 = "quarn.constant_real"() {value = 1.0 : f16} : () -> !quarn.f32
+
+// -----
+
+// expected-error @+1 {{width 4000000000 exceeds the limit of 16777215 bits}}
+func.func private @f() attributes {a = #quarn.fvint<4000000000, 0>}

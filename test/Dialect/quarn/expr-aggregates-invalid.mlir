@@ -10,6 +10,24 @@ func.func @concat_width(%a: !quarn.i8) {
 
 // -----
 
+// The parts of a concatenation together fit in one integer.
+func.func @concat_too_wide(%a: !quarn.i16777215) {
+  // expected-error @+2 {{joins 33554430 bits, more than an integer holds}}
+  // expected-error @+1 {{failed to infer returned types}}
+  %0 = quarn.concat %a, %a : (!quarn.i16777215, !quarn.i16777215) -> !quarn.i1
+  return
+}
+
+// -----
+
+func.func @concat_ref_too_wide(%a: !quarn.ref<!quarn.l16777215>) {
+  // expected-error @+1 {{joins 33554430 bits, more than an integer holds}}
+  %0 = quarn.concat_ref(%a, %a) : !quarn.ref<!quarn.l16777215>, !quarn.ref<!quarn.l16777215>
+  return
+}
+
+// -----
+
 func.func @concat_ref_unsized(%a: !quarn.ref<!quarn.string>) {
   // expected-error @+1 {{joins references to packed storage of a fixed size, got '!quarn.ref<!quarn.string>'}}
   %0 = quarn.concat_ref(%a) : !quarn.ref<!quarn.string>

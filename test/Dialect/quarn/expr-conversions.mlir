@@ -59,6 +59,7 @@ func.func @strings(%i: !quarn.i40, %s: !quarn.string) {
   // CHECK-NEXT: quarn.string_to_int %arg1 : !quarn.string -> !quarn.i16
   // CHECK-NEXT: %[[F:.*]] = quarn.fmt_string %arg1
   // CHECK-NEXT: quarn.fmt_string %arg1 align left pad zero width 8
+  // CHECK-NEXT: quarn.fmt_string %arg1 as hex_lower
   // CHECK-NEXT: quarn.fmt_to_string %[[F]]
   // TYPE: "quarn.int_to_string"({{.*}}) : (!quarn.i40) -> !quarn.string
   // TYPE: "quarn.string_to_int"({{.*}}) : (!quarn.string) -> !quarn.i16
@@ -69,6 +70,7 @@ func.func @strings(%i: !quarn.i40, %s: !quarn.string) {
   %1 = quarn.string_to_int %s : !quarn.string -> !quarn.i16
   %2 = quarn.fmt_string %s
   %3 = quarn.fmt_string %s align left pad zero width 8
+  %5 = quarn.fmt_string %s as hex_lower
   %4 = quarn.fmt_to_string %2
   return
 }

@@ -44,3 +44,18 @@ func.func @statements(%q: !quarn.ref<!quarn.queue<!quarn.i8, 0>>,
   %s2 = quarn.add %r1, %r2 : !quarn.i32, !quarn.i32
   return %s1, %s2 : !quarn.i32, !quarn.i32
 }
+
+// Reads of a container merge until a write to it comes between them.
+// CHECK-LABEL: func.func @reads
+func.func @reads(%a: !quarn.ref<!quarn.assoc_array<!quarn.i8, !quarn.i32>>, %k: !quarn.i32)
+    -> (!quarn.i32, !quarn.i32, !quarn.i32) {
+  // CHECK-NEXT: %[[S1:.*]] = quarn.assoc_array_size %arg0
+  // CHECK-NEXT: quarn.assoc_array_delete %arg0[%arg1]
+  // CHECK-NEXT: %[[S2:.*]] = quarn.assoc_array_size %arg0
+  // CHECK-NEXT: return %[[S1]], %[[S1]], %[[S2]]
+  %0 = quarn.assoc_array_size %a : !quarn.ref<!quarn.assoc_array<!quarn.i8, !quarn.i32>>
+  %1 = quarn.assoc_array_size %a : !quarn.ref<!quarn.assoc_array<!quarn.i8, !quarn.i32>>
+  quarn.assoc_array_delete %a[%k] : !quarn.ref<!quarn.assoc_array<!quarn.i8, !quarn.i32>>, !quarn.i32
+  %2 = quarn.assoc_array_size %a : !quarn.ref<!quarn.assoc_array<!quarn.i8, !quarn.i32>>
+  return %0, %1, %2 : !quarn.i32, !quarn.i32, !quarn.i32
+}

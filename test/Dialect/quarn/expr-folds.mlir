@@ -24,7 +24,8 @@ func.func @arith(%x: !quarn.l64, %y: !quarn.i8)
   %5 = quarn.divu %c100, %c0 : !quarn.i8, !quarn.i8
   %6 = quarn.divu %c100, %l0 : !quarn.i8, !quarn.l8
   // Time in units: femtoseconds divided by the femtoseconds per unit.
-  %t = quarn.constant 5000000 : !quarn.l64
+  %time = quarn.constant_time 5000000 fs
+  %t = quarn.time_to_logic %time : !quarn.time
   %7 = quarn.divu %t, %fs : !quarn.l64, !quarn.l64
   // CHECK-DAG: %[[C44:.*]] = quarn.constant 44 : !quarn.i8
   // CHECK-DAG: %[[C33:.*]] = quarn.constant 33 : !quarn.l8
@@ -87,15 +88,19 @@ func.func @inverses(%i: !quarn.i8, %t: !quarn.time, %s: !quarn.string,
   return %1, %3, %5, %7, %9, %11, %12, %13, %14 : !quarn.i8, !quarn.time, !quarn.string, !quarn.i8, i8, !quarn.array<2 x !quarn.l4>, !quarn.l1, !quarn.string, !quarn.f64
 }
 
-// A formatted string with padding does not give back its text.
+// A string formatted with a radix or padding does not give back its text.
 // CHECK-LABEL: func.func @padded
-func.func @padded(%s: !quarn.string) -> !quarn.string {
+func.func @padded(%s: !quarn.string) -> (!quarn.string, !quarn.string) {
   // CHECK: %[[F:.*]] = quarn.fmt_string %arg0 width 4
   // CHECK: %[[S:.*]] = quarn.fmt_to_string %[[F]]
-  // CHECK: return %[[S]]
+  // CHECK: %[[G:.*]] = quarn.fmt_string %arg0 as binary
+  // CHECK: %[[T:.*]] = quarn.fmt_to_string %[[G]]
+  // CHECK: return %[[S]], %[[T]]
   %0 = quarn.fmt_string %s width 4
   %1 = quarn.fmt_to_string %0
-  return %1 : !quarn.string
+  %2 = quarn.fmt_string %s as binary
+  %3 = quarn.fmt_to_string %2
+  return %1, %3 : !quarn.string, !quarn.string
 }
 
 // Boolean casts and real-to-integer conversions of constants.

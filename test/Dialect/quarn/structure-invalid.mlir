@@ -38,7 +38,7 @@ quarn.module @child : !zov.module<input a: !quarn.l8, output y: !quarn.l8> {
 }
 quarn.module @m : !zov.module<> {
   %c = quarn.constant 0 : !quarn.i8
-  // expected-error @+1 {{inputs #0 has type '!quarn.i8' but the module's port has type '!quarn.l8'}}
+  // expected-error @+1 {{input #0 has type '!quarn.i8' but the module's port has type '!quarn.l8'}}
   %y = quarn.instance "u" @child(%c) inputs ["a"] outputs ["y"] : (!quarn.i8) -> !quarn.l8
   quarn.output
 }

@@ -31,3 +31,13 @@ func.func private @f(!quarn.ref<!quarn.null>)
 // expected-error @+2 {{invalid kind of type specified}}
 // expected-error @+1 {{failed to parse ArrayType parameter 'elementType'}}
 func.func private @f(!quarn.array<2 x !quarn.string>)
+
+// -----
+
+// expected-error @+1 {{integer width 16777216 exceeds the limit of 16777215 bits}}
+func.func private @f(!quarn.l16777216)
+
+// -----
+
+// expected-error @+1 {{unknown quarn type 'ix'}}
+func.func private @f(!quarn.ix)

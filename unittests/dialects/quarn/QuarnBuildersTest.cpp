@@ -129,12 +129,19 @@ TEST_F(QuarnBuildersTest, SubroutinesAndGlobals) {
   auto ref = GetGlobalVariableOp::create(builder, loc, global);
   EXPECT_EQ(ref.getType(), RefType::get(i(32)));
   Value value = ReadOp::create(builder, loc, ref);
-  CallCoroutineOp::create(builder, loc, task, ValueRange{value});
+  auto byOp = CallCoroutineOp::create(builder, loc, task, ValueRange{value});
+  auto byName = CallCoroutineOp::create(builder, loc, TypeRange{}, "P::t",
+                                        ValueRange{value});
+  EXPECT_EQ(byOp.getCalleeAttr(), byName.getCalleeAttr());
+  // Calls resolve to their callee through the call interfaces.
+  auto call = cast<CallOpInterface>(byName.getOperation());
+  EXPECT_EQ(call.resolveCallable(), task.getOperation());
+  EXPECT_EQ(call.getArgOperands().size(), 1u);
   Value bit = ConstantOp::create(builder, loc, Domain::TwoValued, false);
-  auto call = FuncDPICallOp::create(
+  auto dpiCall = FuncDPICallOp::create(
       builder, loc, dpi.getFunctionType().getResults(),
       FlatSymbolRefAttr::get(dpi.getSymNameAttr()), ValueRange{value, bit});
-  EXPECT_EQ(call.getNumResults(), 3u);
+  EXPECT_EQ(dpiCall.getNumResults(), 3u);
   func::ReturnOp::create(builder, loc);
 
   // The coroutine is defined after its callers exist.

@@ -53,6 +53,11 @@ TEST_F(QuarnTypesTest, BitSizeAndDomain) {
       {str, std::nullopt, Domain::TwoValued},
       {QueueType::get(&context, l(8), 0), std::nullopt, Domain::FourValued},
       {RefType::get(l(8)), std::nullopt, Domain::TwoValued},
+      // Sizes beyond the widest integer are not representable.
+      {ArrayType::get(&context, 1u << 20, i(1u << 20)), std::nullopt,
+       Domain::TwoValued},
+      {UnpackedArrayType::get(&context, 4294967295u, i(2)), std::nullopt,
+       Domain::TwoValued},
   };
   for (const Case &c : cases) {
     auto type = dyn_cast<UnpackedType>(c.type);
@@ -114,6 +119,20 @@ TEST_F(QuarnTypesTest, SimpleBitVectorAndTime) {
   EXPECT_TRUE(cast<PackedType>(Type(ArrayType::get(&context, 2, withTime)))
                   .containsTimeType());
   EXPECT_FALSE(cast<PackedType>(Type(i(64))).containsTimeType());
+}
+
+// The queries walk aggregates with their own stack: nesting as deep as a
+// generated design may have does not exhaust the call stack.
+TEST_F(QuarnTypesTest, DeeplyNestedAggregates) {
+  Type type = l(1);
+  for (unsigned i = 0; i < 200000; ++i)
+    type = i % 2 ? Type(ArrayType::get(&context, 1, cast<PackedType>(type)))
+                 : Type(StructType::get(&context, {{name("m"), type}}));
+  auto packed = cast<PackedType>(type);
+  EXPECT_EQ(packed.getBitSize(), 1u);
+  EXPECT_EQ(packed.getDomain(), Domain::FourValued);
+  EXPECT_FALSE(packed.containsTimeType());
+  EXPECT_EQ(packed.getSimpleBitVector(), l(1));
 }
 
 TEST_F(QuarnTypesTest, TypesAreUniqued) {

@@ -1,6 +1,9 @@
 #include "slang/driver/Driver.h"
 #include "slang/diagnostics/DiagnosticClient.h"
+#include "slang/numeric/Time.h"
+#include "slang/parsing/Preprocessor.h"
 
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
@@ -112,10 +115,12 @@ TEST_F(DriverFixture, StandardOptionsFillTheOptionValues) {
   EXPECT_EQ(o.topModules, std::vector<std::string>{"t"});
   EXPECT_EQ(o.paramOverrides, std::vector<std::string>{"W=3"});
   EXPECT_EQ(o.singleUnit, true);
-  EXPECT_EQ(o.lintMode, true);
-  EXPECT_EQ(o.allowUseBeforeDeclare, true);
-  EXPECT_EQ(o.ignoreUnknownModules, true);
-  EXPECT_EQ(o.disableInstanceCaching, true);
+  using ast::CompilationFlags;
+  for (CompilationFlags flag :
+       {CompilationFlags::LintMode, CompilationFlags::AllowUseBeforeDeclare,
+        CompilationFlags::IgnoreUnknownModules,
+        CompilationFlags::DisableInstanceCaching})
+    EXPECT_EQ(o.compilationFlags.at(flag), true);
   EXPECT_EQ(o.errorLimit, 5u);
   EXPECT_EQ(o.warningOptions, std::vector<std::string>{"no-foo"});
 
@@ -123,6 +128,36 @@ TEST_F(DriverFixture, StandardOptionsFillTheOptionValues) {
   std::vector<SourceBuffer> sources = driver.sourceLoader.loadSources();
   ASSERT_EQ(sources.size(), 1u);
   EXPECT_EQ(sources[0].library, &driver.sourceLoader.getDefaultLibrary());
+}
+
+TEST_F(DriverFixture, OptionBagCarriesTheSettings) {
+  EXPECT_TRUE(parse({"-DA=1", "-UB", "--max-include-depth=3",
+                     "--ignore-directive", "`tool", "--ignore-directive",
+                     "other", "--lint-only", "--ignore-unknown-modules=false",
+                     "--timescale=10ns/1ps", "--top", "t", "-GP=1"}));
+  Bag bag = driver.createOptionBag();
+  const auto *pp = bag.get<parsing::PreprocessorOptions>();
+  ASSERT_NE(pp, nullptr);
+  EXPECT_EQ(pp->predefines, std::vector<std::string>{"A=1"});
+  EXPECT_EQ(pp->undefines, std::vector<std::string>{"B"});
+  EXPECT_EQ(pp->maxIncludeDepth, 3u);
+  EXPECT_EQ(pp->ignoreDirectives, (std::vector<std::string>{"tool", "other"}));
+  const auto *compilation = bag.get<ast::CompilationOptions>();
+  ASSERT_NE(compilation, nullptr);
+  // A flag set false is as good as unset.
+  EXPECT_EQ(compilation->flags, ast::CompilationFlags::LintMode);
+  EXPECT_EQ(compilation->defaultTimeScale, TimeScale::fromString("10ns/1ps"));
+  EXPECT_EQ(compilation->topModules, std::vector<std::string>{"t"});
+  EXPECT_EQ(compilation->paramOverrides, std::vector<std::string>{"P=1"});
+
+  Driver plain;
+  plain.addStandardArgs();
+  Bag defaults = plain.createOptionBag();
+  EXPECT_EQ(defaults.get<parsing::PreprocessorOptions>()->maxIncludeDepth,
+            parsing::PreprocessorOptions().maxIncludeDepth);
+  EXPECT_EQ(defaults.get<ast::CompilationOptions>()->flags,
+            ast::CompilationFlags::None);
+  EXPECT_FALSE(defaults.get<ast::CompilationOptions>()->defaultTimeScale);
 }
 
 TEST_F(DriverFixture, CommandLineErrorsAreIssuedOnce) {
@@ -362,5 +397,95 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionValueTest, testing::ValuesIn(valueCases),
                          [](const auto &info) {
                            return std::string(info.param.title);
                          });
+
+/// Whether each tree of the driver has errors, in order.
+std::vector<bool> treeErrors(const Driver &driver) {
+  std::vector<bool> result;
+  for (const auto &tree : driver.syntaxTrees)
+    result.push_back(
+        llvm::any_of(tree->diagnostics(),
+                     [](const Diagnostic &diag) { return diag.isError(); }));
+  return result;
+}
+
+TEST_F(DriverFixture, SourcesAreParsedApartUnlessSingleUnit) {
+  std::string first =
+      dir.write("first.sv", "`define W 4\nmodule a; endmodule\n");
+  std::string second =
+      dir.write("second.sv", "module b; wire [`W:0] x; endmodule\n");
+  EXPECT_TRUE(parse({first, second}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+  EXPECT_EQ(treeErrors(driver), (std::vector<bool>{false, true}));
+
+  Driver single;
+  single.addStandardArgs();
+  std::vector<std::string_view> args = {"tool", first, second, "--single-unit"};
+  EXPECT_TRUE(single.cmdLine.parse(std::span<const std::string_view>(args)));
+  EXPECT_TRUE(single.processOptions(true));
+  EXPECT_TRUE(single.parseAllSources());
+  EXPECT_EQ(treeErrors(single), std::vector<bool>{false});
+}
+
+TEST_F(DriverFixture, UndefinedModulesComeFromLibraryDirectories) {
+  std::string top =
+      dir.write("top.sv", "module top; mid m(); top t(); endmodule\n");
+  dir.write("lib/mid.sv", "module mid; leaf l(); missing x(); endmodule\n");
+  dir.write("lib/leaf.v", "module leaf; endmodule\n");
+  dir.write("lib/top.v", "module top; wire broken = ; endmodule\n");
+  EXPECT_TRUE(parse({top, "-y", dir.path("lib")}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+  // top.sv, then mid.sv, then leaf.v: a module the design defines ("top")
+  // and one found nowhere ("missing") are not read.
+  ASSERT_EQ(driver.syntaxTrees.size(), 3u);
+  EXPECT_EQ(treeErrors(driver), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(client->messages.empty());
+}
+
+TEST_F(DriverFixture, UnitsKeepTheirOwnMacrosAndIncludes) {
+  dir.write("unit/inc/h.svh", "wire [`X:0] h;\n");
+  dir.write("unit/u.sv", "module u; `include \"h.svh\" endmodule\n");
+  std::string listing = dir.write("unit/u.f", "-DX=3 -I inc u.sv\n");
+  std::string other =
+      dir.write("other.sv", "module o; wire [`X:0] w; endmodule\n");
+  EXPECT_TRUE(parse({"-C", listing, other}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+  // The design's own file does not see the unit's macro.
+  EXPECT_EQ(treeErrors(driver), (std::vector<bool>{true, false}));
+}
+
+TEST_F(DriverFixture, InheritingMacrosIntoLibrariesIsRefused) {
+  std::string top = dir.write("top.sv", "module top; endmodule\n");
+  std::string lib = dir.write("lib.v", "module lib; endmodule\n");
+  EXPECT_TRUE(parse({top, "--libraries-inherit-macros"}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_TRUE(driver.parseAllSources());
+
+  Driver withLibrary;
+  auto recorder = std::make_shared<RecordingClient>();
+  withLibrary.diagEngine.addClient(recorder);
+  withLibrary.addStandardArgs();
+  std::vector<std::string_view> args = {"tool", top, "-v", lib,
+                                        "--libraries-inherit-macros"};
+  EXPECT_TRUE(
+      withLibrary.cmdLine.parse(std::span<const std::string_view>(args)));
+  EXPECT_TRUE(withLibrary.processOptions(true));
+  EXPECT_FALSE(withLibrary.parseAllSources());
+  EXPECT_EQ(recorder->messages,
+            std::vector<std::string>{
+                "error: option '--libraries-inherit-macros' is not supported "
+                "yet"});
+}
+
+TEST_F(DriverFixture, UnreadableSourcesFailTheParse) {
+  EXPECT_TRUE(parse({dir.path("missing.sv")}));
+  EXPECT_TRUE(driver.processOptions(true));
+  EXPECT_FALSE(driver.parseAllSources());
+  ASSERT_EQ(client->messages.size(), 1u);
+  EXPECT_EQ(client->messages[0].find("error: could not open file '"), 0u);
+  EXPECT_TRUE(driver.syntaxTrees.empty());
+}
 
 } // namespace

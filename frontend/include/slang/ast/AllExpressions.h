@@ -3,8 +3,10 @@
 #ifndef SLANG_AST_ALLEXPRESSIONS_H
 #define SLANG_AST_ALLEXPRESSIONS_H
 
+#include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
+#include "slang/ast/expressions/SelectExpressions.h"
 
 #include <utility>
 
@@ -18,7 +20,12 @@
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
-  x(Conversion, ConversionExpression)
+  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
+  x(EmptyArgument, EmptyArgumentExpression)                                    \
+  x(ElementSelect, ElementSelectExpression)                                    \
+  x(RangeSelect, RangeSelectExpression)                                        \
+  x(Concatenation, ConcatenationExpression)                                    \
+  x(Replication, ReplicationExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -17,16 +17,32 @@
 #include "llvm/ADT/StringMap.h"
 #include "llvm/Support/Allocator.h"
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+namespace slang {
+class SourceManager;
+} // namespace slang
+
+namespace slang::syntax {
+class SyntaxNode;
+class SyntaxTree;
+struct VariableDimensionSyntax;
+} // namespace slang::syntax
+
 namespace slang::ast {
 
+class ASTContext;
+class CompilationUnitSymbol;
 class DefinitionSymbol;
+class RootSymbol;
+class InstanceBodySymbol;
 class PackageSymbol;
 class PrimitiveSymbol;
 
@@ -89,6 +105,21 @@ public:
 
   llvm::BumpPtrAllocator &getAllocator() { return allocator; }
 
+  /// Adds the design units and declarations of a parsed source. Trees must
+  /// be added before `getRoot` is first called.
+  void addSyntaxTree(std::shared_ptr<syntax::SyntaxTree> tree);
+  llvm::ArrayRef<std::shared_ptr<syntax::SyntaxTree>> getSyntaxTrees() const {
+    return syntaxTrees;
+  }
+  /// The design root; selects and elaborates the top-level instances on
+  /// first call.
+  const RootSymbol &getRoot();
+  /// Every diagnostic of parsing and elaboration, after elaborating the
+  /// whole design, sorted by location and without duplicates.
+  Diagnostics getAllDiagnostics();
+  /// The source manager of the first syntax tree; null without trees.
+  const SourceManager *getSourceManager() const;
+
   const CompilationOptions &getOptions() const { return options; }
   bool hasFlag(CompilationFlags flag) const {
     return ast::hasFlag(options.flags, flag);
@@ -105,6 +136,18 @@ public:
   /// Every registered definition, in registration order.
   llvm::ArrayRef<const DefinitionSymbol *> getDefinitions() const {
     return definitionList;
+  }
+
+  /// The body shared by instances of `definition` that override no
+  /// parameter, once one exists.
+  const InstanceBodySymbol *
+  getDefaultBody(const DefinitionSymbol &definition) const {
+    auto it = defaultBodies.find(&definition);
+    return it == defaultBodies.end() ? nullptr : it->second;
+  }
+  void setDefaultBody(const DefinitionSymbol &definition,
+                      const InstanceBodySymbol &body) {
+    defaultBodies[&definition] = &body;
   }
 
   // Diagnostics found during elaboration.
@@ -158,6 +201,26 @@ public:
   /// null.
   const PrimitiveSymbol *getGateType(std::string_view name) const;
 
+  // Types from syntax.
+  /// The type a data type syntax names, in the given context.
+  const Type &getType(const syntax::SyntaxNode &typeSyntax,
+                      const ASTContext &context);
+  /// `elementType` with the unpacked dimensions of a declarator.
+  const Type &
+  getUnpackedType(const Type &elementType,
+                  std::span<syntax::VariableDimensionSyntax *const> dimensions,
+                  const ASTContext &context);
+
+  /// The nominal type (enum, struct, union) declared by a type syntax, so
+  /// that every declarator of one declaration shares it.
+  const Type *getTypeForSyntax(const syntax::SyntaxNode &syntax) const {
+    auto it = syntaxTypes.find(&syntax);
+    return it == syntaxTypes.end() ? nullptr : it->second;
+  }
+  void setTypeForSyntax(const syntax::SyntaxNode &syntax, const Type &type) {
+    syntaxTypes[&syntax] = &type;
+  }
+
   // Derived types, interned by their parts.
   const Type &getPackedArrayType(const Type &element, ConstantRange range,
                                  bool isSigned);
@@ -187,7 +250,15 @@ private:
   llvm::StringMap<const PackageSymbol *> packages;
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
+  llvm::DenseMap<const DefinitionSymbol *, const InstanceBodySymbol *>
+      defaultBodies;
   Diagnostics diags;
+  std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
+  std::vector<const CompilationUnitSymbol *> units;
+  /// Names of the definitions some source instantiates.
+  llvm::StringMap<bool> instantiatedNames;
+  RootSymbol *root = nullptr;
+  bool rootElaborated = false;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;
@@ -195,6 +266,7 @@ private:
   llvm::DenseMap<PackedKey, const Type *> packedArrays;
   llvm::DenseMap<UnpackedKey, const Type *> fixedUnpackedArrays;
   llvm::DenseMap<const Type *, const Type *> dynamicArrays;
+  llvm::DenseMap<const syntax::SyntaxNode *, const Type *> syntaxTypes;
   llvm::DenseMap<ElementKey, const Type *> dpiOpenArrays;
   llvm::DenseMap<std::pair<const Type *, const Type *>, const Type *>
       associativeArrays;

@@ -10,13 +10,19 @@
 #ifndef SLANG_AST_DECLAREDTYPE_H
 #define SLANG_AST_DECLAREDTYPE_H
 
+#include <span>
+
 namespace slang::syntax {
 class SyntaxNode;
+struct VariableDimensionSyntax;
 } // namespace slang::syntax
+
+#include "slang/ast/Lookup.h"
 
 namespace slang::ast {
 
 class Expression;
+class Scope;
 class Symbol;
 class Type;
 
@@ -35,38 +41,56 @@ public:
   const Type &getErrorType() const;
   bool hasType() const { return type != nullptr; }
 
-  /// The syntax that names the type and the declarator's unpacked
-  /// dimensions, when the declaration came from source.
+  /// The syntax that names the type and the unpacked dimensions of the
+  /// declarator, when the declaration came from source.
   const syntax::SyntaxNode *getTypeSyntax() const { return typeSyntax; }
-  const syntax::SyntaxNode *getDimensionSyntax() const {
+  std::span<syntax::VariableDimensionSyntax *const> getDimensionSyntax() const {
     return dimensionSyntax;
   }
-  void setTypeSyntax(const syntax::SyntaxNode &syntax,
-                     const syntax::SyntaxNode *dimensions) {
+  void
+  setTypeSyntax(const syntax::SyntaxNode &syntax,
+                std::span<syntax::VariableDimensionSyntax *const> dimensions) {
     typeSyntax = &syntax;
     dimensionSyntax = dimensions;
     type = nullptr;
   }
 
-  /// The declaration's initializer, if any.
-  const Expression *getInitializer() const { return initializer; }
+  /// The type comes from the initializer, as for a parameter declared
+  /// without a type.
+  void setInferredFromInitializer() { inferFromInitializer = true; }
+
+  /// The declaration's initializer, if any; bound on first use.
+  const Expression *getInitializer() const;
   void setInitializer(const Expression &expr) { initializer = &expr; }
   const syntax::SyntaxNode *getInitializerSyntax() const {
     return initializerSyntax;
   }
-  void setInitializerSyntax(const syntax::SyntaxNode &syntax) {
+  /// Sets the initializer's syntax; `scope` and `location` give where it
+  /// is bound when that is not the declaration itself (parameter values
+  /// given by an instantiation).
+  void setInitializerSyntax(const syntax::SyntaxNode &syntax,
+                            const Scope *scope = nullptr,
+                            LookupLocation location = LookupLocation::max) {
     initializerSyntax = &syntax;
+    initializerScope = scope;
+    initializerLocation = location;
+    initializer = nullptr;
   }
 
 private:
   void resolveType() const;
+  const Expression &bindInitializer(const Type *target) const;
 
   const Symbol &parent;
   mutable const Type *type = nullptr;
   const syntax::SyntaxNode *typeSyntax = nullptr;
-  const syntax::SyntaxNode *dimensionSyntax = nullptr;
-  const Expression *initializer = nullptr;
+  std::span<syntax::VariableDimensionSyntax *const> dimensionSyntax;
+  mutable const Expression *initializer = nullptr;
   const syntax::SyntaxNode *initializerSyntax = nullptr;
+  const Scope *initializerScope = nullptr;
+  LookupLocation initializerLocation;
+  bool inferFromInitializer = false;
+  mutable bool resolving = false;
 };
 
 } // namespace slang::ast

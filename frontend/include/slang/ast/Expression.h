@@ -23,6 +23,7 @@ class SyntaxNode;
 
 namespace slang::ast {
 
+class ASTContext;
 class Compilation;
 class EvalContext;
 class Type;
@@ -41,6 +42,15 @@ public:
 
   /// Set for expressions that failed to bind; errors have been reported.
   bool bad() const { return kind == ExpressionKind::Invalid; }
+
+  /// Binds an expression from syntax, self-determined.
+  static const Expression &bind(const syntax::SyntaxNode &syntax,
+                                const ASTContext &context);
+  /// Binds an expression that initializes or is assigned to a value of type
+  /// `target`, with the assignment's conversion rules.
+  static const Expression &bindRValue(const Type &target,
+                                      const syntax::SyntaxNode &syntax,
+                                      const ASTContext &context);
 
   /// Folds the expression to a constant; an empty value (with a diagnostic
   /// in `context`) when it is not constant.

@@ -84,6 +84,9 @@ public:
     elaborate();
     return firstMember;
   }
+  /// The first member without expanding placeholders, for builders that
+  /// must look at a scope before it is complete.
+  const Symbol *getFirstMemberUnelaborated() const { return firstMember; }
   const Symbol *getLastMember() const {
     elaborate();
     return lastMember;
@@ -114,7 +117,16 @@ public:
   bool hasDeferredMembers() const { return deferredMembers != 0; }
   /// Replaces placeholder members by the symbols they stand for. Cheap once
   /// done; safe to call at any time.
-  void elaborate() const {}
+  void elaborate() const {
+    if (deferredMembers != 0)
+      elaborateDeferred();
+  }
+
+  /// Appends a placeholder that `elaborate` replaces.
+  void addDeferredMember(const Symbol &placeholder) {
+    addMember(placeholder);
+    ++deferredMembers;
+  }
 
   /// The time scale in force in this scope, if one applies to it.
   std::optional<TimeScale> getTimeScale() const;
@@ -130,6 +142,7 @@ protected:
   ~Scope() = default;
 
 private:
+  void elaborateDeferred() const;
   void indexName(const Symbol &symbol);
 
   Compilation &compilation;

@@ -9,14 +9,17 @@
 
 #pragma once
 
+#include "slang/ast/Compilation.h"
 #include "slang/diagnostics/DiagnosticEngine.h"
 #include "slang/driver/CommandLine.h"
 #include "slang/driver/SourceLoader.h"
+#include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
 #include "slang/util/Bag.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,11 +51,9 @@ public:
     std::vector<std::string> paramOverrides;
     std::optional<bool> singleUnit;
 
-    // Compilation flags: unset leaves the compilation's default.
-    std::optional<bool> lintMode;
-    std::optional<bool> allowUseBeforeDeclare;
-    std::optional<bool> ignoreUnknownModules;
-    std::optional<bool> disableInstanceCaching;
+    /// Compilation flags of the standard options ("--lint-only" and
+    /// others); an unset flag keeps the compilation's default.
+    std::map<ast::CompilationFlags, std::optional<bool>> compilationFlags;
 
     // Diagnostics.
     std::optional<uint32_t> errorLimit;
@@ -67,6 +68,8 @@ public:
   SourceLoader sourceLoader;
   CommandLine cmdLine;
   Options options;
+  /// The trees `parseAllSources` produced, in the order of the sources.
+  std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
 
   Driver();
   Driver(const Driver &) = delete;
@@ -99,9 +102,20 @@ public:
   /// source at all.
   bool processOptions(bool requireSources);
 
-  /// The settings of the front end's components (lexer, preprocessor) as the
-  /// option values give them.
+  /// The settings of the front end's components (lexer, preprocessor,
+  /// compilation) as the option values give them.
   Bag createOptionBag() const;
+
+  /// Loads and parses every source: each file on its own, or all of them
+  /// as one unit with "--single-unit"; each library file and each separate
+  /// unit on its own. Modules the design instantiates without defining are
+  /// then looked for in the library search directories. Fails when a source
+  /// cannot be read; syntax errors stay with the trees.
+  bool parseAllSources();
+
+  /// A compilation of every parsed tree, with the settings of the option
+  /// values.
+  std::unique_ptr<ast::Compilation> createCompilation() const;
 
 private:
   bool readCommandFile(std::string_view fileName, bool makeRelative,

@@ -37,6 +37,8 @@ public:
   /// One compilation unit's worth of loaded sources.
   struct LoadedUnit {
     std::vector<SourceBuffer> buffers;
+    /// The library files; only the main design has them.
+    std::vector<SourceBuffer> libraryBuffers;
     /// Null for the sources of the main design.
     const UnitSettings *settings = nullptr;
   };

@@ -18,7 +18,7 @@ bool InstanceSymbol::isInterface() const {
 
 const PortConnection *
 InstanceSymbol::getPortConnection(const Symbol &port) const {
-  for (const PortConnection *connection : connections) {
+  for (const PortConnection *connection : getPortConnections()) {
     if (&connection->port == &port)
       return connection;
   }

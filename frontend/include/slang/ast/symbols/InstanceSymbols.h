@@ -101,12 +101,12 @@ public:
     canonicalBody = &canonical;
   }
 
-  /// The connections of the body's ports, in port order.
-  std::span<const PortConnection *const> getPortConnections() const {
-    return connections;
-  }
+  /// The connections of the body's ports, in port order; bound from the
+  /// instantiation's syntax on first use.
+  std::span<const PortConnection *const> getPortConnections() const;
   void setPortConnections(std::span<const PortConnection *const> list) {
     connections = list;
+    connectionsBound = true;
   }
   /// The connection of one port, or null.
   const PortConnection *getPortConnection(const Symbol &port) const;
@@ -115,7 +115,8 @@ public:
 
 private:
   const InstanceBodySymbol *canonicalBody = nullptr;
-  std::span<const PortConnection *const> connections;
+  mutable std::span<const PortConnection *const> connections;
+  mutable bool connectionsBound = false;
 };
 
 /// The elaborated contents of an instance: ports, parameters with their

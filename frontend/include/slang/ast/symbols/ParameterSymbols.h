@@ -25,17 +25,17 @@ public:
       : ValueSymbol(SymbolKind::Parameter, name, location),
         isLocalParam(isLocalParam), isPortParam(isPortParam) {}
 
-  /// The computed value; `ConstantValue::Invalid` when it could not be
-  /// computed (an error has been reported).
-  const ConstantValue &getValue() const {
-    return value ? *value : ConstantValue::Invalid;
-  }
+  /// The computed value, evaluated from the initializer on first use;
+  /// `ConstantValue::Invalid` when it could not be computed (an error has
+  /// been reported).
+  const ConstantValue &getValue() const;
   void setValue(const ConstantValue &newValue) { value = &newValue; }
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Parameter; }
 
 private:
-  const ConstantValue *value = nullptr;
+  mutable const ConstantValue *value = nullptr;
+  mutable bool evaluating = false;
 };
 
 /// `parameter type T = int`. Names of the parameter denote the alias it

@@ -1,0 +1,452 @@
+//===- ExpressionBinder.cpp - Expressions from syntax ---------------------===//
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
+#include "slang/syntax/AllSyntax.h"
+
+#include "llvm/ADT/SmallVector.h"
+
+#include <string>
+
+namespace slang::ast {
+
+using namespace syntax;
+
+namespace {
+
+std::optional<UnaryOperator> unaryOperatorFor(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::UnaryPlusExpression:
+    return UnaryOperator::Plus;
+  case SyntaxKind::UnaryMinusExpression:
+    return UnaryOperator::Minus;
+  case SyntaxKind::UnaryBitwiseNotExpression:
+    return UnaryOperator::BitwiseNot;
+  case SyntaxKind::UnaryBitwiseAndExpression:
+    return UnaryOperator::BitwiseAnd;
+  case SyntaxKind::UnaryBitwiseOrExpression:
+    return UnaryOperator::BitwiseOr;
+  case SyntaxKind::UnaryBitwiseXorExpression:
+    return UnaryOperator::BitwiseXor;
+  case SyntaxKind::UnaryBitwiseNandExpression:
+    return UnaryOperator::BitwiseNand;
+  case SyntaxKind::UnaryBitwiseNorExpression:
+    return UnaryOperator::BitwiseNor;
+  case SyntaxKind::UnaryBitwiseXnorExpression:
+    return UnaryOperator::BitwiseXnor;
+  case SyntaxKind::UnaryLogicalNotExpression:
+    return UnaryOperator::LogicalNot;
+  default:
+    return std::nullopt;
+  }
+}
+
+std::optional<BinaryOperator> binaryOperatorFor(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::AddExpression:
+    return BinaryOperator::Add;
+  case SyntaxKind::SubtractExpression:
+    return BinaryOperator::Subtract;
+  case SyntaxKind::MultiplyExpression:
+    return BinaryOperator::Multiply;
+  case SyntaxKind::DivideExpression:
+    return BinaryOperator::Divide;
+  case SyntaxKind::ModExpression:
+    return BinaryOperator::Mod;
+  case SyntaxKind::PowerExpression:
+    return BinaryOperator::Power;
+  case SyntaxKind::BinaryAndExpression:
+    return BinaryOperator::BinaryAnd;
+  case SyntaxKind::BinaryOrExpression:
+    return BinaryOperator::BinaryOr;
+  case SyntaxKind::BinaryXorExpression:
+    return BinaryOperator::BinaryXor;
+  case SyntaxKind::BinaryXnorExpression:
+    return BinaryOperator::BinaryXnor;
+  case SyntaxKind::EqualityExpression:
+    return BinaryOperator::Equality;
+  case SyntaxKind::InequalityExpression:
+    return BinaryOperator::Inequality;
+  case SyntaxKind::CaseEqualityExpression:
+    return BinaryOperator::CaseEquality;
+  case SyntaxKind::CaseInequalityExpression:
+    return BinaryOperator::CaseInequality;
+  case SyntaxKind::WildcardEqualityExpression:
+    return BinaryOperator::WildcardEquality;
+  case SyntaxKind::WildcardInequalityExpression:
+    return BinaryOperator::WildcardInequality;
+  case SyntaxKind::LessThanExpression:
+    return BinaryOperator::LessThan;
+  case SyntaxKind::LessThanEqualExpression:
+    return BinaryOperator::LessThanEqual;
+  case SyntaxKind::GreaterThanExpression:
+    return BinaryOperator::GreaterThan;
+  case SyntaxKind::GreaterThanEqualExpression:
+    return BinaryOperator::GreaterThanEqual;
+  case SyntaxKind::LogicalAndExpression:
+    return BinaryOperator::LogicalAnd;
+  case SyntaxKind::LogicalOrExpression:
+    return BinaryOperator::LogicalOr;
+  case SyntaxKind::LogicalImplicationExpression:
+    return BinaryOperator::LogicalImplication;
+  case SyntaxKind::LogicalEquivalenceExpression:
+    return BinaryOperator::LogicalEquivalence;
+  case SyntaxKind::LogicalShiftLeftExpression:
+    return BinaryOperator::LogicalShiftLeft;
+  case SyntaxKind::LogicalShiftRightExpression:
+    return BinaryOperator::LogicalShiftRight;
+  case SyntaxKind::ArithmeticShiftLeftExpression:
+    return BinaryOperator::ArithmeticShiftLeft;
+  case SyntaxKind::ArithmeticShiftRightExpression:
+    return BinaryOperator::ArithmeticShiftRight;
+  default:
+    return std::nullopt;
+  }
+}
+
+class ExpressionBinder {
+public:
+  explicit ExpressionBinder(const ASTContext &context)
+      : context(context), comp(context.getCompilation()) {}
+
+  const Expression &bind(const SyntaxNode &syntax) {
+    // Nesting is bounded by the parser's own depth limit.
+    const Expression &result = bindKind(syntax);
+    if (!result.syntax)
+      const_cast<Expression &>(result).syntax = &syntax;
+    return result;
+  }
+
+private:
+  const Expression &bad(const Expression *child = nullptr) {
+    return comp.emplace<InvalidExpression>(child, comp.getErrorType());
+  }
+
+  const Expression &bindKind(const SyntaxNode &syntax) {
+    SourceRange range = syntax.sourceRange();
+    switch (syntax.kind) {
+    case SyntaxKind::IntegerLiteralExpression:
+      return bindUnsizedInteger(syntax.as<LiteralExpressionSyntax>().literal,
+                                range);
+    case SyntaxKind::IntegerVectorExpression:
+      return bindVector(syntax.as<IntegerVectorExpressionSyntax>(), range);
+    case SyntaxKind::RealLiteralExpression:
+      return comp.emplace<RealLiteral>(
+          comp.getRealType(),
+          syntax.as<LiteralExpressionSyntax>().literal.realValue(), range);
+    case SyntaxKind::UnbasedUnsizedLiteralExpression:
+      return bindUnbasedUnsized(syntax.as<LiteralExpressionSyntax>().literal,
+                                range);
+    case SyntaxKind::StringLiteralExpression: {
+      std::string_view text =
+          syntax.as<LiteralExpressionSyntax>().literal.valueText();
+      bitwidth_t width = text.empty() ? 8 : bitwidth_t(text.size() * 8);
+      return comp.emplace<StringLiteral>(comp.getType(width, false, false),
+                                         text, range);
+    }
+    case SyntaxKind::NullLiteralExpression:
+      return comp.emplace<NullLiteral>(comp.getNullType(), range);
+    case SyntaxKind::ParenthesizedExpression:
+      return bind(*syntax.as<ParenthesizedExpressionSyntax>().expression);
+    case SyntaxKind::IdentifierName: {
+      Token name = syntax.as<IdentifierNameSyntax>().identifier;
+      LookupResult result;
+      Lookup::unqualified(context.scope, name.valueText(),
+                          context.lookupLocation, range, LookupFlags::None,
+                          result);
+      return fromSymbol(result, name.valueText(), range);
+    }
+    case SyntaxKind::ScopedName:
+      return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
+    case SyntaxKind::ConditionalExpression:
+      return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
+    case SyntaxKind::ElementSelectExpression: {
+      auto &select = syntax.as<ElementSelectExpressionSyntax>();
+      return applySelect(bind(*select.left), *select.select, range);
+    }
+    case SyntaxKind::IdentifierSelectName: {
+      auto &name = syntax.as<IdentifierSelectNameSyntax>();
+      LookupResult result;
+      Lookup::unqualified(context.scope, name.identifier.valueText(),
+                          context.lookupLocation, name.identifier.range(),
+                          LookupFlags::None, result);
+      const Expression *current = &fromSymbol(
+          result, name.identifier.valueText(), name.identifier.range());
+      for (const ElementSelectSyntax *select : name.selectors)
+        current = &applySelect(*current, *select, range);
+      return *current;
+    }
+    case SyntaxKind::ConcatenationExpression:
+      return bindConcatenation(syntax.as<ConcatenationExpressionSyntax>(),
+                               range);
+    case SyntaxKind::MultipleConcatenationExpression:
+      return bindReplication(syntax.as<MultipleConcatenationExpressionSyntax>(),
+                             range);
+    default:
+      break;
+    }
+
+    if (auto op = unaryOperatorFor(syntax.kind)) {
+      const Expression &operand =
+          bind(*syntax.as<PrefixUnaryExpressionSyntax>().operand);
+      return UnaryExpression::fromComponents(comp, *op, operand, range);
+    }
+    if (auto op = binaryOperatorFor(syntax.kind)) {
+      auto &binary = syntax.as<BinaryExpressionSyntax>();
+      const Expression &lhs = bind(*binary.left);
+      const Expression &rhs = bind(*binary.right);
+      return BinaryExpression::fromComponents(comp, *op, lhs, rhs, range);
+    }
+
+    context.addDiag(diag::UnsupportedExpression, range);
+    return bad();
+  }
+
+  /// A plain decimal number: a signed 32-bit `int` unless its value needs
+  /// more bits.
+  const Expression &bindUnsizedInteger(Token literal, SourceRange range) {
+    std::optional<SVInt> value = SVInt::fromString(literal.rawText());
+    if (!value) {
+      context.addDiag(diag::BadLiteral, range);
+      return bad();
+    }
+    SVInt v = value->getBitWidth() < 32 ? value->extend(32, false) : *value;
+    v.setSigned(true);
+    const Type &type = v.getBitWidth() == 32
+                           ? comp.getIntType()
+                           : comp.getType(v.getBitWidth(), true, false);
+    return comp.emplace<IntegerLiteral>(type, v, true, range);
+  }
+
+  /// `8'hFF`, `'b1x`, `4'sd3`: four-state vectors of the written width, 32
+  /// bits when unsized.
+  const Expression &bindVector(const IntegerVectorExpressionSyntax &syntax,
+                               SourceRange range) {
+    std::string text;
+    if (syntax.size)
+      text += syntax.size.rawText();
+    text += syntax.base.rawText();
+    text += syntax.value.rawText();
+    std::optional<SVInt> value = SVInt::fromString(text);
+    if (!value) {
+      context.addDiag(diag::BadLiteral, range);
+      return bad();
+    }
+    const Type &type =
+        comp.getType(value->getBitWidth(), value->isSigned(), true);
+    return comp.emplace<IntegerLiteral>(type, *value, !syntax.size, range);
+  }
+
+  const Expression &bindUnbasedUnsized(Token literal, SourceRange range) {
+    std::string_view text = literal.rawText();
+    char digit = text.size() >= 2 ? text[1] : '0';
+    logic_t bit(0);
+    switch (digit) {
+    case '1':
+      bit = logic_t(1);
+      break;
+    case 'x':
+    case 'X':
+      bit = logic_t::x;
+      break;
+    case 'z':
+    case 'Z':
+    case '?':
+      bit = logic_t::z;
+      break;
+    default:
+      break;
+    }
+    return comp.emplace<UnbasedUnsizedIntegerLiteral>(comp.getLogicType(), bit,
+                                                      range);
+  }
+
+  const Expression &fromSymbol(const LookupResult &result,
+                               std::string_view name, SourceRange range) {
+    context.reportLookup(result);
+    if (!result.found)
+      return bad();
+    if (auto *value = result.found->as_if<ValueSymbol>())
+      return comp.emplace<NamedValueExpression>(*value, range);
+    context.addDiag(diag::NotAValue, range) << name;
+    return bad();
+  }
+
+  const Expression &bindScopedName(const ScopedNameSyntax &syntax,
+                                   SourceRange range) {
+    auto *package = syntax.left->as_if<IdentifierNameSyntax>();
+    auto *member = syntax.right->as_if<IdentifierNameSyntax>();
+    if (!package || !member ||
+        syntax.separator.kind != parsing::TokenKind::DoubleColon) {
+      context.addDiag(diag::UnsupportedExpression, range);
+      return bad();
+    }
+    LookupResult result;
+    Lookup::packageMember(context.scope, package->identifier.valueText(),
+                          member->identifier.valueText(), range, result);
+    return fromSymbol(result, member->identifier.valueText(), range);
+  }
+
+  const Expression &bindConditional(const ConditionalExpressionSyntax &syntax,
+                                    SourceRange range) {
+    auto &conditions = syntax.predicate->conditions;
+    if (conditions.count() != 1 || conditions[0]->matchesClause) {
+      context.addDiag(diag::UnsupportedExpression, range);
+      return bad();
+    }
+    const Expression &condition = bind(*conditions[0]->expr);
+    const Expression &lhs = bind(*syntax.left);
+    const Expression &rhs = bind(*syntax.right);
+    return ConditionalExpression::fromComponents(comp, condition, lhs, rhs,
+                                                 range);
+  }
+
+  const Expression &applySelect(const Expression &value,
+                                const ElementSelectSyntax &select,
+                                SourceRange range) {
+    if (!select.selector) {
+      context.addDiag(diag::UnsupportedExpression, select.sourceRange());
+      return bad(&value);
+    }
+    if (auto *bit = select.selector->as_if<BitSelectSyntax>())
+      return ElementSelectExpression::fromComponents(comp, value,
+                                                     bind(*bit->expr), range);
+    auto &rangeSelect = select.selector->as<RangeSelectSyntax>();
+    RangeSelectionKind kind = RangeSelectionKind::Simple;
+    if (rangeSelect.kind == SyntaxKind::AscendingRangeSelect)
+      kind = RangeSelectionKind::IndexedUp;
+    else if (rangeSelect.kind == SyntaxKind::DescendingRangeSelect)
+      kind = RangeSelectionKind::IndexedDown;
+    const Expression &left = bind(*rangeSelect.left);
+    const Expression &right = bind(*rangeSelect.right);
+    return RangeSelectExpression::fromComponents(comp, kind, value, left, right,
+                                                 range);
+  }
+
+  const Expression &
+  bindConcatenation(const ConcatenationExpressionSyntax &syntax,
+                    SourceRange range) {
+    llvm::SmallVector<const Expression *, 8> operands;
+    bool outer = inConcatenation;
+    inConcatenation = true;
+    for (const ExpressionSyntax *operand : syntax.expressions)
+      operands.push_back(&bind(*operand));
+    inConcatenation = outer;
+    const Expression &result =
+        ConcatenationExpression::fromComponents(comp, operands, range);
+    if (!result.bad() && result.type->isVoid() && !inConcatenation) {
+      context.addDiag(diag::ZeroReplicationOutsideConcatenation, range);
+      return bad(&result);
+    }
+    return result;
+  }
+
+  const Expression &
+  bindReplication(const MultipleConcatenationExpressionSyntax &syntax,
+                  SourceRange range) {
+    const Expression &count = bind(*syntax.expression);
+    ASTContext constant(context.scope, context.lookupLocation,
+                        context.flags | ASTFlags::Constant);
+    std::optional<int32_t> times = constant.evalInteger(*syntax.expression);
+    bool outer = inConcatenation;
+    inConcatenation = true;
+    const Expression &inner = bind(*syntax.concatenation);
+    inConcatenation = outer;
+    if (!times || inner.bad())
+      return bad(&inner);
+    if (*times < 0) {
+      context.addDiag(diag::ReplicationCountNegative,
+                      syntax.expression->sourceRange());
+      return bad(&inner);
+    }
+    uint64_t width = uint64_t(*times) * inner.type->getBitWidth();
+    if (width == 0) {
+      if (!inConcatenation) {
+        context.addDiag(diag::ZeroReplicationOutsideConcatenation, range);
+        return bad(&inner);
+      }
+      return comp.emplace<ReplicationExpression>(comp.getVoidType(), count,
+                                                 inner, range);
+    }
+    if (width > SVInt::MAX_BITS) {
+      context.addDiag(diag::PackedTypeTooLarge, range)
+          << width << uint64_t(SVInt::MAX_BITS);
+      return bad(&inner);
+    }
+    const Type &type =
+        comp.getType(bitwidth_t(width), false, inner.type->isFourState());
+    return comp.emplace<ReplicationExpression>(type, count, inner, range);
+  }
+
+  const ASTContext &context;
+  Compilation &comp;
+  bool inConcatenation = false;
+};
+
+} // namespace
+
+const Expression &Expression::bind(const SyntaxNode &syntax,
+                                   const ASTContext &context) {
+  return ExpressionBinder(context).bind(syntax);
+}
+
+const Expression &Expression::bindRValue(const Type &target,
+                                         const SyntaxNode &syntax,
+                                         const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  const Expression &expr = bind(syntax, context);
+  if (expr.bad() || target.isError())
+    return expr;
+  if (!target.isAssignmentCompatible(*expr.type)) {
+    context.addDiag(diag::BadAssignment, expr.sourceRange)
+        << expr.type->toString() << target.toString();
+    return comp.emplace<InvalidExpression>(&expr, comp.getErrorType());
+  }
+  return ConversionExpression::convertAssignment(comp, target, expr);
+}
+
+Compilation &ASTContext::getCompilation() const {
+  return scope.getCompilation();
+}
+
+Diagnostic &ASTContext::addDiag(DiagCode code, SourceLocation location) const {
+  return getCompilation().addDiag(code, location);
+}
+
+Diagnostic &ASTContext::addDiag(DiagCode code, SourceRange range) const {
+  return getCompilation().addDiag(code, range);
+}
+
+void ASTContext::reportLookup(const LookupResult &result) const {
+  getCompilation().addDiagnostics(result.diagnostics);
+}
+
+ConstantValue ASTContext::evalConstant(const SyntaxNode &syntax) const {
+  const Expression &expr = Expression::bind(syntax, *this);
+  if (expr.bad())
+    return ConstantValue();
+  EvalContext evalContext(getCompilation());
+  ConstantValue value = expr.eval(evalContext);
+  getCompilation().addDiagnostics(evalContext.getDiagnostics());
+  return value;
+}
+
+std::optional<int32_t> ASTContext::evalInteger(const SyntaxNode &syntax) const {
+  ConstantValue value = evalConstant(syntax);
+  if (value.bad())
+    return std::nullopt;
+  if (!value.isInteger() || value.integer().hasUnknown()) {
+    addDiag(diag::ValueMustBeIntegral, syntax.sourceRange());
+    return std::nullopt;
+  }
+  std::optional<int32_t> result = value.integer().as<int32_t>();
+  if (!result)
+    addDiag(diag::ValueOutOfRange, syntax.sourceRange())
+        << value.integer().toString();
+  return result;
+}
+
+} // namespace slang::ast

@@ -1,0 +1,223 @@
+//===- CompilationRoot.cpp - Syntax trees, the root and top instances -----===//
+
+#include "Elaboration.h"
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/Compilation.h"
+#include "slang/syntax/SyntaxTree.h"
+#include "slang/text/SourceManager.h"
+
+#include "llvm/ADT/SmallVector.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+
+namespace {
+
+std::optional<DefinitionKind> definitionKindFor(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::ModuleDeclaration:
+    return DefinitionKind::Module;
+  case SyntaxKind::InterfaceDeclaration:
+    return DefinitionKind::Interface;
+  case SyntaxKind::ProgramDeclaration:
+    return DefinitionKind::Program;
+  default:
+    return std::nullopt;
+  }
+}
+
+/// Records the definition names instantiated anywhere below `node`. The
+/// walk uses an explicit stack: source nesting cannot exhaust it.
+void collectInstantiations(const SyntaxNode &node,
+                           llvm::StringMap<bool> &names) {
+  llvm::SmallVector<const SyntaxNode *, 64> stack{&node};
+  while (!stack.empty()) {
+    const SyntaxNode *current = stack.pop_back_val();
+    if (auto *inst = current->as_if<HierarchyInstantiationSyntax>())
+      names[inst->type.valueText()] = true;
+    for (size_t i = 0, e = current->getChildCount(); i < e; ++i) {
+      if (const SyntaxNode *child = current->childNode(i))
+        stack.push_back(child);
+    }
+  }
+}
+
+/// Forces every lazily bound part of the design, collecting the errors
+/// they report. Bodies are walked once each; untaken generate branches are
+/// not elaborated.
+class DesignWalker {
+public:
+  void walk(const Scope &scope) {
+    for (const Symbol &member : scope.members())
+      visit(member);
+  }
+
+private:
+  void visit(const Symbol &symbol) {
+    if (auto *value = symbol.as_if<ValueSymbol>()) {
+      value->getType();
+      value->getInitializer();
+      if (auto *param = value->as_if<ParameterSymbol>())
+        param->getValue();
+    }
+    switch (symbol.kind) {
+    case SymbolKind::TypeAlias:
+      symbol.as<TypeAliasSymbol>().targetType.getType();
+      return;
+    case SymbolKind::TypeParameter:
+      symbol.as<TypeParameterSymbol>().typeAlias.targetType.getType();
+      return;
+    case SymbolKind::Port:
+      symbol.as<PortSymbol>().getType();
+      return;
+    case SymbolKind::ContinuousAssign:
+      symbol.as<ContinuousAssignSymbol>().getAssignment();
+      return;
+    case SymbolKind::Instance: {
+      auto &instance = symbol.as<InstanceSymbol>();
+      instance.getPortConnections();
+      walk(instance.body);
+      return;
+    }
+    case SymbolKind::GenerateBlock:
+      if (symbol.as<GenerateBlockSymbol>().isUninstantiated)
+        return;
+      break;
+    default:
+      break;
+    }
+    if (symbol.kind != SymbolKind::InstanceBody)
+      if (const Scope *scope = symbol.scopeOrNull())
+        walk(*scope);
+  }
+};
+
+} // namespace
+
+void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
+  if (!root)
+    root = &emplace<RootSymbol>(*this);
+  auto &unit = emplace<CompilationUnitSymbol>(*this);
+  unit.setSyntax(tree->root());
+  if (options.defaultTimeScale)
+    unit.setTimeScale(*options.defaultTimeScale);
+  root->addMember(unit);
+  units.push_back(&unit);
+
+  if (auto *syntax = tree->root().as_if<CompilationUnitSyntax>()) {
+    for (MemberSyntax *member : syntax->members) {
+      if (auto kind = definitionKindFor(member->kind)) {
+        auto &module = member->as<ModuleDeclarationSyntax>();
+        auto &definition = emplace<DefinitionSymbol>(
+            module.header->name.valueText(), module.header->name.location(),
+            *kind, unit);
+        definition.setSyntax(module);
+        definition.timeScale = options.defaultTimeScale;
+        addDefinition(definition);
+        collectInstantiations(module, instantiatedNames);
+        continue;
+      }
+      if (member->kind == SyntaxKind::PackageDeclaration) {
+        auto &module = member->as<ModuleDeclarationSyntax>();
+        auto &package =
+            emplace<PackageSymbol>(*this, module.header->name.valueText(),
+                                   module.header->name.location());
+        package.setSyntax(module);
+        unit.addMember(package);
+        addPackage(package);
+        addMembers(package, module.members.items());
+        continue;
+      }
+      MemberSyntax *const list[] = {member};
+      addMembers(unit, list);
+    }
+  }
+  syntaxTrees.push_back(std::move(tree));
+}
+
+const SourceManager *Compilation::getSourceManager() const {
+  return syntaxTrees.empty() ? nullptr : &syntaxTrees.front()->sourceManager();
+}
+
+const RootSymbol &Compilation::getRoot() {
+  if (!root)
+    root = &emplace<RootSymbol>(*this);
+  if (rootElaborated)
+    return *root;
+  rootElaborated = true;
+
+  llvm::SmallVector<const DefinitionSymbol *, 4> tops;
+  if (!options.topModules.empty()) {
+    for (const std::string &name : options.topModules) {
+      const DefinitionSymbol *definition = getDefinition(name);
+      if (!definition ||
+          definition->definitionKind == DefinitionKind::Interface)
+        addDiag(diag::InvalidTopModule, SourceLocation()) << name;
+      else
+        tops.push_back(definition);
+    }
+  } else {
+    for (const DefinitionSymbol *definition : definitionList) {
+      if (definition->definitionKind != DefinitionKind::Interface &&
+          !instantiatedNames.count(definition->name))
+        tops.push_back(definition);
+    }
+    if (tops.empty() && !hasFlag(CompilationFlags::LintMode))
+      addDiag(diag::NoTopModules, SourceLocation());
+  }
+
+  llvm::SmallVector<const InstanceSymbol *, 4> topInstances;
+  for (const DefinitionSymbol *definition : tops) {
+    InstanceBodySymbol &body = createInstanceBody(*this, *definition, nullptr,
+                                                  *root, LookupLocation::max);
+    auto &instance =
+        emplace<InstanceSymbol>(definition->name, definition->location, body);
+    root->addMember(instance);
+    body.setParent(*root);
+    body.setParentInstance(instance);
+    definition->setInstantiated();
+    topInstances.push_back(&instance);
+
+    // Every parameter of a top needs a value of its own.
+    for (const Symbol *param : body.getParameters()) {
+      auto *value = param->as_if<ParameterSymbol>();
+      if (value && !value->getDeclaredTypeRef().getInitializerSyntax())
+        addDiag(diag::ParamHasNoValue, definition->location)
+            << definition->name << value->name;
+    }
+  }
+
+  auto *instances = getAllocator().Allocate<const InstanceSymbol *>(
+      topInstances.size() ? topInstances.size() : 1);
+  std::copy(topInstances.begin(), topInstances.end(), instances);
+  root->topInstances = {instances, topInstances.size()};
+  auto *unitList = getAllocator().Allocate<const CompilationUnitSymbol *>(
+      units.size() ? units.size() : 1);
+  std::copy(units.begin(), units.end(), unitList);
+  root->compilationUnits = {unitList, units.size()};
+  return *root;
+}
+
+Diagnostics Compilation::getAllDiagnostics() {
+  DesignWalker().walk(getRoot());
+
+  Diagnostics all;
+  for (const auto &tree : syntaxTrees)
+    all.append(tree->diagnostics());
+  all.append(diags);
+  if (const SourceManager *sourceManager = getSourceManager())
+    all.sort(*sourceManager);
+
+  Diagnostics unique;
+  for (const Diagnostic &diagnostic : all) {
+    if (!unique.empty() && unique.back() == diagnostic)
+      continue;
+    unique.push_back(diagnostic);
+  }
+  return unique;
+}
+
+} // namespace slang::ast

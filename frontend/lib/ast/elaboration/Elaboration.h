@@ -1,0 +1,63 @@
+//===- Elaboration.h - Building symbols from syntax -------------*- C++ -*-===//
+//
+// Internal interface between the compilation, scopes and the builders that
+// turn design-unit syntax into symbols.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SLANG_LIB_AST_ELABORATION_ELABORATION_H
+#define SLANG_LIB_AST_ELABORATION_ELABORATION_H
+
+#include "slang/ast/AllSymbols.h"
+#include "slang/syntax/AllSyntax.h"
+
+#include "llvm/ADT/StringSet.h"
+
+namespace slang::ast {
+
+class Compilation;
+
+/// Adds the symbols declared by `members` to `scope`, in order. Members
+/// that need the rest of the scope (instances, generate constructs) are
+/// entered as placeholders and built by `expandDeferredMember`.
+/// `dataNames` holds the names a body declares as nets or variables, so
+/// that a non-ANSI port declaration leaves their creation to that
+/// declaration.
+void addMembers(Scope &scope, std::span<syntax::MemberSyntax *const> members,
+                const llvm::StringSet<> *dataNames = nullptr);
+
+/// Creates the net or variable a port declaration implies (`input [3:0] a`
+/// or `output logic y`) as a member of `scope`.
+ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
+                             SourceLocation location,
+                             ArgumentDirection direction,
+                             const syntax::DataTypeSyntax &typeSyntax,
+                             parsing::Token netToken, parsing::Token varToken,
+                             const syntax::DeclaratorSyntax &declarator);
+
+/// Builds the symbols a placeholder member stands for; `constructIndex`
+/// numbers the generate constructs of the scope from 1.
+void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
+                          uint32_t constructIndex,
+                          llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Adds the parameters one parameter declaration declares.
+void addParameterMembers(Scope &scope,
+                         const syntax::ParameterDeclarationBaseSyntax &syntax,
+                         bool isPort, bool forceLocal);
+
+/// Creates the body of an instance of `definition`. `overrides` holds the
+/// parameter value assignment of the instantiation, bound in
+/// `overrideScope` at `overrideLocation`.
+InstanceBodySymbol &
+createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
+                   const syntax::ParameterValueAssignmentSyntax *overrides,
+                   const Scope &overrideScope, LookupLocation overrideLocation);
+
+/// Binds the port connections of an instance from its syntax.
+std::span<const PortConnection *const>
+bindPortConnections(const InstanceSymbol &instance);
+
+} // namespace slang::ast
+
+#endif // SLANG_LIB_AST_ELABORATION_ELABORATION_H

@@ -1,0 +1,781 @@
+//===- InstanceElaboration.cpp - Instances, bodies and generate blocks ----===//
+
+#include "Elaboration.h"
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
+
+#include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringMap.h"
+
+#include <string>
+
+namespace slang::ast {
+
+using namespace syntax;
+using parsing::Token;
+using parsing::TokenKind;
+
+namespace {
+
+std::optional<ArgumentDirection> directionFor(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::InputKeyword:
+    return ArgumentDirection::In;
+  case TokenKind::OutputKeyword:
+    return ArgumentDirection::Out;
+  case TokenKind::InoutKeyword:
+    return ArgumentDirection::InOut;
+  case TokenKind::RefKeyword:
+    return ArgumentDirection::Ref;
+  default:
+    return std::nullopt;
+  }
+}
+
+/// How deep `scope` sits in the instance hierarchy.
+uint32_t instanceDepth(const Scope &scope) {
+  uint32_t depth = 0;
+  for (const Scope *s = &scope; s; s = s->getParent()) {
+    if (s->asSymbol().kind == SymbolKind::InstanceBody)
+      ++depth;
+  }
+  return depth;
+}
+
+NetKind netKindOf(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::TriKeyword:
+    return NetKind::Tri;
+  case TokenKind::WAndKeyword:
+    return NetKind::WAnd;
+  case TokenKind::WOrKeyword:
+    return NetKind::WOr;
+  case TokenKind::TriAndKeyword:
+    return NetKind::TriAnd;
+  case TokenKind::TriOrKeyword:
+    return NetKind::TriOr;
+  case TokenKind::Tri0Keyword:
+    return NetKind::Tri0;
+  case TokenKind::Tri1Keyword:
+    return NetKind::Tri1;
+  case TokenKind::TriRegKeyword:
+    return NetKind::TriReg;
+  case TokenKind::Supply0Keyword:
+    return NetKind::Supply0;
+  case TokenKind::Supply1Keyword:
+    return NetKind::Supply1;
+  case TokenKind::UWireKeyword:
+    return NetKind::UWire;
+  case TokenKind::InterconnectKeyword:
+    return NetKind::Interconnect;
+  default:
+    return NetKind::Wire;
+  }
+}
+
+/// Builds the port list of a body. ANSI ports create their internal net or
+/// variable as a member of the body, found by the port's name; non-ANSI
+/// ports refer to the port declarations of the body.
+class PortBuilder {
+public:
+  PortBuilder(Compilation &comp, InstanceBodySymbol &body)
+      : comp(comp), body(body) {}
+
+  void build(const PortListSyntax *ports) {
+    if (!ports)
+      return;
+    if (auto *nonAnsi = ports->as_if<NonAnsiPortListSyntax>()) {
+      buildNonAnsi(*nonAnsi);
+      return;
+    }
+    auto *ansi = ports->as_if<AnsiPortListSyntax>();
+    if (!ansi) {
+      comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
+      return;
+    }
+    llvm::SmallVector<const Symbol *, 8> list;
+    for (const MemberSyntax *port : ansi->ports) {
+      if (auto *implicit = port->as_if<ImplicitAnsiPortSyntax>())
+        list.push_back(addImplicit(*implicit));
+      else
+        comp.addDiag(diag::UnsupportedMember, port->sourceRange());
+    }
+    body.setPortList(copy(list));
+  }
+
+private:
+  std::span<const Symbol *const> copy(llvm::ArrayRef<const Symbol *> symbols) {
+    auto *memory = comp.getAllocator().Allocate<const Symbol *>(
+        symbols.size() ? symbols.size() : 1);
+    std::copy(symbols.begin(), symbols.end(), memory);
+    return {memory, symbols.size()};
+  }
+
+  const Symbol *addImplicit(const ImplicitAnsiPortSyntax &syntax) {
+    const DeclaratorSyntax &decl = *syntax.declarator;
+    std::string_view name = decl.name.valueText();
+    SourceLocation location = decl.name.location();
+
+    if (auto *iface = syntax.header->as_if<InterfacePortHeaderSyntax>()) {
+      auto &port = comp.emplace<InterfacePortSymbol>(name, location);
+      port.setSyntax(syntax);
+      if (iface->nameOrKeyword.kind == TokenKind::InterfaceKeyword)
+        port.isGeneric = true;
+      else
+        port.interfaceDef =
+            comp.getDefinition(iface->nameOrKeyword.valueText());
+      if (iface->modport)
+        port.modport = iface->modport->member.valueText();
+      body.addMember(port);
+      previous = {};
+      return &port;
+    }
+
+    // A missing direction continues the previous port's, or is `inout`
+    // for the first port (IEEE 1800-2017 23.2.2.3).
+    Token directionToken, netToken, varToken;
+    const DataTypeSyntax *typeSyntax = nullptr;
+    if (auto *var = syntax.header->as_if<VariablePortHeaderSyntax>()) {
+      directionToken = var->direction;
+      varToken = var->varKeyword;
+      typeSyntax = var->dataType;
+    } else {
+      auto &net = syntax.header->as<NetPortHeaderSyntax>();
+      directionToken = net.direction;
+      netToken = net.netType;
+      typeSyntax = net.dataType;
+    }
+    bool implicitType = typeSyntax->kind == SyntaxKind::ImplicitType;
+    ArgumentDirection direction = ArgumentDirection::InOut;
+    if (auto dir = directionFor(directionToken.kind)) {
+      direction = *dir;
+    } else if (previous.valid) {
+      // With direction, kind and type all left out, the port repeats the
+      // previous one's.
+      direction = previous.direction;
+      auto *implicit = typeSyntax->as_if<ImplicitTypeSyntax>();
+      if (implicit && implicit->dimensions.empty() &&
+          !implicit->signing.valid() && !netToken && !varToken) {
+        typeSyntax = previous.type;
+        netToken = previous.netToken;
+        varToken = previous.varToken;
+        implicitType = typeSyntax->kind == SyntaxKind::ImplicitType;
+      }
+    }
+    previous = {true, direction, typeSyntax, netToken, varToken, implicitType};
+
+    auto &port = comp.emplace<PortSymbol>(name, location, direction);
+    port.setSyntax(syntax);
+    port.declaredType.setTypeSyntax(*typeSyntax, decl.dimensions.items());
+
+    // The internal symbol comes first so that lookups of the name find the
+    // value, not the port.
+    ValueSymbol &internal = addPortInternal(
+        body, name, location, direction, *typeSyntax, netToken, varToken, decl);
+    body.addMember(port);
+    port.internalSymbol = &internal;
+    return &port;
+  }
+
+  /// A non-ANSI list `(a, b)`: each name refers to a port declaration in
+  /// the body, whose net or variable already exists.
+  void buildNonAnsi(const NonAnsiPortListSyntax &list) {
+    llvm::SmallVector<const Symbol *, 8> ports;
+    for (const NonAnsiPortSyntax *entry : list.ports) {
+      if (entry->kind == SyntaxKind::EmptyNonAnsiPort) {
+        ports.push_back(nullptr);
+        continue;
+      }
+      auto *implicit = entry->as_if<ImplicitNonAnsiPortSyntax>();
+      auto *ref =
+          implicit ? implicit->expr->as_if<PortReferenceSyntax>() : nullptr;
+      if (!ref || ref->select) {
+        comp.addDiag(diag::UnsupportedMember, entry->sourceRange());
+        continue;
+      }
+      std::string_view name = ref->name.valueText();
+      const PortDeclarationSyntax *decl = findDeclaration(name);
+      if (!decl) {
+        comp.addDiag(diag::MissingPortDeclaration, ref->name.range()) << name;
+        continue;
+      }
+      auto *internal = body.find<ValueSymbol>(name);
+      ArgumentDirection direction = ArgumentDirection::InOut;
+      Token dir;
+      if (auto *var = decl->header->as_if<VariablePortHeaderSyntax>())
+        dir = var->direction;
+      else if (auto *net = decl->header->as_if<NetPortHeaderSyntax>())
+        dir = net->direction;
+      if (dir.kind == TokenKind::InputKeyword)
+        direction = ArgumentDirection::In;
+      else if (dir.kind == TokenKind::OutputKeyword)
+        direction = ArgumentDirection::Out;
+      else if (dir.kind == TokenKind::RefKeyword)
+        direction = ArgumentDirection::Ref;
+
+      auto &port =
+          comp.emplace<PortSymbol>(name, ref->name.location(), direction);
+      port.setSyntax(*entry);
+      if (internal) {
+        port.internalSymbol = internal;
+        const DeclaredType &declared = internal->getDeclaredTypeRef();
+        if (declared.getTypeSyntax())
+          port.declaredType.setTypeSyntax(*declared.getTypeSyntax(),
+                                          declared.getDimensionSyntax());
+      }
+      body.addMember(port);
+      ports.push_back(&port);
+    }
+    body.setPortList(copy(ports));
+  }
+
+private:
+  const PortDeclarationSyntax *findDeclaration(std::string_view name) {
+    auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
+    for (const MemberSyntax *member : syntax.members) {
+      auto *decl = member->as_if<PortDeclarationSyntax>();
+      if (!decl)
+        continue;
+      for (const DeclaratorSyntax *d : decl->declarators)
+        if (d->name.valueText() == name)
+          return decl;
+    }
+    return nullptr;
+  }
+
+  struct Previous {
+    bool valid = false;
+    ArgumentDirection direction = ArgumentDirection::InOut;
+    const DataTypeSyntax *type = nullptr;
+    Token netToken, varToken;
+    bool implicitType = false;
+  };
+
+  Compilation &comp;
+  InstanceBodySymbol &body;
+  Previous previous;
+};
+
+/// Applies the `#(...)` assignments of an instantiation to the body's
+/// overridable parameters.
+void applyOverrides(Compilation &comp, InstanceBodySymbol &body,
+                    const ParameterValueAssignmentSyntax &syntax,
+                    const Scope &scope, LookupLocation location) {
+  llvm::SmallVector<const Symbol *, 8> overridable;
+  for (const Symbol *param : body.getParameters()) {
+    bool isLocal = param->kind == SymbolKind::Parameter
+                       ? param->as<ParameterSymbol>().isLocalParam
+                       : param->as<TypeParameterSymbol>().isLocalParam;
+    if (!isLocal)
+      overridable.push_back(param);
+  }
+
+  auto assign = [&](const Symbol &param, const SyntaxNode &expr) {
+    if (auto *value = param.as_if<ParameterSymbol>()) {
+      auto &target = const_cast<ParameterSymbol &>(*value);
+      target.getDeclaredTypeRef().setInitializerSyntax(expr, &scope, location);
+      target.isOverridden = true;
+      return;
+    }
+    auto &typeParam =
+        const_cast<TypeParameterSymbol &>(param.as<TypeParameterSymbol>());
+    ASTContext context(scope, location);
+    if (DataTypeSyntax::isKind(expr.kind)) {
+      const_cast<TypeAliasSymbol &>(typeParam.typeAlias)
+          .targetType.setType(comp.getType(expr, context));
+      typeParam.isOverridden = true;
+    } else {
+      comp.addDiag(diag::NotAType, expr.sourceRange())
+          << expr.getFirstToken().valueText();
+    }
+  };
+
+  size_t position = 0;
+  llvm::StringMap<bool> seen;
+  for (const ArgumentSyntax *arg : syntax.parameters) {
+    if (auto *ordered = arg->as_if<OrderedArgumentSyntax>()) {
+      if (position >= overridable.size()) {
+        comp.addDiag(diag::TooManyParamAssignments, arg->sourceRange())
+            << body.definition.name << syntax.parameters.count()
+            << overridable.size();
+        return;
+      }
+      assign(*overridable[position++], *ordered->expr);
+      continue;
+    }
+    auto *named = arg->as_if<NamedArgumentSyntax>();
+    if (!named)
+      continue;
+    std::string_view name = named->name.valueText();
+    if (!seen.try_emplace(name, true).second) {
+      comp.addDiag(diag::DuplicateParamAssignment, named->name.range()) << name;
+      continue;
+    }
+    const Symbol *param = body.find(name);
+    if (!param || (param->kind != SymbolKind::Parameter &&
+                   param->kind != SymbolKind::TypeParameter)) {
+      comp.addDiag(diag::ParameterDoesNotExist, named->name.range())
+          << name << body.definition.name;
+      continue;
+    }
+    bool isLocal = param->kind == SymbolKind::Parameter
+                       ? param->as<ParameterSymbol>().isLocalParam
+                       : param->as<TypeParameterSymbol>().isLocalParam;
+    if (isLocal) {
+      comp.addDiag(diag::AssignedToLocalParam, named->name.range()) << name;
+      continue;
+    }
+    // `.P()` keeps the default.
+    if (named->expr)
+      assign(*param, *named->expr);
+  }
+}
+
+/// Creates the instances of one `HierarchyInstantiation`.
+void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
+                     const DeferredMemberSymbol &placeholder,
+                     llvm::SmallVectorImpl<const Symbol *> &results) {
+  Compilation &comp = scope.getCompilation();
+  std::string_view defName = syntax.type.valueText();
+  const DefinitionSymbol *definition = comp.getDefinition(defName);
+  if (!definition) {
+    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
+      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+    for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
+      std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
+      auto &symbol = comp.emplace<UninstantiatedDefSymbol>(
+          name,
+          inst->decl ? inst->decl->name.location() : syntax.type.location(),
+          defName);
+      symbol.setSyntax(*inst);
+      results.push_back(&symbol);
+    }
+    return;
+  }
+  definition->setInstantiated();
+
+  uint32_t depth = instanceDepth(scope);
+  if (depth >= comp.getOptions().maxInstanceDepth) {
+    comp.addDiag(diag::MaxInstanceDepthExceeded, syntax.type.range())
+        << definition->getKindString() << comp.getOptions().maxInstanceDepth;
+    return;
+  }
+
+  LookupLocation location(&scope, uint32_t(placeholder.getIndex()));
+  for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
+    if (!inst->decl) {
+      comp.addDiag(diag::UnsupportedMember, inst->sourceRange());
+      continue;
+    }
+    if (!inst->decl->dimensions.empty()) {
+      comp.addDiag(diag::UnsupportedMember, inst->decl->sourceRange());
+      continue;
+    }
+    InstanceBodySymbol &body = createInstanceBody(
+        comp, *definition, syntax.parameters, scope, location);
+    auto &instance = comp.emplace<InstanceSymbol>(
+        inst->decl->name.valueText(), inst->decl->name.location(), body);
+    instance.setSyntax(*inst);
+    body.setParent(scope);
+    body.setParentInstance(instance);
+    if (!syntax.parameters &&
+        !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
+      // Instances without overrides share the body of the first one.
+      if (const InstanceBodySymbol *shared = comp.getDefaultBody(*definition))
+        instance.setCanonicalBody(*shared);
+      else
+        comp.setDefaultBody(*definition, body);
+    }
+    results.push_back(&instance);
+  }
+}
+
+/// The genvar's value after the step of a loop generate: `i = expr`,
+/// `i += expr`, `i -= expr`, `i++`, `++i`, `i--` or `--i`, evaluated with the
+/// current value visible in `context`.
+std::optional<SVInt> nextGenvarValue(const SyntaxNode &step,
+                                     std::string_view genvar,
+                                     const ASTContext &context,
+                                     const SVInt &current) {
+  Compilation &comp = context.getCompilation();
+  auto isGenvar = [&](const SyntaxNode &target) {
+    auto *id = target.as_if<IdentifierNameSyntax>();
+    return id && id->identifier.valueText() == genvar;
+  };
+  auto integer = [&](const SyntaxNode &expr) -> std::optional<SVInt> {
+    ConstantValue v = context.evalConstant(expr);
+    if (!v.isInteger())
+      return std::nullopt;
+    return v.integer();
+  };
+  auto sized = [&](SVInt v) {
+    v = v.getBitWidth() == current.getBitWidth()
+            ? v
+            : v.resize(current.getBitWidth());
+    v.setSigned(current.isSigned());
+    return v;
+  };
+  SVInt one(current.getBitWidth(), 1, current.isSigned());
+
+  switch (step.kind) {
+  case SyntaxKind::PostincrementExpression:
+  case SyntaxKind::PostdecrementExpression:
+    if (!isGenvar(*step.as<PostfixUnaryExpressionSyntax>().operand))
+      break;
+    return step.kind == SyntaxKind::PostincrementExpression ? current + one
+                                                            : current - one;
+  case SyntaxKind::UnaryPreincrementExpression:
+  case SyntaxKind::UnaryPredecrementExpression:
+    if (!isGenvar(*step.as<PrefixUnaryExpressionSyntax>().operand))
+      break;
+    return step.kind == SyntaxKind::UnaryPreincrementExpression ? current + one
+                                                                : current - one;
+  case SyntaxKind::AssignmentExpression:
+  case SyntaxKind::AddAssignmentExpression:
+  case SyntaxKind::SubtractAssignmentExpression: {
+    auto &assign = step.as<BinaryExpressionSyntax>();
+    if (!isGenvar(*assign.left))
+      break;
+    std::optional<SVInt> rhs = integer(*assign.right);
+    if (!rhs)
+      return std::nullopt;
+    if (step.kind == SyntaxKind::AssignmentExpression)
+      return sized(*rhs);
+    return step.kind == SyntaxKind::AddAssignmentExpression
+               ? current + sized(*rhs)
+               : current - sized(*rhs);
+  }
+  default:
+    break;
+  }
+  comp.addDiag(diag::InvalidGenvarStep, step.sourceRange()) << genvar;
+  return std::nullopt;
+}
+
+/// A generate block holding the members of `syntax` (a `begin`-`end` block
+/// or a single member).
+GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
+                                       SymbolIndex index,
+                                       uint32_t constructIndex,
+                                       bool isUninstantiated) {
+  Compilation &comp = scope.getCompilation();
+  std::string_view name;
+  std::span<MemberSyntax *const> members;
+  const MemberSyntax *single = &syntax;
+  if (auto *block = syntax.as_if<GenerateBlockSyntax>()) {
+    if (block->label)
+      name = block->label->name.valueText();
+    else if (block->beginName)
+      name = block->beginName->name.valueText();
+    members = block->members.items();
+    single = nullptr;
+  }
+  auto &generate = comp.emplace<GenerateBlockSymbol>(
+      comp, name, syntax.getFirstToken().location(), constructIndex,
+      isUninstantiated);
+  generate.setSyntax(syntax);
+  generate.setGeneratedName(
+      comp.copyString("genblk" + std::to_string(constructIndex)));
+  // The block is linked to its scope and position before its members are
+  // built, so that lookups from inside it continue outward from there.
+  generate.setParent(scope, index);
+  if (single) {
+    MemberSyntax *const list[] = {const_cast<MemberSyntax *>(single)};
+    addMembers(generate, list);
+  } else {
+    addMembers(generate, members);
+  }
+  return generate;
+}
+
+void expandIf(Scope &scope, const IfGenerateSyntax &syntax, SymbolIndex index,
+              uint32_t constructIndex,
+              llvm::SmallVectorImpl<const Symbol *> &results) {
+  ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
+                     ASTFlags::Constant);
+  ConstantValue condition = context.evalConstant(*syntax.condition);
+  bool known = condition.isInteger() && !condition.integer().hasUnknown();
+  bool taken = known && !condition.integer().isZero();
+
+  results.push_back(
+      &makeGenerateBlock(scope, *syntax.block, index, constructIndex, !taken));
+  if (!syntax.elseClause)
+    return;
+  auto *elseMember = syntax.elseClause->clause->as_if<MemberSyntax>();
+  if (!elseMember)
+    return;
+  // `else if` chains continue the same construct.
+  if (auto *nested = elseMember->as_if<IfGenerateSyntax>();
+      nested && known && !taken) {
+    expandIf(scope, *nested, index, constructIndex, results);
+    return;
+  }
+  results.push_back(&makeGenerateBlock(scope, *elseMember, index,
+                                       constructIndex, !known || taken));
+}
+
+/// `case (expr) ... endcase` at module level: the first item whose value
+/// equals the condition (as `===` compares) is instantiated, else the
+/// default; the other items are kept uninstantiated.
+void expandCase(Scope &scope, const CaseGenerateSyntax &syntax,
+                SymbolIndex index, uint32_t constructIndex,
+                llvm::SmallVectorImpl<const Symbol *> &results) {
+  LookupLocation location(&scope, uint32_t(index));
+  ASTContext context(scope, location, ASTFlags::Constant);
+  ConstantValue condition = context.evalConstant(*syntax.condition);
+  bool known = condition.isInteger();
+  bool matched = false;
+  const SyntaxNode *defaultClause = nullptr;
+
+  auto matches = [&](const ExpressionSyntax &item) {
+    ConstantValue value = context.evalConstant(item);
+    if (!known || !value.isInteger())
+      return false;
+    const SVInt &a = condition.integer();
+    const SVInt &b = value.integer();
+    bitwidth_t width = std::max(a.getBitWidth(), b.getBitWidth());
+    bool isSigned = a.isSigned() && b.isSigned();
+    SVInt wa = a.getBitWidth() < width ? a.extend(width, isSigned) : a;
+    SVInt wb = b.getBitWidth() < width ? b.extend(width, isSigned) : b;
+    return wa.caseEquals(wb);
+  };
+
+  for (const CaseItemSyntax *item : syntax.items) {
+    if (auto *fallback = item->as_if<DefaultCaseItemSyntax>()) {
+      defaultClause = fallback->clause;
+      continue;
+    }
+    auto &standard = item->as<StandardCaseItemSyntax>();
+    bool hit = false;
+    if (!matched) {
+      for (const ExpressionSyntax *expr : standard.expressions)
+        hit = hit || matches(*expr);
+    }
+    if (auto *member = standard.clause->as_if<MemberSyntax>())
+      results.push_back(
+          &makeGenerateBlock(scope, *member, index, constructIndex, !hit));
+    matched = matched || hit;
+  }
+  if (defaultClause) {
+    if (auto *member = defaultClause->as_if<MemberSyntax>())
+      results.push_back(&makeGenerateBlock(scope, *member, index,
+                                           constructIndex, matched || !known));
+  }
+}
+
+void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
+                SymbolIndex index, uint32_t constructIndex,
+                llvm::SmallVectorImpl<const Symbol *> &results) {
+  Compilation &comp = scope.getCompilation();
+  std::string_view genvarName = syntax.identifier.valueText();
+  std::string_view name;
+  if (auto *block = syntax.block->as_if<GenerateBlockSyntax>()) {
+    if (block->label)
+      name = block->label->name.valueText();
+    else if (block->beginName)
+      name = block->beginName->name.valueText();
+  }
+  auto &array = comp.emplace<GenerateBlockArraySymbol>(
+      comp, name, syntax.keyword.location(), constructIndex);
+  array.setSyntax(syntax);
+  array.setGeneratedName(
+      comp.copyString("genblk" + std::to_string(constructIndex)));
+  array.setParent(scope, index);
+  results.push_back(&array);
+
+  // The loop variable is a parameter inside each entry; the loop itself is
+  // evaluated with a scratch parameter in the enclosing scope's view.
+  ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
+                     ASTFlags::Constant);
+  ConstantValue start = context.evalConstant(*syntax.initialExpr);
+  if (!start.isInteger())
+    return;
+
+  llvm::SmallVector<const GenerateBlockSymbol *, 8> entries;
+  SVInt value = start.integer();
+  uint32_t steps = 0;
+  while (true) {
+    if (++steps > comp.getOptions().maxGenerateSteps) {
+      comp.addDiag(diag::MaxGenerateStepsExceeded, syntax.keyword.range())
+          << comp.getOptions().maxGenerateSteps;
+      break;
+    }
+    // One entry per iteration, holding the genvar as a local parameter.
+    auto &entry = comp.emplace<GenerateBlockSymbol>(
+        comp, "", syntax.keyword.location(), constructIndex, false);
+    entry.setSyntax(*syntax.block);
+    entry.arrayIndex = &comp.emplace<SVInt>(value);
+    entry.setParent(array, SymbolIndex(uint32_t(entries.size()) + 1));
+    auto &loopVar = comp.emplace<ParameterSymbol>(
+        genvarName, syntax.identifier.location(), true, false);
+    loopVar.setType(comp.getIntegerType());
+    SVInt asInteger = value.getBitWidth() == 32 ? value : value.resize(32);
+    asInteger.setSigned(true);
+    loopVar.setValue(comp.emplace<ConstantValue>(asInteger));
+    entry.addMember(loopVar);
+
+    ASTContext entryContext(entry, LookupLocation::max, ASTFlags::Constant);
+    ConstantValue keepGoing = entryContext.evalConstant(*syntax.stopExpr);
+    if (!keepGoing.isInteger() || keepGoing.integer().hasUnknown() ||
+        keepGoing.integer().isZero())
+      break;
+
+    if (auto *block = syntax.block->as_if<GenerateBlockSyntax>())
+      addMembers(entry, block->members.items());
+    else {
+      MemberSyntax *const list[] = {syntax.block};
+      addMembers(entry, list);
+    }
+    array.addMember(entry);
+    entries.push_back(&entry);
+
+    std::optional<SVInt> next =
+        nextGenvarValue(*syntax.iterationExpr, genvarName, entryContext, value);
+    if (!next)
+      break;
+    value = *next;
+  }
+
+  auto *memory = comp.getAllocator().Allocate<const GenerateBlockSymbol *>(
+      entries.size() ? entries.size() : 1);
+  std::copy(entries.begin(), entries.end(), memory);
+  array.entries = {memory, entries.size()};
+}
+
+} // namespace
+
+ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
+                             SourceLocation location,
+                             ArgumentDirection direction,
+                             const DataTypeSyntax &typeSyntax, Token netToken,
+                             Token varToken, const DeclaratorSyntax &decl) {
+  Compilation &comp = scope.getCompilation();
+  bool implicitType = typeSyntax.kind == SyntaxKind::ImplicitType;
+  // Outputs with a data type and anything declared `var` are variables;
+  // everything else is a net of the default net type.
+  bool isVariable = varToken.valid() ||
+                    (!netToken.valid() && !implicitType &&
+                     direction == ArgumentDirection::Out) ||
+                    direction == ArgumentDirection::Ref;
+  ValueSymbol *internal = nullptr;
+  if (isVariable) {
+    auto &var =
+        comp.emplace<VariableSymbol>(name, location, VariableLifetime::Static);
+    var.flags = VariableFlags::ImplicitFromPort;
+    internal = &var;
+  } else {
+    const NetType &netType = comp.getNetType(
+        netToken.valid() ? netKindOf(netToken.kind) : NetKind::Wire);
+    internal = &comp.emplace<NetSymbol>(name, location, netType);
+  }
+  internal->setSyntax(decl);
+  internal->getDeclaredTypeRef().setTypeSyntax(typeSyntax,
+                                               decl.dimensions.items());
+  if (decl.initializer)
+    internal->getDeclaredTypeRef().setInitializerSyntax(
+        *decl.initializer->expr);
+  scope.addMember(*internal);
+  return *internal;
+}
+
+InstanceBodySymbol &
+createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
+                   const ParameterValueAssignmentSyntax *overrides,
+                   const Scope &overrideScope,
+                   LookupLocation overrideLocation) {
+  auto &body = comp.emplace<InstanceBodySymbol>(comp, definition);
+  auto &syntax = definition.getSyntax()->as<ModuleDeclarationSyntax>();
+  body.setSyntax(syntax);
+  if (definition.timeScale)
+    body.setTimeScale(*definition.timeScale);
+  const ModuleHeaderSyntax &header = *syntax.header;
+
+  // Parameter ports first, then the ports, then the body's members.
+  bool hasParamPorts = header.parameters != nullptr;
+  if (header.parameters) {
+    for (const ParameterDeclarationBaseSyntax *decl :
+         header.parameters->declarations)
+      addParameterMembers(body, *decl, /*isPort=*/true, /*forceLocal=*/false);
+  }
+  bool nonAnsi =
+      header.ports && header.ports->kind == SyntaxKind::NonAnsiPortList;
+  if (!nonAnsi)
+    PortBuilder(comp, body).build(header.ports);
+
+  // Names declared as nets or variables take over the internal symbols of
+  // non-ANSI port declarations (`output q; reg q;`).
+  llvm::StringSet<> dataNames;
+  if (nonAnsi) {
+    for (const MemberSyntax *member : syntax.members) {
+      if (auto *data = member->as_if<DataDeclarationSyntax>())
+        for (const DeclaratorSyntax *decl : data->declarators)
+          dataNames.insert(decl->name.valueText());
+      if (auto *net = member->as_if<NetDeclarationSyntax>())
+        for (const DeclaratorSyntax *decl : net->declarators)
+          dataNames.insert(decl->name.valueText());
+    }
+  }
+
+  for (const MemberSyntax *member : syntax.members) {
+    if (auto *params = member->as_if<ParameterDeclarationStatementSyntax>()) {
+      // Body parameters of a definition with a parameter port list are
+      // local (IEEE 1800-2017 23.2.3).
+      addParameterMembers(body, *params->parameter, false, hasParamPorts);
+      continue;
+    }
+    MemberSyntax *const list[] = {const_cast<MemberSyntax *>(member)};
+    addMembers(body, list, nonAnsi ? &dataNames : nullptr);
+  }
+  if (nonAnsi)
+    PortBuilder(comp, body).build(header.ports);
+
+  llvm::SmallVector<const Symbol *, 8> params;
+  // The members are walked without expanding placeholders: instances
+  // inside must see the parameter overrides applied below.
+  for (const Symbol *member = body.getFirstMemberUnelaborated(); member;
+       member = member->getNextSibling()) {
+    if (member->kind == SymbolKind::Parameter ||
+        member->kind == SymbolKind::TypeParameter)
+      params.push_back(member);
+  }
+  auto *memory = comp.getAllocator().Allocate<const Symbol *>(
+      params.size() ? params.size() : 1);
+  std::copy(params.begin(), params.end(), memory);
+  body.setParameters({memory, params.size()});
+
+  if (overrides)
+    applyOverrides(comp, body, *overrides, overrideScope, overrideLocation);
+  return body;
+}
+
+void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
+                          uint32_t constructIndex,
+                          llvm::SmallVectorImpl<const Symbol *> &results) {
+  switch (member.node.kind) {
+  case SyntaxKind::HierarchyInstantiation:
+    expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
+                    member, results);
+    return;
+  case SyntaxKind::IfGenerate:
+    expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
+             constructIndex, results);
+    return;
+  case SyntaxKind::CaseGenerate:
+    expandCase(scope, member.node.as<CaseGenerateSyntax>(), member.getIndex(),
+               constructIndex, results);
+    return;
+  case SyntaxKind::LoopGenerate:
+    expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
+               constructIndex, results);
+    return;
+  default:
+    scope.getCompilation().addDiag(diag::UnsupportedMember,
+                                   member.node.sourceRange());
+    return;
+  }
+}
+
+} // namespace slang::ast

@@ -1,0 +1,506 @@
+//===- MemberBuilder.cpp - Symbols for the members of a scope -------------===//
+
+#include "Elaboration.h"
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/Compilation.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+using parsing::Token;
+using parsing::TokenKind;
+
+namespace {
+
+std::optional<NetKind> netKindFor(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::WireKeyword:
+    return NetKind::Wire;
+  case TokenKind::WAndKeyword:
+    return NetKind::WAnd;
+  case TokenKind::WOrKeyword:
+    return NetKind::WOr;
+  case TokenKind::TriKeyword:
+    return NetKind::Tri;
+  case TokenKind::TriAndKeyword:
+    return NetKind::TriAnd;
+  case TokenKind::TriOrKeyword:
+    return NetKind::TriOr;
+  case TokenKind::Tri0Keyword:
+    return NetKind::Tri0;
+  case TokenKind::Tri1Keyword:
+    return NetKind::Tri1;
+  case TokenKind::TriRegKeyword:
+    return NetKind::TriReg;
+  case TokenKind::Supply0Keyword:
+    return NetKind::Supply0;
+  case TokenKind::Supply1Keyword:
+    return NetKind::Supply1;
+  case TokenKind::UWireKeyword:
+    return NetKind::UWire;
+  case TokenKind::InterconnectKeyword:
+    return NetKind::Interconnect;
+  default:
+    return std::nullopt;
+  }
+}
+
+std::optional<ProceduralBlockKind> procedureKindFor(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::InitialBlock:
+    return ProceduralBlockKind::Initial;
+  case SyntaxKind::FinalBlock:
+    return ProceduralBlockKind::Final;
+  case SyntaxKind::AlwaysBlock:
+    return ProceduralBlockKind::Always;
+  case SyntaxKind::AlwaysCombBlock:
+    return ProceduralBlockKind::AlwaysComb;
+  case SyntaxKind::AlwaysLatchBlock:
+    return ProceduralBlockKind::AlwaysLatch;
+  case SyntaxKind::AlwaysFFBlock:
+    return ProceduralBlockKind::AlwaysFF;
+  default:
+    return std::nullopt;
+  }
+}
+
+class MemberBuilder {
+public:
+  MemberBuilder(Scope &scope, const llvm::StringSet<> *dataNames = nullptr)
+      : scope(scope), comp(scope.getCompilation()), dataNames(dataNames) {}
+
+  void add(const MemberSyntax &member) {
+    switch (member.kind) {
+    case SyntaxKind::DataDeclaration:
+      addData(member.as<DataDeclarationSyntax>());
+      return;
+    case SyntaxKind::NetDeclaration:
+      addNets(member.as<NetDeclarationSyntax>());
+      return;
+    case SyntaxKind::TypedefDeclaration:
+      addTypedef(member.as<TypedefDeclarationSyntax>());
+      return;
+    case SyntaxKind::ParameterDeclarationStatement:
+      addParameters(*member.as<ParameterDeclarationStatementSyntax>().parameter,
+                    /*isPort=*/false, /*forceLocal=*/false);
+      return;
+    case SyntaxKind::ContinuousAssign:
+      addContinuousAssigns(member.as<ContinuousAssignSyntax>());
+      return;
+    case SyntaxKind::PackageImportDeclaration:
+      addImports(member.as<PackageImportDeclarationSyntax>());
+      return;
+    case SyntaxKind::GenvarDeclaration:
+      for (const IdentifierNameSyntax *id :
+           member.as<GenvarDeclarationSyntax>().identifiers) {
+        auto &genvar = comp.emplace<GenvarSymbol>(id->identifier.valueText(),
+                                                  id->identifier.location());
+        genvar.setSyntax(*id);
+        scope.addMember(genvar);
+      }
+      return;
+    case SyntaxKind::GenerateRegion:
+      for (const MemberSyntax *inner :
+           member.as<GenerateRegionSyntax>().members)
+        add(*inner);
+      return;
+    case SyntaxKind::EmptyMember:
+      scope.addMember(
+          comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
+      return;
+    case SyntaxKind::PortDeclaration:
+      addPortDeclaration(member.as<PortDeclarationSyntax>());
+      return;
+    case SyntaxKind::ModportDeclaration:
+      addModports(member.as<ModportDeclarationSyntax>());
+      return;
+    case SyntaxKind::PrimitiveInstantiation:
+      addGates(member.as<PrimitiveInstantiationSyntax>());
+      return;
+    case SyntaxKind::TimeUnitsDeclaration:
+    case SyntaxKind::TimePrecisionDeclaration:
+      addTimeUnits(member.as<TimeUnitsDeclarationSyntax>());
+      return;
+    case SyntaxKind::HierarchyInstantiation:
+    case SyntaxKind::IfGenerate:
+    case SyntaxKind::LoopGenerate:
+    case SyntaxKind::CaseGenerate:
+      scope.addDeferredMember(comp.emplace<DeferredMemberSymbol>(member));
+      return;
+    default:
+      break;
+    }
+    if (auto kind = procedureKindFor(member.kind)) {
+      auto &block = comp.emplace<ProceduralBlockSymbol>(
+          member.getFirstToken().location(), *kind);
+      block.setSyntax(member);
+      scope.addMember(block);
+      return;
+    }
+    comp.addDiag(diag::UnsupportedMember, member.sourceRange());
+  }
+
+private:
+  /// Enumerands become visible in the scope of the declaration that
+  /// declares their enum.
+  void exposeEnumValues(const DataTypeSyntax &typeSyntax) {
+    if (typeSyntax.kind != SyntaxKind::EnumType)
+      return;
+    ASTContext context(scope, LookupLocation::max);
+    const Type &type = comp.getType(typeSyntax, context);
+    auto *enumType = type.getCanonicalType().as_if<EnumType>();
+    if (!enumType)
+      return;
+    for (const EnumValueSymbol &value : enumType->values())
+      scope.addMember(comp.emplace<TransparentMemberSymbol>(value));
+  }
+
+  void addData(const DataDeclarationSyntax &syntax) {
+    exposeEnumValues(*syntax.type);
+    VariableLifetime lifetime = VariableLifetime::Static;
+    bool isConst = false;
+    for (Token modifier : syntax.modifiers) {
+      if (modifier.kind == TokenKind::AutomaticKeyword)
+        lifetime = VariableLifetime::Automatic;
+      else if (modifier.kind == TokenKind::ConstKeyword)
+        isConst = true;
+    }
+    for (const DeclaratorSyntax *decl : syntax.declarators) {
+      auto &var = comp.emplace<VariableSymbol>(decl->name.valueText(),
+                                               decl->name.location(), lifetime);
+      if (isConst)
+        var.flags = var.flags | VariableFlags::Const;
+      declare(var, *syntax.type, *decl);
+    }
+  }
+
+  void declare(ValueSymbol &value, const SyntaxNode &typeSyntax,
+               const DeclaratorSyntax &decl) {
+    value.setSyntax(decl);
+    DeclaredType &declared = value.getDeclaredTypeRef();
+    declared.setTypeSyntax(typeSyntax, decl.dimensions.items());
+    if (decl.initializer)
+      declared.setInitializerSyntax(*decl.initializer->expr);
+    scope.addMember(value);
+  }
+
+  void addNets(const NetDeclarationSyntax &syntax) {
+    std::optional<NetKind> kind = netKindFor(syntax.netType.kind);
+    const NetType *netType = nullptr;
+    if (kind) {
+      netType = &comp.getNetType(*kind);
+    } else {
+      // A user-defined nettype, named by an identifier.
+      const Symbol *found = Lookup::unqualified(
+          scope, syntax.netType.valueText(), LookupLocation::max);
+      netType = found ? found->as_if<NetType>() : nullptr;
+      if (!netType) {
+        comp.addDiag(diag::NotAType, syntax.netType.range())
+            << syntax.netType.valueText();
+        netType = &comp.getNetType(NetKind::Unknown);
+      }
+    }
+    for (const DeclaratorSyntax *decl : syntax.declarators) {
+      auto &net = comp.emplace<NetSymbol>(decl->name.valueText(),
+                                          decl->name.location(), *netType);
+      declare(net, *syntax.type, *decl);
+    }
+  }
+
+  void addTypedef(const TypedefDeclarationSyntax &syntax) {
+    exposeEnumValues(*syntax.type);
+    auto &alias = comp.emplace<TypeAliasSymbol>(syntax.name.valueText(),
+                                                syntax.name.location());
+    alias.setSyntax(syntax);
+    alias.targetType.setTypeSyntax(*syntax.type, syntax.dimensions.items());
+    scope.addMember(alias);
+  }
+
+public:
+  /// `parameter`/`localparam` declarations; `forceLocal` makes body
+  /// parameters local when the definition has a parameter port list.
+  void addParameters(const ParameterDeclarationBaseSyntax &syntax, bool isPort,
+                     bool forceLocal) {
+    bool isLocal =
+        forceLocal || syntax.keyword.kind == TokenKind::LocalParamKeyword;
+    if (auto *value = syntax.as_if<ParameterDeclarationSyntax>()) {
+      for (const DeclaratorSyntax *decl : value->declarators) {
+        auto &param = comp.emplace<ParameterSymbol>(
+            decl->name.valueText(), decl->name.location(), isLocal, isPort);
+        declare(param, *value->type, *decl);
+        // Without an explicit type or range, the value gives the type.
+        auto *implicit = value->type->as_if<ImplicitTypeSyntax>();
+        if (implicit && implicit->dimensions.empty() &&
+            implicit->signing.kind == TokenKind::Unknown)
+          param.getDeclaredTypeRef().setInferredFromInitializer();
+      }
+      return;
+    }
+    auto &types = syntax.as<TypeParameterDeclarationSyntax>();
+    for (const TypeAssignmentSyntax *decl : types.declarators) {
+      auto &alias = comp.emplace<TypeAliasSymbol>(decl->name.valueText(),
+                                                  decl->name.location());
+      auto &param = comp.emplace<TypeParameterSymbol>(decl->name.valueText(),
+                                                      decl->name.location(),
+                                                      alias, isLocal, isPort);
+      param.setSyntax(*decl);
+      alias.setSyntax(*decl);
+      scope.addMember(param);
+      // The alias lives in the same scope so that its type resolves there,
+      // but only the parameter is found by name.
+      alias.setParent(scope, param.getIndex());
+      if (decl->assignment)
+        alias.targetType.setTypeSyntax(*decl->assignment->type, {});
+    }
+  }
+
+private:
+  void addContinuousAssigns(const ContinuousAssignSyntax &syntax) {
+    for (const ExpressionSyntax *expr : syntax.assignments) {
+      auto &assign = comp.emplace<ContinuousAssignSymbol>(
+          expr->getFirstToken().location());
+      assign.setSyntax(*expr);
+      scope.addMember(assign);
+    }
+  }
+
+  void addImports(const PackageImportDeclarationSyntax &syntax) {
+    for (const PackageImportItemSyntax *item : syntax.items) {
+      std::string_view package = item->package.valueText();
+      if (item->item.kind == TokenKind::Star) {
+        auto &import =
+            comp.emplace<WildcardImportSymbol>(package, item->item.location());
+        import.setSyntax(*item);
+        scope.addMember(import);
+        continue;
+      }
+      auto &import = comp.emplace<ExplicitImportSymbol>(
+          package, item->item.valueText(), item->item.location());
+      import.setSyntax(*item);
+      scope.addMember(import);
+    }
+  }
+
+  /// `input [3:0] a, b;` in a body with a non-ANSI port list. The port
+  /// symbols themselves are made from the port list once the body is built.
+  void addPortDeclaration(const PortDeclarationSyntax &syntax) {
+    Token directionToken, netToken, varToken;
+    const DataTypeSyntax *typeSyntax = nullptr;
+    if (auto *var = syntax.header->as_if<VariablePortHeaderSyntax>()) {
+      directionToken = var->direction;
+      varToken = var->varKeyword;
+      typeSyntax = var->dataType;
+    } else if (auto *net = syntax.header->as_if<NetPortHeaderSyntax>()) {
+      directionToken = net->direction;
+      netToken = net->netType;
+      typeSyntax = net->dataType;
+    } else {
+      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
+      return;
+    }
+    ArgumentDirection direction = ArgumentDirection::InOut;
+    switch (directionToken.kind) {
+    case TokenKind::InputKeyword:
+      direction = ArgumentDirection::In;
+      break;
+    case TokenKind::OutputKeyword:
+      direction = ArgumentDirection::Out;
+      break;
+    case TokenKind::RefKeyword:
+      direction = ArgumentDirection::Ref;
+      break;
+    default:
+      break;
+    }
+    for (const DeclaratorSyntax *decl : syntax.declarators) {
+      std::string_view name = decl->name.valueText();
+      if (dataNames && dataNames->contains(name))
+        continue;
+      addPortInternal(scope, name, decl->name.location(), direction,
+                      *typeSyntax, netToken, varToken, *decl);
+    }
+  }
+
+  void addModports(const ModportDeclarationSyntax &syntax) {
+    for (const ModportItemSyntax *item : syntax.items) {
+      auto &modport = comp.emplace<ModportSymbol>(comp, item->name.valueText(),
+                                                  item->name.location());
+      modport.setSyntax(*item);
+      scope.addMember(modport);
+      for (const MemberSyntax *ports : item->ports) {
+        if (auto *clocking = ports->as_if<ModportClockingPortSyntax>()) {
+          auto &symbol = comp.emplace<ModportClockingSymbol>(
+              clocking->name.valueText(), clocking->name.location());
+          symbol.setSyntax(*clocking);
+          symbol.target = scope.find(clocking->name.valueText());
+          modport.addMember(symbol);
+          continue;
+        }
+        auto *simple = ports->as_if<ModportSimplePortListSyntax>();
+        if (!simple) {
+          comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
+          continue;
+        }
+        ArgumentDirection direction = ArgumentDirection::In;
+        switch (simple->direction.kind) {
+        case TokenKind::OutputKeyword:
+          direction = ArgumentDirection::Out;
+          break;
+        case TokenKind::InoutKeyword:
+          direction = ArgumentDirection::InOut;
+          break;
+        case TokenKind::RefKeyword:
+          direction = ArgumentDirection::Ref;
+          break;
+        default:
+          break;
+        }
+        for (const ModportPortSyntax *port : simple->ports)
+          addModportPort(modport, *port, direction);
+      }
+    }
+  }
+
+  void addModportPort(ModportSymbol &modport, const ModportPortSyntax &syntax,
+                      ArgumentDirection direction) {
+    if (auto *named = syntax.as_if<ModportNamedPortSyntax>()) {
+      auto &port = comp.emplace<ModportPortSymbol>(
+          named->name.valueText(), named->name.location(), direction);
+      port.setSyntax(syntax);
+      const Symbol *internal = scope.find(named->name.valueText());
+      if (auto *value = internal ? internal->as_if<ValueSymbol>() : nullptr) {
+        port.internalSymbol = value;
+        port.setType(value->getType());
+      } else {
+        comp.addDiag(diag::UnknownModportMember, named->name.range())
+            << named->name.valueText();
+        port.setType(comp.getErrorType());
+      }
+      modport.addMember(port);
+      return;
+    }
+    auto &explicitPort = syntax.as<ModportExplicitPortSyntax>();
+    auto &port = comp.emplace<ModportPortSymbol>(
+        explicitPort.name.valueText(), explicitPort.name.location(), direction);
+    port.setSyntax(syntax);
+    modport.addMember(port);
+    if (explicitPort.expr) {
+      ASTContext context(scope, LookupLocation::max);
+      const Expression &expr = Expression::bind(*explicitPort.expr, context);
+      port.setConnectionExpr(expr);
+      port.setType(*expr.type);
+    } else {
+      port.setType(comp.getVoidType());
+    }
+  }
+
+  void addGates(const PrimitiveInstantiationSyntax &syntax) {
+    std::string_view keyword = syntax.type.rawText();
+    const PrimitiveSymbol *gate = comp.getGateType(keyword);
+    if (!gate) {
+      comp.addDiag(diag::NotAGate, syntax.type.range()) << keyword;
+      return;
+    }
+    if (syntax.delay || syntax.strength)
+      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
+    for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
+      std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
+      SourceLocation location =
+          inst->decl ? inst->decl->name.location() : syntax.type.location();
+      auto &instance =
+          comp.emplace<PrimitiveInstanceSymbol>(name, location, *gate);
+      instance.setSyntax(*inst);
+      scope.addMember(instance);
+
+      uint32_t count = uint32_t(inst->connections.count());
+      uint32_t min = gate->getMinTerminals();
+      uint32_t max = gate->getMaxTerminals();
+      if (max != 0 && count != max)
+        comp.addDiag(diag::WrongNumberOfTerminals, inst->sourceRange())
+            << keyword << max << count;
+      else if (count < min)
+        comp.addDiag(diag::WrongNumberOfTerminalsAtLeast, inst->sourceRange())
+            << keyword << min << count;
+    }
+  }
+
+  /// `timeunit 1ns;`, `timeprecision 1ps;` or `timeunit 1ns / 1ps;`.
+  void addTimeUnits(const TimeUnitsDeclarationSyntax &syntax) {
+    auto valueOf = [&](Token token) -> std::optional<TimeScaleValue> {
+      // The lexer's unit enumeration lists the units in the same order.
+      auto unit = slang::TimeUnit(uint8_t(token.numericFlags().unit()));
+      std::optional<TimeScaleValue> value =
+          TimeScaleValue::fromLiteral(token.realValue(), unit);
+      if (!value)
+        comp.addDiag(diag::InvalidTimeScaleValue, token.range());
+      return value;
+    };
+    TimeScale scale = scope.getTimeScale().value_or(TimeScale());
+    std::optional<TimeScaleValue> first = valueOf(syntax.time);
+    if (!first)
+      return;
+    if (syntax.keyword.kind == TokenKind::TimeUnitKeyword) {
+      scale.base = *first;
+      // A unit alone keeps the precision unless that is now coarser.
+      if (scale.base < scale.precision)
+        scale.precision = scale.base;
+      if (syntax.divider) {
+        std::optional<TimeScaleValue> precision =
+            valueOf(syntax.divider->value);
+        if (!precision)
+          return;
+        scale.precision = *precision;
+      }
+    } else {
+      scale.precision = *first;
+    }
+    if (!scale.isValid()) {
+      comp.addDiag(diag::TimePrecisionCoarserThanUnit, syntax.sourceRange());
+      return;
+    }
+    scope.setTimeScale(scale);
+  }
+
+  Scope &scope;
+  Compilation &comp;
+  const llvm::StringSet<> *dataNames;
+};
+
+} // namespace
+
+void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
+                const llvm::StringSet<> *dataNames) {
+  MemberBuilder builder(scope, dataNames);
+  for (const MemberSyntax *member : members)
+    builder.add(*member);
+}
+
+void addParameterMembers(Scope &scope,
+                         const ParameterDeclarationBaseSyntax &syntax,
+                         bool isPort, bool forceLocal) {
+  MemberBuilder(scope).addParameters(syntax, isPort, forceLocal);
+}
+
+const Expression *ContinuousAssignSymbol::getAssignment() const {
+  if (assignment || !getSyntax() || !getParentScope())
+    return assignment;
+  ASTContext context(*getParentScope(), LookupLocation::after(*this));
+  Compilation &comp = context.getCompilation();
+  auto *syntax = getSyntax()->as_if<BinaryExpressionSyntax>();
+  if (!syntax || syntax->kind != SyntaxKind::AssignmentExpression) {
+    comp.addDiag(diag::UnsupportedExpression, getSyntax()->sourceRange());
+    assignment = &comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
+    return assignment;
+  }
+  const Expression &lhs = Expression::bind(*syntax->left, context);
+  const Expression &rhs =
+      lhs.bad() ? Expression::bind(*syntax->right, context)
+                : Expression::bindRValue(*lhs.type, *syntax->right, context);
+  assignment = &comp.emplace<AssignmentExpression>(*lhs.type, lhs, rhs, false,
+                                                   syntax->sourceRange());
+  return assignment;
+}
+
+} // namespace slang::ast

@@ -1,0 +1,219 @@
+//===- PortConnections.cpp - Binding the connections of instances ---------===//
+
+#include "Elaboration.h"
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/Compilation.h"
+
+#include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringMap.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+
+namespace {
+
+class ConnectionBinder {
+public:
+  ConnectionBinder(const InstanceSymbol &instance, const Scope &parent)
+      : instance(instance), comp(parent.getCompilation()),
+        context(parent, LookupLocation::after(instance)) {}
+
+  std::span<const PortConnection *const>
+  bind(const HierarchicalInstanceSyntax &syntax) {
+    std::span<const Symbol *const> ports = instance.body.getPortList();
+    llvm::SmallVector<const SyntaxNode *, 8> exprs(ports.size(), nullptr);
+    llvm::SmallVector<bool, 8> connected(ports.size(), false);
+    llvm::SmallVector<bool, 8> implicitName(ports.size(), false);
+    bool wildcard = false, sawOrdered = false, sawNamed = false;
+    size_t position = 0;
+
+    for (const PortConnectionSyntax *conn : syntax.connections) {
+      if (auto *ordered = conn->as_if<OrderedPortConnectionSyntax>()) {
+        sawOrdered = true;
+        // `m u();` has one empty ordered connection and no port.
+        if (!ordered->expr && syntax.connections.count() == 1 && ports.empty())
+          break;
+        if (position >= ports.size()) {
+          comp.addDiag(diag::TooManyPortConnections, conn->sourceRange())
+              << instance.getDefinition().name << syntax.connections.count()
+              << ports.size();
+          break;
+        }
+        exprs[position] = ordered->expr;
+        connected[position] = true;
+        ++position;
+        continue;
+      }
+      if (conn->kind == SyntaxKind::WildcardPortConnection) {
+        sawNamed = true;
+        wildcard = true;
+        continue;
+      }
+      auto &named = conn->as<NamedPortConnectionSyntax>();
+      sawNamed = true;
+      std::string_view name = named.name.valueText();
+      size_t index = indexOf(ports, name);
+      if (index == ports.size()) {
+        comp.addDiag(diag::PortDoesNotExist, named.name.range())
+            << name << instance.getDefinition().name;
+        continue;
+      }
+      if (connected[index]) {
+        comp.addDiag(diag::DuplicatePortConnection, named.name.range()) << name;
+        continue;
+      }
+      connected[index] = true;
+      exprs[index] = named.expr;
+      // `.name` without parentheses connects the value of the same name.
+      implicitName[index] = !named.openParen.valid();
+    }
+    if (sawOrdered && sawNamed)
+      comp.addDiag(diag::MixingOrderedAndNamedPorts, syntax.sourceRange());
+
+    llvm::SmallVector<const PortConnection *, 8> result;
+    for (size_t i = 0; i < ports.size(); ++i) {
+      const Symbol *port = ports[i];
+      if (!port)
+        continue;
+      bool byName = implicitName[i] || (wildcard && !connected[i]);
+      result.push_back(&connect(*port, exprs[i], byName));
+    }
+    auto *memory = comp.getAllocator().Allocate<const PortConnection *>(
+        result.size() ? result.size() : 1);
+    std::copy(result.begin(), result.end(), memory);
+    return {memory, result.size()};
+  }
+
+private:
+  static size_t indexOf(std::span<const Symbol *const> ports,
+                        std::string_view name) {
+    for (size_t i = 0; i < ports.size(); ++i) {
+      if (ports[i] && ports[i]->name == name)
+        return i;
+    }
+    return ports.size();
+  }
+
+  const PortConnection &connect(const Symbol &port, const SyntaxNode *expr,
+                                bool byName) {
+    if (auto *iface = port.as_if<InterfacePortSymbol>())
+      return connectInterface(*iface, expr, byName);
+
+    auto &valuePort = port.as<PortSymbol>();
+    const Expression *bound = nullptr;
+    if (byName) {
+      const Symbol *found =
+          Lookup::unqualified(context.scope, port.name, context.lookupLocation);
+      auto *value = found ? found->as_if<ValueSymbol>() : nullptr;
+      if (!value) {
+        comp.addDiag(diag::ImplicitNamedPortNotFound, instance.location)
+            << port.name;
+        return comp.emplace<PortConnection>(port, nullptr);
+      }
+      bound = &comp.emplace<NamedValueExpression>(
+          *value, SourceRange(instance.location, instance.location));
+      if (valuePort.direction == ArgumentDirection::In)
+        bound = &ConversionExpression::convertAssignment(
+            comp, valuePort.getType(), *bound);
+    } else if (expr) {
+      bound = valuePort.direction == ArgumentDirection::In
+                  ? &Expression::bindRValue(valuePort.getType(), *expr, context)
+                  : &Expression::bind(*expr, context);
+    }
+    if (!bound)
+      return comp.emplace<PortConnection>(port, nullptr);
+
+    // An output drives the connected expression: the connection is an
+    // assignment of the port's value to it.
+    if (valuePort.direction == ArgumentDirection::Out && !bound->bad()) {
+      auto &value = comp.emplace<EmptyArgumentExpression>(valuePort.getType(),
+                                                          bound->sourceRange);
+      const Expression &rhs =
+          ConversionExpression::convertAssignment(comp, *bound->type, value);
+      bound = &comp.emplace<AssignmentExpression>(*bound->type, *bound, rhs,
+                                                  false, bound->sourceRange);
+    }
+    return comp.emplace<PortConnection>(port, bound);
+  }
+
+  const PortConnection &connectInterface(const InterfacePortSymbol &port,
+                                         const SyntaxNode *expr, bool byName) {
+    std::string_view name;
+    SourceRange range(instance.location, instance.location);
+    if (byName) {
+      name = port.name;
+    } else if (auto *id =
+                   expr ? expr->as_if<IdentifierNameSyntax>() : nullptr) {
+      name = id->identifier.valueText();
+      range = id->sourceRange();
+    } else if (expr) {
+      comp.addDiag(diag::UnsupportedExpression, expr->sourceRange());
+      return comp.emplace<PortConnection>(port, nullptr, nullptr);
+    } else {
+      comp.addDiag(diag::InterfacePortNotConnected, instance.location)
+          << port.name;
+      return comp.emplace<PortConnection>(port, nullptr, nullptr);
+    }
+
+    LookupResult result;
+    Lookup::unqualified(context.scope, name, context.lookupLocation, range,
+                        LookupFlags::None, result);
+    context.reportLookup(result);
+    const Symbol *target = result.found;
+    if (!target)
+      return comp.emplace<PortConnection>(port, nullptr, nullptr);
+    bool isInterface = (target->kind == SymbolKind::Instance &&
+                        target->as<InstanceSymbol>().isInterface()) ||
+                       target->kind == SymbolKind::InterfacePort;
+    if (!isInterface) {
+      comp.addDiag(diag::NotAnInterface, range) << name;
+      return comp.emplace<PortConnection>(port, nullptr, nullptr);
+    }
+    const_cast<InterfacePortSymbol &>(port).setConnection(target, nullptr);
+    return comp.emplace<PortConnection>(port, target, nullptr);
+  }
+
+  const InstanceSymbol &instance;
+  Compilation &comp;
+  ASTContext context;
+};
+
+} // namespace
+
+std::span<const PortConnection *const>
+bindPortConnections(const InstanceSymbol &instance) {
+  const Scope *parent = instance.getParentScope();
+  auto *syntax = instance.getSyntax()
+                     ? instance.getSyntax()->as_if<HierarchicalInstanceSyntax>()
+                     : nullptr;
+  if (!parent || !syntax) {
+    // A top-level instance has nothing connected to its ports.
+    if (!parent)
+      return {};
+    Compilation &comp = parent->getCompilation();
+    llvm::SmallVector<const PortConnection *, 8> result;
+    for (const Symbol *port : instance.body.getPortList()) {
+      if (port)
+        result.push_back(&comp.emplace<PortConnection>(*port, nullptr));
+    }
+    auto *memory = comp.getAllocator().Allocate<const PortConnection *>(
+        result.size() ? result.size() : 1);
+    std::copy(result.begin(), result.end(), memory);
+    return {memory, result.size()};
+  }
+  return ConnectionBinder(instance, *parent).bind(*syntax);
+}
+
+std::span<const PortConnection *const>
+InstanceSymbol::getPortConnections() const {
+  if (!connectionsBound) {
+    connectionsBound = true;
+    connections = bindPortConnections(*this);
+  }
+  return connections;
+}
+
+} // namespace slang::ast

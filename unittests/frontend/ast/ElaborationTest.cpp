@@ -1,0 +1,623 @@
+//===- ElaborationTest.cpp - Designs elaborated from source text ----------===//
+
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/Lookup.h"
+#include "slang/syntax/SyntaxTree.h"
+#include "slang/text/SourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace slang;
+using namespace slang::ast;
+
+namespace {
+
+struct Design {
+  std::unique_ptr<Compilation> comp;
+  Diagnostics diagnostics;
+
+  const RootSymbol &root() { return comp->getRoot(); }
+  const InstanceSymbol &top(size_t index = 0) {
+    return *root().topInstances[index];
+  }
+
+  std::vector<DiagCode> codes() const {
+    std::vector<DiagCode> result;
+    for (const Diagnostic &d : diagnostics)
+      result.push_back(d.code);
+    return result;
+  }
+};
+
+Design elaborate(std::string_view text,
+                 CompilationOptions options = CompilationOptions()) {
+  Design design;
+  design.comp = std::make_unique<Compilation>(Bag(options));
+  design.comp->addSyntaxTree(syntax::SyntaxTree::fromText(text));
+  design.diagnostics = design.comp->getAllDiagnostics();
+  return design;
+}
+
+template <typename T>
+const T &member(const Scope &scope, std::string_view name) {
+  const T *symbol = scope.find<T>(name);
+  EXPECT_NE(symbol, nullptr) << name;
+  return *symbol;
+}
+
+std::string valueText(const ConstantValue &value) {
+  return value.isInteger()
+             ? value.integer().toString(LiteralBase::Decimal, true)
+             : value.toString();
+}
+
+TEST(ElaborationTest, HierarchyWithParametersAndPorts) {
+  Design d = elaborate(R"(
+module leaf #(parameter W = 4, parameter logic [3:0] K = 5'd17)
+             (input logic [W-1:0] a, output logic [W-1:0] y);
+  localparam int Double = W * 2;
+  assign y = a;
+endmodule
+module top;
+  logic [7:0] x, z;
+  leaf #(.W(8)) u1 (.a(x), .y(z));
+  leaf u2 (.a(), .y());
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  ASSERT_EQ(d.root().topInstances.size(), 1u);
+  const InstanceSymbol &top = d.top();
+  EXPECT_EQ(top.name, "top");
+  EXPECT_EQ(d.root().compilationUnits.size(), 1u);
+
+  auto &u1 = member<InstanceSymbol>(top.body, "u1");
+  auto &u2 = member<InstanceSymbol>(top.body, "u2");
+  EXPECT_EQ(u1.getHierarchicalPath(), "top.u1");
+  EXPECT_EQ(&u1.getDefinition(), &u2.getDefinition());
+  EXPECT_NE(&u1.body, &u2.body);
+
+  struct ParamCase {
+    const InstanceSymbol *instance;
+    const char *name, *value, *type;
+  };
+  const ParamCase params[] = {
+      {&u1, "W", "32'sd8", "int"},
+      {&u2, "W", "32'sd4", "int"},
+      {&u1, "Double", "32'sd16", "int"},
+      {&u2, "K", "4'd1", "logic[3:0]"},
+  };
+  for (const ParamCase &c : params) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(c.instance->body, c.name);
+    EXPECT_EQ(valueText(param.getValue()), c.value);
+    EXPECT_EQ(param.getType().toString(), c.type);
+  }
+
+  auto ports = u1.body.getPortList();
+  ASSERT_EQ(ports.size(), 2u);
+  auto &a = ports[0]->as<PortSymbol>();
+  auto &y = ports[1]->as<PortSymbol>();
+  EXPECT_EQ(a.direction, ArgumentDirection::In);
+  EXPECT_EQ(y.direction, ArgumentDirection::Out);
+  EXPECT_EQ(a.getType().toString(), "logic[7:0]");
+  ASSERT_NE(a.internalSymbol, nullptr);
+  EXPECT_EQ(a.internalSymbol->kind, SymbolKind::Net);
+  EXPECT_EQ(y.internalSymbol->kind, SymbolKind::Variable);
+  EXPECT_EQ(u1.body.find("a"), a.internalSymbol);
+
+  auto connections = u1.getPortConnections();
+  ASSERT_EQ(connections.size(), 2u);
+  ASSERT_NE(connections[0]->getExpression(), nullptr);
+  EXPECT_EQ(connections[0]->getExpression()->kind, ExpressionKind::NamedValue);
+  ASSERT_NE(connections[1]->getExpression(), nullptr);
+  EXPECT_EQ(connections[1]->getExpression()->kind, ExpressionKind::Assignment);
+  for (const PortConnection *conn : u2.getPortConnections())
+    EXPECT_EQ(conn->getExpression(), nullptr);
+
+  auto &assign = *u1.body.membersOfType<ContinuousAssignSymbol>().begin();
+  ASSERT_NE(assign.getAssignment(), nullptr);
+  EXPECT_EQ(assign.getAssignment()->kind, ExpressionKind::Assignment);
+}
+
+TEST(ElaborationTest, TopSelection) {
+  struct Case {
+    const char *text;
+    std::vector<std::string> tops;
+    std::vector<std::string> expected;
+    std::vector<DiagCode> diagnostics;
+  };
+  const Case cases[] = {
+      {"module a; b u(); endmodule module b; endmodule module c; endmodule",
+       {},
+       {"a", "c"},
+       {}},
+      {"module a; endmodule interface i; endinterface", {}, {"a"}, {}},
+      {"module a; b u(); endmodule module b; a u(); endmodule",
+       {},
+       {},
+       {diag::NoTopModules}},
+      {"module a; endmodule module b; endmodule", {"b"}, {"b"}, {}},
+      {"module a; endmodule", {"nope"}, {}, {diag::InvalidTopModule}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    CompilationOptions options;
+    options.topModules = c.tops;
+    Design d = elaborate(c.text, options);
+    std::vector<std::string> names;
+    for (const InstanceSymbol *inst : d.root().topInstances)
+      names.emplace_back(inst->name);
+    EXPECT_EQ(names, c.expected);
+    EXPECT_EQ(d.codes(), c.diagnostics);
+  }
+
+  // A design without tops is fine when only linting.
+  CompilationOptions lint;
+  lint.flags = CompilationFlags::LintMode;
+  Design quiet =
+      elaborate("module a; b u(); endmodule module b; a u(); endmodule", lint);
+  EXPECT_TRUE(quiet.diagnostics.empty());
+  EXPECT_EQ(getDefaultOptionName(diag::NoTopModules), "missing-top");
+}
+
+TEST(ElaborationTest, RecursiveInstantiationStopsAtTheDepthLimit) {
+  CompilationOptions options;
+  options.topModules = {"r"};
+  options.maxInstanceDepth = 16;
+  Design d = elaborate("module r; r inner(); endmodule", options);
+  EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxInstanceDepthExceeded});
+}
+
+TEST(ElaborationTest, UnknownModules) {
+  const char *text = "module top; missing u(); endmodule";
+  Design strict = elaborate(text);
+  EXPECT_EQ(strict.codes(), std::vector<DiagCode>{diag::UnknownModule});
+
+  CompilationOptions options;
+  options.flags = CompilationFlags::IgnoreUnknownModules;
+  Design lenient = elaborate(text, options);
+  EXPECT_TRUE(lenient.diagnostics.empty());
+  auto &placeholder = member<UninstantiatedDefSymbol>(lenient.top().body, "u");
+  EXPECT_EQ(placeholder.definitionName, "missing");
+}
+
+TEST(ElaborationTest, DeclarationTypes) {
+  Design d = elaborate(R"(
+module top;
+  wire [3:0] w;
+  logic signed [7:0] s;
+  int arr [4];
+  bit [1:0][7:0] packedPair;
+  int q [$:7];
+  int dyn [];
+  int assoc [string];
+  typedef enum {A, B = 5, C} e_t;
+  e_t e;
+  typedef struct packed { logic [3:0] hi; bit lo; } s_t;
+  s_t st;
+  tri1 t;
+  integer i;
+  real r;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  struct Case {
+    const char *name;
+    const char *type;
+  };
+  const Case cases[] = {
+      {"w", "logic[3:0]"},
+      {"s", "logic signed[7:0]"},
+      {"arr", "int$[0:3]"},
+      {"packedPair", "bit[1:0][7:0]"},
+      {"q", "int$[$:7]"},
+      {"dyn", "int$[]"},
+      {"assoc", "int$[string]"},
+      {"e", "e_t"},
+      {"st", "s_t"},
+      {"t", "logic"},
+      {"i", "integer"},
+      {"r", "real"},
+  };
+  for (const Case &c : cases) {
+    auto *value = body.find<ValueSymbol>(c.name);
+    ASSERT_NE(value, nullptr) << c.name;
+    EXPECT_EQ(value->getType().toString(), c.type) << c.name;
+  }
+  EXPECT_EQ(member<NetSymbol>(body, "t").netType.netKind, NetKind::Tri1);
+  EXPECT_EQ(member<ValueSymbol>(body, "st").getType().getBitWidth(), 5u);
+
+  struct EnumCase {
+    const char *name, *value;
+  };
+  for (auto [name, value] : {EnumCase{"A", "32'sd0"}, EnumCase{"B", "32'sd5"},
+                             EnumCase{"C", "32'sd6"}}) {
+    // Enumerands are visible in the enclosing scope through lookup.
+    const Symbol *found = Lookup::unqualified(body, name);
+    ASSERT_NE(found, nullptr) << name;
+    auto &enumerand = found->as<EnumValueSymbol>();
+    EXPECT_EQ(valueText(enumerand.getValue()), value) << name;
+    EXPECT_EQ(enumerand.getType().getCanonicalType().kind,
+              SymbolKind::EnumType);
+  }
+}
+
+TEST(ElaborationTest, DeclarationErrors) {
+  struct Case {
+    const char *body;
+    DiagCode code;
+  };
+  const Case cases[] = {
+      {"typedef enum {A = 1, B = 1} e_t;", diag::EnumValueDuplicate},
+      {"typedef enum bit [1:0] {X = 5} e_t;", diag::EnumValueOverflow},
+      {"typedef enum bit [1:0] {X = 3, Y} e_t;", diag::EnumValueOverflow},
+      {"int [3:0] bad;", diag::PackedDimsOnPredefinedType},
+      {"logic [7] bad;", diag::PackedDimRequiresRange},
+      {"logic [undeclared:0] bad;", diag::UndeclaredIdentifier},
+      {"wire w; assign w = nothing;", diag::UndeclaredIdentifier},
+      {"wire a; assign a = b; wire b;", diag::UsedBeforeDeclared},
+      {"localparam P = P;", diag::RecursiveDefinition},
+      {"int v; localparam Q = v;", diag::ExpressionNotConstant},
+      {"logic [3:0] x = 1.5 & 2;", diag::BadBinaryExpression},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.body);
+    Design d = elaborate("module top; " + std::string(c.body) + " endmodule");
+    std::vector<DiagCode> codes = d.codes();
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.front(), c.code);
+  }
+
+  CompilationOptions options;
+  options.flags = CompilationFlags::AllowUseBeforeDeclare;
+  Design allowed =
+      elaborate("module top; wire a; assign a = b; wire b; endmodule", options);
+  EXPECT_TRUE(allowed.diagnostics.empty());
+}
+
+TEST(ElaborationTest, ParameterOverrideErrors) {
+  const char *leaf =
+      "module leaf #(parameter A = 1, localparam L = 2) (); endmodule\n";
+  struct Case {
+    const char *instance;
+    DiagCode code;
+  };
+  const Case cases[] = {
+      {"leaf #(1, 2) u();", diag::TooManyParamAssignments},
+      {"leaf #(.L(3)) u();", diag::AssignedToLocalParam},
+      {"leaf #(.Z(3)) u();", diag::ParameterDoesNotExist},
+      {"leaf #(.A(3), .A(4)) u();", diag::DuplicateParamAssignment},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.instance);
+    Design d = elaborate(std::string(leaf) + "module top; " + c.instance +
+                         " endmodule");
+    EXPECT_EQ(d.codes(), std::vector<DiagCode>{c.code});
+  }
+}
+
+TEST(ElaborationTest, GenerateBlocks) {
+  Design d = elaborate(R"(
+module top #(parameter W = 8);
+  if (W > 4) begin : big
+    logic a;
+  end else begin : little
+    logic b;
+  end
+  for (genvar i = 0; i < 3; i++) begin : g
+    wire [i:0] w;
+  end
+  if (W == 8) logic unnamed;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  auto &big = member<GenerateBlockSymbol>(body, "big");
+  auto &little = member<GenerateBlockSymbol>(body, "little");
+  EXPECT_FALSE(big.isUninstantiated);
+  EXPECT_TRUE(little.isUninstantiated);
+  EXPECT_EQ(big.constructIndex, 1u);
+
+  auto &loop = member<GenerateBlockArraySymbol>(body, "g");
+  ASSERT_EQ(loop.entries.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const GenerateBlockSymbol &entry = *loop.entries[i];
+    ASSERT_NE(entry.arrayIndex, nullptr);
+    EXPECT_EQ(entry.arrayIndex->toString(128, false), std::to_string(i));
+    auto &w = member<NetSymbol>(entry, "w");
+    EXPECT_EQ(w.getType().getBitWidth(), i + 1);
+  }
+  EXPECT_EQ(member<NetSymbol>(*loop.entries[1], "w").getHierarchicalPath(),
+            "top.g[1].w");
+
+  const GenerateBlockSymbol *unnamed = nullptr;
+  for (const GenerateBlockSymbol &block :
+       body.membersOfType<GenerateBlockSymbol>())
+    if (block.name.empty())
+      unnamed = &block;
+  ASSERT_NE(unnamed, nullptr);
+  EXPECT_EQ(unnamed->getExternalName(), "genblk3");
+  EXPECT_NE(unnamed->find("unnamed"), nullptr);
+}
+
+TEST(ElaborationTest, EndlessGenerateLoopIsCutOff) {
+  CompilationOptions options;
+  options.maxGenerateSteps = 50;
+  Design d = elaborate(
+      "module top; for (genvar i = 0; i >= 0; i = i) begin end endmodule",
+      options);
+  EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxGenerateStepsExceeded});
+}
+
+TEST(ElaborationTest, PackagesAndImports) {
+  Design d = elaborate(R"(
+package p;
+  parameter int N = 3;
+  typedef logic [N-1:0] t;
+endpackage
+module top;
+  import p::*;
+  t v;
+  logic [p::N:0] w;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  EXPECT_EQ(member<ValueSymbol>(d.top().body, "v").getType().getBitWidth(), 3u);
+  EXPECT_EQ(member<ValueSymbol>(d.top().body, "w").getType().getBitWidth(), 4u);
+  const PackageSymbol *pkg = d.comp->getPackage("p");
+  ASSERT_NE(pkg, nullptr);
+  EXPECT_EQ(pkg->getParentScope(), d.root().compilationUnits[0]);
+
+  Design duplicate = elaborate("module m; endmodule module m; endmodule");
+  EXPECT_EQ(duplicate.codes(),
+            std::vector<DiagCode>{diag::DuplicateDefinition});
+}
+
+TEST(ElaborationTest, SelectsAndConcatenations) {
+  Design d = elaborate(R"(
+module top;
+  localparam logic [7:0] V = 8'hA5;
+  localparam logic [0:7] A = 8'hA5;
+  localparam B = V[0];
+  localparam R = V[7:4];
+  localparam U = V[0 +: 4];
+  localparam D = V[7 -: 2];
+  localparam AU = A[0 +: 4];
+  localparam C = {V[3:0], 4'h0};
+  localparam Rep = {2{V[1:0]}};
+  localparam Z = {V, {0{1'b1}}};
+  localparam X = V[4'bx];
+  logic [3:0] arr [2];
+  logic [3:0] elem;
+  assign elem = arr[1];
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    const char *name, *value, *type;
+  };
+  const Case cases[] = {
+      {"B", "1'd1", "logic"},        {"R", "4'd10", "logic[3:0]"},
+      {"U", "4'd5", "logic[3:0]"},   {"D", "2'd2", "logic[1:0]"},
+      {"AU", "4'd10", "logic[3:0]"}, {"C", "8'd80", "logic[7:0]"},
+      {"Rep", "4'd5", "logic[3:0]"}, {"Z", "8'd165", "logic[7:0]"},
+      {"X", "1'dx", "logic"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top().body, c.name);
+    EXPECT_EQ(param.getType().toString(), c.type);
+    const ConstantValue &value = param.getValue();
+    ASSERT_TRUE(value.isInteger());
+    EXPECT_EQ(value.integer().toString(LiteralBase::Decimal, true), c.value);
+  }
+
+  struct ErrorCase {
+    const char *body;
+    DiagCode code;
+  };
+  const ErrorCase errors[] = {
+      {"localparam logic [7:0] V = 0; localparam P = V[8];",
+       diag::IndexOutOfBounds},
+      {"localparam logic [7:0] V = 0; localparam P = V[0:7];",
+       diag::RangeSelectReversed},
+      {"localparam P = {0{1'b1}};", diag::ZeroReplicationOutsideConcatenation},
+      {"localparam real F = 1.0; localparam P = F[0];",
+       diag::BadIndexExpression},
+      {"localparam P = {1.5};", diag::BadConcatenationOperand},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    ASSERT_FALSE(e.codes().empty());
+    EXPECT_EQ(e.codes().front(), c.code);
+  }
+}
+
+TEST(ElaborationTest, NonAnsiPorts) {
+  Design d = elaborate(R"(
+module leaf (a, b, q, , r);
+  input a;
+  input [3:0] b;
+  output q;
+  reg q;
+  output reg [1:0] r;
+endmodule
+module top;
+  wire a, q;
+  wire [3:0] b;
+  wire [1:0] r;
+  leaf u (a, b, q, , r);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceSymbol>(d.top().body, "u");
+  auto ports = u.body.getPortList();
+  ASSERT_EQ(ports.size(), 5u);
+  EXPECT_EQ(ports[3], nullptr);
+  struct Case {
+    size_t index;
+    ArgumentDirection direction;
+    SymbolKind internalKind;
+    const char *type;
+  };
+  const Case cases[] = {
+      {0, ArgumentDirection::In, SymbolKind::Net, "logic"},
+      {1, ArgumentDirection::In, SymbolKind::Net, "logic[3:0]"},
+      {2, ArgumentDirection::Out, SymbolKind::Variable, "reg"},
+      {4, ArgumentDirection::Out, SymbolKind::Variable, "reg[1:0]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.index);
+    auto &port = ports[c.index]->as<PortSymbol>();
+    EXPECT_EQ(port.direction, c.direction);
+    ASSERT_NE(port.internalSymbol, nullptr);
+    EXPECT_EQ(port.internalSymbol->kind, c.internalKind);
+    EXPECT_EQ(port.getType().toString(), c.type);
+  }
+  EXPECT_EQ(u.getPortConnections().size(), 4u);
+
+  Design missing = elaborate("module m(a); endmodule");
+  EXPECT_EQ(missing.codes(),
+            std::vector<DiagCode>{diag::MissingPortDeclaration});
+}
+
+TEST(ElaborationTest, InterfacesAndModports) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic [7:0] data;
+  logic valid;
+  modport source (output data, output valid);
+  modport sink (input data, input .ok(valid));
+endinterface
+module consumer (bus_if.sink bus);
+endmodule
+module top;
+  bus_if bus();
+  consumer c (.bus(bus));
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &bus = member<InstanceSymbol>(d.top().body, "bus");
+  EXPECT_TRUE(bus.isInterface());
+  auto &sink = member<ModportSymbol>(bus.body, "sink");
+  std::vector<std::string> names;
+  for (const ModportPortSymbol &port :
+       sink.membersOfType<ModportPortSymbol>()) {
+    names.emplace_back(port.name);
+    EXPECT_EQ(port.direction, ArgumentDirection::In);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "ok"}));
+  auto &data = *sink.find<ModportPortSymbol>("data");
+  EXPECT_EQ(data.internalSymbol, bus.body.find("data"));
+  EXPECT_EQ(data.getType().toString(), "logic[7:0]");
+  auto &ok = *sink.find<ModportPortSymbol>("ok");
+  EXPECT_EQ(ok.internalSymbol, nullptr);
+  ASSERT_NE(ok.getConnectionExpr(), nullptr);
+
+  auto &c = member<InstanceSymbol>(d.top().body, "c");
+  auto &port = c.body.getPortList()[0]->as<InterfacePortSymbol>();
+  EXPECT_EQ(port.modport, "sink");
+  EXPECT_EQ(port.interfaceDef, &bus.getDefinition());
+  auto connections = c.getPortConnections();
+  ASSERT_EQ(connections.size(), 1u);
+  EXPECT_EQ(connections[0]->getIfaceConn().first, &bus);
+  EXPECT_EQ(port.getConnection().first, &bus);
+
+  Design bad =
+      elaborate("interface i; logic a; modport m (input b); endinterface "
+                "module top; i x(); endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UnknownModportMember});
+}
+
+TEST(ElaborationTest, GatePrimitives) {
+  Design d = elaborate(R"(
+module top;
+  wire a, b, y, z, n;
+  and g1 (y, a, b);
+  buf g2 (z, n, a);
+  pullup (a);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &g1 = member<PrimitiveInstanceSymbol>(d.top().body, "g1");
+  EXPECT_EQ(g1.primitiveType.primitiveKind, PrimitiveKind::NInput);
+  auto terminals = g1.getPortConnections();
+  ASSERT_EQ(terminals.size(), 3u);
+  EXPECT_EQ(terminals[0]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(terminals[1]->kind, ExpressionKind::NamedValue);
+  auto &g2 = member<PrimitiveInstanceSymbol>(d.top().body, "g2");
+  auto outputs = g2.getPortConnections();
+  ASSERT_EQ(outputs.size(), 3u);
+  EXPECT_EQ(outputs[0]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(outputs[1]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(outputs[2]->kind, ExpressionKind::NamedValue);
+
+  struct Case {
+    const char *gate;
+    DiagCode code;
+  };
+  const Case cases[] = {
+      {"and g (a);", diag::WrongNumberOfTerminalsAtLeast},
+      {"bufif0 g (a, b);", diag::WrongNumberOfTerminals},
+      {"pullup g (a, b);", diag::WrongNumberOfTerminals},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.gate);
+    Design e = elaborate("module top; wire a, b; " + std::string(c.gate) +
+                         " endmodule");
+    EXPECT_EQ(e.codes(), std::vector<DiagCode>{c.code});
+  }
+}
+
+TEST(ElaborationTest, CaseGenerateAndTimeUnits) {
+  Design d = elaborate(R"(
+module top #(parameter int MODE = 2);
+  timeunit 1ns / 10ps;
+  case (MODE)
+    0, 1: begin : low logic l; end
+    2: begin : two logic t; end
+    default: begin : other logic o; end
+  endcase
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  EXPECT_TRUE(member<GenerateBlockSymbol>(body, "low").isUninstantiated);
+  EXPECT_FALSE(member<GenerateBlockSymbol>(body, "two").isUninstantiated);
+  EXPECT_TRUE(member<GenerateBlockSymbol>(body, "other").isUninstantiated);
+
+  std::optional<TimeScale> scale =
+      member<GenerateBlockSymbol>(body, "two").getTimeScale();
+  ASSERT_TRUE(scale);
+  EXPECT_EQ(scale->toString(), "1ns / 10ps");
+
+  Design coarse =
+      elaborate("module top; timeunit 1ps; timeprecision 1ns; endmodule");
+  EXPECT_EQ(coarse.codes(),
+            std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
+}
+
+TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {
+  for (const char *file : {"counter.sv", "adder_tree.sv", "traffic_light.sv"}) {
+    SCOPED_TRACE(file);
+    std::string path = std::string(ORVIX_EXAMPLES_DIR) + "/" + file;
+    SourceManager sourceManager;
+    auto tree = syntax::SyntaxTree::fromFile(path, sourceManager);
+    ASSERT_TRUE(bool(tree));
+    Compilation comp;
+    comp.addSyntaxTree(*tree);
+    Diagnostics diagnostics = comp.getAllDiagnostics();
+    for (const Diagnostic &diagnostic : diagnostics)
+      ADD_FAILURE() << toString(diagnostic.code);
+    EXPECT_FALSE(comp.getRoot().topInstances.empty());
+  }
+}
+
+} // namespace
