@@ -203,6 +203,7 @@ private:
   PropertyExprSyntax &parsePropertyExpr(int minPrecedence = 0);
   PropertyExprSyntax &parsePropertyPrimary();
   SequenceRepetitionSyntax *parseSequenceRepetition();
+  SequenceMatchListSyntax *parseSequenceMatchList();
   DelayedSequenceElementSyntax &parseDelayedElement();
   SequenceExprSyntax &asSequence(PropertyExprSyntax &expr);
 
