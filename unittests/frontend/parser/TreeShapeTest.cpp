@@ -177,6 +177,18 @@ TEST(TreeShapeTest, SequenceAndPropertyPrecedence) {
                         "      IdentifierName\n"
                         "    SimpleSequenceExpr\n"
                         "      IdentifierName\n"},
+      {"(a, v = 1) ##1 b", "DelayedSequenceExpr\n"
+                           "  ParenthesizedSequenceExpr\n"
+                           "    SimpleSequenceExpr\n"
+                           "      IdentifierName\n"
+                           "    SequenceMatchList\n"
+                           "      AssignmentExpression\n"
+                           "        IdentifierName\n"
+                           "        IntegerLiteralExpression\n"
+                           "  DelayedSequenceElement\n"
+                           "    IntegerLiteralExpression\n"
+                           "    SimpleSequenceExpr\n"
+                           "      IdentifierName\n"},
       {"(a |-> b) and c", "AndPropertyExpr\n"
                           "  ParenthesizedPropertyExpr\n"
                           "    ImplicationPropertyExpr\n"
