@@ -515,6 +515,11 @@ CaseItemSyntax &Parser::parseCaseItem(bool patterns, bool inGenerate,
 }
 
 PatternSyntax &Parser::parsePattern() {
+  DepthGuard guard(*this);
+  if (guard.tooDeep())
+    return make<WildcardPatternSyntax>(SyntaxKind::WildcardPattern,
+                                       missingToken(TokenKind::Dot),
+                                       missingToken(TokenKind::Star));
   switch (peek().kind) {
   case TokenKind::Dot:
     if (splitStarCloseParen(1)) {
