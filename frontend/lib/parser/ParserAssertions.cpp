@@ -89,7 +89,7 @@ bool Parser::isSequenceRepetitionAhead() {
   }
 }
 
-TimingControlSyntax *Parser::parseTimingControl(bool) {
+TimingControlSyntax *Parser::parseTimingControl() {
   switch (peek().kind) {
   case TokenKind::Hash:
   case TokenKind::DoubleHash:
