@@ -280,8 +280,7 @@ TEST(TreeShapeTest, DPIDirectivesExposeTheirTokens) {
   // Find the export directives with a visitor, the way the importer does.
   struct Finder : SyntaxVisitor<Finder> {
     std::vector<const DPIExportSyntax *> exports;
-    void visit(const DPIExportSyntax &node) { exports.push_back(&node); }
-    using SyntaxVisitor<Finder>::visit;
+    void handle(const DPIExportSyntax &node) { exports.push_back(&node); }
   } finder;
   parsed.tree->root().visit(finder);
   ASSERT_EQ(finder.exports.size(), 2u);
