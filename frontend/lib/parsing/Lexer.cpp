@@ -71,6 +71,7 @@ Token Lexer::createWithValue(TokenKind kind, std::string_view valueText) {
 
 Token Lexer::lex(LexerMode mode, KeywordVersion keywords) {
   triviaBuffer.clear();
+  directiveMode = mode == LexerMode::Directive;
   lexTrivia(mode);
   tokenStart = ptr;
   if (mode != LexerMode::Normal && (atEnd() || isNewline(*ptr))) {
@@ -737,6 +738,21 @@ Token Lexer::lexVectorDigits(LiteralBase base, bool isSigned) {
                stripUnderscores(alloc, text), std::nullopt, flags);
 }
 
+Token Lexer::asVectorDigits(BumpAllocator &alloc, Diagnostics &diagnostics,
+                            Token token, NumericTokenFlags base) {
+  std::string_view text = token.rawText();
+  for (char c : text) {
+    if (!isValidDigit(base.base(), c)) {
+      diagnostics.add(diag::InvalidDigit, token.location())
+          << c << baseName(base.base());
+      break;
+    }
+  }
+  return Token(alloc, TokenKind::IntegerLiteral, token.trivia(), text,
+               token.location(), stripUnderscores(alloc, text), std::nullopt,
+               base);
+}
+
 Token Lexer::lexString() {
   ptr++;
   bool hasEscapes = false;
@@ -896,11 +912,11 @@ Token Lexer::lexDirectiveChar() {
   if (next == '"') {
     if (sv2023 && ptr[2] == '"' && ptr[3] == '"') {
       ptr += 4;
-      inStringify = !inStringify;
+      inStringify = directiveMode && !inStringify;
       return create(TokenKind::MacroTripleQuote);
     }
     ptr += 2;
-    inStringify = !inStringify;
+    inStringify = directiveMode && !inStringify;
     return create(TokenKind::MacroQuote);
   }
   if (next == '`') {

@@ -193,6 +193,8 @@ Token Preprocessor::attachPending(Token token) {
 
 void Preprocessor::addTokenTrivia(TriviaKind kind,
                                   std::span<const Token> tokens) {
+  if (tokens.empty())
+    return;
   // The text before the first token is not part of what is wrapped up, so
   // that it stays when a printer leaves the wrapped tokens out.
   std::span<Token> copy = alloc.copySpan<Token>(tokens);
@@ -249,7 +251,20 @@ Token Preprocessor::next() {
       if (handleEndOfFile(token))
         continue;
       return attachPending(token);
+    case TokenKind::Identifier:
+    case TokenKind::IntegerLiteral:
+      // Digits a macro supplied after an integer base were lexed without
+      // knowing the base.
+      if (fromQueue && lastBase && token.trivia().empty() &&
+          !token.numericFlags().isSigned() &&
+          !(token.kind == TokenKind::IntegerLiteral &&
+            token.numericFlags().base() != LiteralBase::Decimal))
+        token = Lexer::asVectorDigits(alloc, diagnostics, token, *lastBase);
+      [[fallthrough]];
     default:
+      lastBase.reset();
+      if (token.kind == TokenKind::IntegerBase)
+        lastBase = token.numericFlags();
       return attachPending(token);
     }
   }

@@ -151,6 +151,15 @@ bool Preprocessor::pasteInto(TokenList &out, Token right) {
   Token left = out.back();
   std::string text(left.rawText());
   text += right.rawText();
+  size_t cost = 1 + text.size() / 8;
+  if (cost >= expansionBudget) {
+    if (expansionBudget > 0)
+      diagnostics.add(diag::MacroExpansionTooLarge, left.location())
+          << options.maxExpansionTokens;
+    expansionBudget = 0;
+    return false;
+  }
+  expansionBudget -= cost;
   std::string_view copy = alloc.copyString(text);
 
   Diagnostics scratch;
@@ -251,6 +260,19 @@ Token Preprocessor::stringify(std::span<const Token> body, size_t &index,
   index = i;
   text += triple ? "\"\"\"" : "\"";
 
+  // Built text counts against the expansion limit too, a token per eight
+  // bytes, so that nested stringification cannot grow without bound.
+  size_t cost = 1 + text.size() / 8;
+  if (cost >= expansionBudget) {
+    if (expansionBudget > 0)
+      diagnostics.add(diag::MacroExpansionTooLarge, quoteLoc)
+          << options.maxExpansionTokens;
+    expansionBudget = 0;
+    text = triple ? "\"\"\"\"\"\"" : "\"\"";
+  } else {
+    expansionBudget -= cost;
+  }
+
   std::string_view raw = alloc.copyString(text);
   size_t quoteLength = triple ? 3 : 1;
   std::string_view contents =
@@ -287,11 +309,13 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
     }
     for (size_t i = 0; i < def.formals.size(); i++) {
       std::span<const Token> actual;
-      if (i < given && !args[i].empty())
+      bool isDefault = false;
+      if (i < given && !args[i].empty()) {
         actual = args[i];
-      else if (def.formals[i].hasDefault)
+      } else if (def.formals[i].hasDefault) {
         actual = def.formals[i].defaultValue;
-      else if (i >= given) {
+        isDefault = true;
+      } else if (i >= given) {
         diagnostics.add(diag::NotEnoughMacroArgs, usage.range())
             << def.name << def.formals.size() << given;
         return false;
@@ -301,7 +325,14 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
         needsExpansion |= token.kind == TokenKind::MacroUsage ||
                           token.kind == TokenKind::Directive;
       if (needsExpansion) {
-        if (!expandTokens(actual, actuals[i], depth + 1))
+        // A default value belongs to the definition, so using the macro
+        // there is recursion.
+        if (isDefault)
+          activeExpansions.push_back(def.name);
+        bool expanded = expandTokens(actual, actuals[i], depth + 1);
+        if (isDefault)
+          activeExpansions.pop_back();
+        if (!expanded)
           return false;
       } else {
         actuals[i].assign(actual.begin(), actual.end());
@@ -319,7 +350,19 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
   // The spacing before a formal whose argument is empty moves on to the
   // next token, so that the expanded text keeps the body's layout.
   std::span<const Trivia> carriedTrivia;
+  bool overBudget = false;
   auto append = [&](Token token) {
+    // Substituted tokens count against the limit as well: arguments can
+    // double in size at every level of nesting.
+    if (expansionBudget <= 1) {
+      if (!overBudget && expansionBudget == 1)
+        diagnostics.add(diag::MacroExpansionTooLarge, usage.location())
+            << options.maxExpansionTokens;
+      expansionBudget = 0;
+      overBudget = true;
+      return;
+    }
+    expansionBudget--;
     if (pastePending) {
       pastePending = false;
       if (pasteInto(substituted, token))
@@ -389,6 +432,8 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
     append(relocate(token, bodyStart, expansionStart));
   }
 
+  if (overBudget)
+    return false;
   activeExpansions.push_back(def.name);
   bool result = expandTokens(substituted, out, depth + 1);
   activeExpansions.pop_back();

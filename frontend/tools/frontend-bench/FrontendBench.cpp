@@ -3,7 +3,7 @@
 // Generates two large inputs, plain design code and macro-heavy code, and
 // prints how fast the lexer and the preprocessor get through them.
 //
-//   frontend-bench [--mb N] [--repeat N]
+//   frontend-bench [--mb N] [--repeat N] [--only lexer|preprocessor]
 //
 //===----------------------------------------------------------------------===//
 
@@ -158,13 +158,17 @@ void report(const char *what, const char *input, size_t bytes, Result result) {
 int main(int argc, char **argv) {
   size_t megabytes = 16;
   int repeat = 3;
+  std::string only;
   for (int i = 1; i < argc; i++) {
     if (!std::strcmp(argv[i], "--mb") && i + 1 < argc)
       megabytes = std::strtoul(argv[++i], nullptr, 10);
     else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
       repeat = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+      only = argv[++i];
     else {
-      llvm::errs() << "usage: frontend-bench [--mb N] [--repeat N]\n";
+      llvm::errs() << "usage: frontend-bench [--mb N] [--repeat N] "
+                      "[--only lexer|preprocessor]\n";
       return 1;
     }
   }
@@ -176,13 +180,18 @@ int main(int argc, char **argv) {
       sm.assignText("macros.sv", makeMacroInput(megabytes << 20));
   size_t errors = 0;
 
-  report("lexer", "plain", plain.data.size(), timeLexer(plain, repeat));
-  report("lexer", "macro", macros.data.size(), timeLexer(macros, repeat));
-  report("preprocessor", "plain", plain.data.size(),
-         timePreprocessor(sm, plain, repeat, errors));
-  size_t plainErrors = errors;
-  report("preprocessor", "macro", macros.data.size(),
-         timePreprocessor(sm, macros, repeat, errors));
+  if (only.empty() || only == "lexer") {
+    report("lexer", "plain", plain.data.size(), timeLexer(plain, repeat));
+    report("lexer", "macro", macros.data.size(), timeLexer(macros, repeat));
+  }
+  size_t plainErrors = 0;
+  if (only.empty() || only == "preprocessor") {
+    report("preprocessor", "plain", plain.data.size(),
+           timePreprocessor(sm, plain, repeat, errors));
+    plainErrors = errors;
+    report("preprocessor", "macro", macros.data.size(),
+           timePreprocessor(sm, macros, repeat, errors));
+  }
   if (plainErrors || errors) {
     llvm::errs() << "unexpected diagnostics in the generated inputs\n";
     return 1;

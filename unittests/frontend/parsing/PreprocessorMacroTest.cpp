@@ -55,6 +55,11 @@ TEST_F(MacroTest, Expansions) {
       {"`define F(type, \\x ) type x\n`F(a, b)", "a b"},
       {"`define \\esc 7\n`\\esc ", "7"},
       {"`SV_COV_HIER `ifdef __slang__ y `endif", "11 y"},
+      {"`define A `define B 5\n`A\n`B", "5"},
+      {"`define INC(f) `include f\n`ifdef X `INC(\"x.svh\") `endif ok", "ok"},
+      {"`define f (a) a\n`f(1)", "(a) a(1)"},
+      {"`define F(a) a\n`F (2)", "2"},
+      {"`define S \"abc\\\ndef\"\n`S", "\"abc\\ def\""},
   };
   for (const ExpansionCase &c : cases) {
     std::string output = preprocess(c.source);
@@ -108,6 +113,20 @@ TEST_F(MacroTest, ArgumentDefaultsAndEmptyArguments) {
   }
 }
 
+TEST_F(MacroTest, DigitsFromMacrosFollowTheBase) {
+  preprocess("`define V ff\n`define W 0_1\n8'h`V 4'b`W 8'h`W");
+  EXPECT_TRUE(diagnostics.empty()) << describeDiagnostics();
+  ASSERT_EQ(tokens.size(), 9u);
+  EXPECT_EQ(tokens[2].kind, TokenKind::IntegerLiteral);
+  EXPECT_EQ(tokens[2].numericFlags().base(), LiteralBase::Hex);
+  EXPECT_EQ(tokens[2].valueText(), "ff");
+  EXPECT_EQ(tokens[5].numericFlags().base(), LiteralBase::Binary);
+  EXPECT_EQ(tokens[5].valueText(), "01");
+
+  preprocess("`define V 12\n4'b`V");
+  EXPECT_EQ(codes(), std::vector<DiagCode>{diag::InvalidDigit});
+}
+
 TEST_F(MacroTest, ExpansionKeepsLayout) {
   // The usage's leading trivia goes to the first expanded token, and the
   // body's own spacing follows.
@@ -127,6 +146,7 @@ TEST_F(MacroTest, Errors) {
       {"`define A `A\n`A", {diag::RecursiveMacro}},
       {"`define A `B\n`define B `A\n`A", {diag::RecursiveMacro}},
       {"`define F(x) `F(x)\n`F(1)", {diag::RecursiveMacro}},
+      {"`define F(a = `F()) a\n`F()", {diag::RecursiveMacro}},
       {"`define", {diag::ExpectedMacroName}},
       {"`define 3 x", {diag::ExpectedMacroName}},
       {"`define include x", {diag::InvalidMacroName}},
@@ -139,13 +159,19 @@ TEST_F(MacroTest, Errors) {
       {"`undef", {diag::ExpectedMacroName}},
       {"`undef define", {diag::UndefineBuiltinDirective}},
       {"a `\" b", {diag::MacroOpsOutsideDefinition}},
+      {"`\" x\n`define A 1 // note\n`A", {diag::MacroOpsOutsideDefinition}},
       {"a `` b", {diag::MacroOpsOutsideDefinition}},
-      {"`define P(a) 'h``a\n`P(g)", {diag::InvalidPasteResult}},
+      {"`define P(a) 'h``a\n`P(g)",
+       {diag::InvalidPasteResult, diag::InvalidDigit}},
   };
   for (const ErrorCase &c : cases) {
     preprocess(c.source);
     EXPECT_EQ(codes(), c.codes) << c.source << ": " << describeDiagnostics();
   }
+  // A stray stringification mark does not change how later definitions
+  // are read.
+  EXPECT_EQ(squash(preprocess("`\" x\n`define A 1 // note\n`A")), "x 1");
+
   // Identical redefinitions are fine.
   preprocess("`define A 1 + 2\n`define A 1 + 2\n");
   EXPECT_TRUE(diagnostics.empty());
@@ -177,6 +203,24 @@ TEST_F(MacroTest, DepthAndSizeLimits) {
   preprocess(bomb, options);
   EXPECT_EQ(codes(), std::vector<DiagCode>{diag::MacroExpansionTooLarge});
   EXPECT_LE(tokens.size(), 1000u);
+
+  // Text built by stringification and pasting counts too.
+  std::string strings = "`define S0(x) `\"x`\"\n";
+  for (int i = 1; i <= 40; i++)
+    strings += "`define S" + std::to_string(i) + "(x) `S" +
+               std::to_string(i - 1) + "(x x)\n";
+  strings += "`S40(abcdefgh)\n";
+  preprocess(strings, options);
+  EXPECT_EQ(codes(), std::vector<DiagCode>{diag::MacroExpansionTooLarge});
+
+  std::string pastes = "`define P0(x) x``x\n";
+  for (int i = 1; i <= 40; i++)
+    pastes += "`define P" + std::to_string(i) + "(x) `P" +
+              std::to_string(i - 1) + "(x``x)\n";
+  pastes += "`P40(ab)\n";
+  preprocess(pastes, options);
+  EXPECT_FALSE(diagnostics.empty());
+  EXPECT_EQ(diagnostics.back().code, diag::MacroExpansionTooLarge);
 }
 
 TEST_F(MacroTest, ExpansionLocations) {

@@ -206,6 +206,8 @@ private:
   llvm::StringSet<> onceFiles;
   size_t expansionBudget = 0;
 
+  /// The base of the last token handed out when it was an IntegerBase.
+  std::optional<NumericTokenFlags> lastBase;
   std::optional<DirectiveTimeScale> timeScale;
   TokenKind defaultNetType = TokenKind::WireKeyword;
   TokenKind unconnectedDrive = TokenKind::Unknown;

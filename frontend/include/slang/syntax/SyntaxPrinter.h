@@ -28,8 +28,6 @@ class SyntaxTree;
 class SyntaxPrinter {
 public:
   SyntaxPrinter() = default;
-  explicit SyntaxPrinter(const SourceManager &sourceManager)
-      : sourceManager(&sourceManager) {}
 
   SyntaxPrinter &print(parsing::Token token);
   SyntaxPrinter &print(const parsing::Trivia &trivia);
@@ -79,7 +77,6 @@ public:
 private:
   void appendLineBreak(std::string_view text);
 
-  const SourceManager *sourceManager = nullptr;
   std::string buffer;
   bool includeTrivia = true;
   bool includeComments = true;

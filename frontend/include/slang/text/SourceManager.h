@@ -191,9 +191,10 @@ private:
                                          const SourceLibrary *library);
   std::string makeName(const std::filesystem::path &path) const;
 
-  // Entries stay trivially copyable so that growing the table is cheap;
-  // the rare `line directives live beside it.
-  std::vector<BufferEntry> bufferEntries;
+  // Every macro expansion adds an entry, so the table grows in chunks
+  // rather than being copied as it grows; the rare `line directives live
+  // beside it.
+  std::deque<BufferEntry> bufferEntries;
   llvm::DenseMap<uint32_t, std::vector<LineDirective>> lineDirectives;
   std::deque<FileData> fileData;
   llvm::StringMap<const FileData *> fileCache;
