@@ -111,7 +111,7 @@ MemberSyntax *Parser::parseClassMember(AttrList attrs) {
   if (token.kind == TokenKind::FunctionKeyword ||
       token.kind == TokenKind::TaskKeyword) {
     if (has(TokenKind::PureKeyword) || has(TokenKind::ExternKeyword)) {
-      FunctionPrototypeSyntax &proto = parseFunctionPrototype(false);
+      FunctionPrototypeSyntax &proto = parseFunctionPrototype();
       Token semi = expect(TokenKind::Semicolon);
       return &make<ClassMethodPrototypeSyntax>(SyntaxKind::ClassMethodPrototype,
                                                attrs, tokenList(qualifiers),

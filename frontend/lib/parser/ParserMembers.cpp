@@ -594,7 +594,7 @@ PortListSyntax &Parser::parseAnsiPortList(Token open) {
   SmallVector<TokenOrSyntax, 8> ports;
   while (!peek(TokenKind::CloseParenthesis) && !peek(TokenKind::EndOfFile)) {
     size_t before = position();
-    ports.push_back(&parseAnsiPort(nullptr));
+    ports.push_back(&parseAnsiPort());
     if (position() == before || !peek(TokenKind::Comma))
       break;
     ports.push_back(consume());
@@ -604,7 +604,7 @@ PortListSyntax &Parser::parseAnsiPortList(Token open) {
                                   sepList<MemberSyntax>(ports), close);
 }
 
-MemberSyntax &Parser::parseAnsiPort(PortHeaderSyntax *) {
+MemberSyntax &Parser::parseAnsiPort() {
   AttrList attrs = parseAttributes();
   if (peek(TokenKind::Dot) ||
       (isDirection(peek().kind) && peek(TokenKind::Dot, 1))) {
@@ -1173,7 +1173,7 @@ MemberSyntax &Parser::parseGenvarDeclaration(AttrList attrs) {
       sepList<IdentifierNameSyntax>(names), semi);
 }
 
-FunctionPrototypeSyntax &Parser::parseFunctionPrototype(bool) {
+FunctionPrototypeSyntax &Parser::parseFunctionPrototype() {
   Token keyword = consume();
   Token lifetime;
   if (peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword))
@@ -1235,7 +1235,7 @@ FunctionPortListSyntax *Parser::parseFunctionPortList() {
 
 MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
                                                SyntaxKind kind) {
-  FunctionPrototypeSyntax &proto = parseFunctionPrototype(false);
+  FunctionPrototypeSyntax &proto = parseFunctionPrototype();
   Token semi = expect(TokenKind::Semicolon);
   TokenKind endKind = kind == SyntaxKind::FunctionDeclaration
                           ? TokenKind::EndFunctionKeyword
@@ -1280,7 +1280,7 @@ MemberSyntax &Parser::parseDPI(AttrList attrs) {
     }
     FunctionPrototypeSyntax *proto;
     if (peek(TokenKind::FunctionKeyword) || peek(TokenKind::TaskKeyword))
-      proto = &parseFunctionPrototype(false);
+      proto = &parseFunctionPrototype();
     else
       proto = &make<FunctionPrototypeSyntax>(
           SyntaxKind::FunctionPrototype,
@@ -1437,8 +1437,7 @@ MemberSyntax &Parser::parseModport(AttrList attrs) {
           if (subroutine && (peek(TokenKind::FunctionKeyword) ||
                              peek(TokenKind::TaskKeyword))) {
             port = &make<ModportSubroutinePortSyntax>(
-                SyntaxKind::ModportSubroutinePort,
-                &parseFunctionPrototype(false));
+                SyntaxKind::ModportSubroutinePort, &parseFunctionPrototype());
           } else if (!subroutine && peek(TokenKind::Dot)) {
             Token dot = consume();
             Token portName = expect(TokenKind::Identifier);

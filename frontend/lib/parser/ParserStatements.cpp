@@ -62,8 +62,7 @@ SyntaxNode &Parser::parseBlockItem() {
   return parseStatementImpl();
 }
 
-void Parser::parseBlockItems(TokenKind, SmallVectorImpl<SyntaxNode *> &items,
-                             bool) {
+void Parser::parseBlockItems(SmallVectorImpl<SyntaxNode *> &items) {
   while (!isEndOfBlock(peek().kind) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseBlockItem());
@@ -353,7 +352,7 @@ ExpressionSyntax &Parser::parseLvalueStatementExpression() {
   if (peek(TokenKind::LessThanEquals)) {
     Token op = consume();
     AttrList attrs = parseAttributes();
-    ExpressionSyntax &rhs = parseAssignmentRhs(lhs, op);
+    ExpressionSyntax &rhs = parseAssignmentRhs();
     return make<BinaryExpressionSyntax>(
         SyntaxKind::NonblockingAssignmentExpression, &lhs, op, attrs, &rhs);
   }
@@ -366,7 +365,7 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
   checkLabelAndName(label, name);
   SmallVector<SyntaxNode *, 16> items;
-  parseBlockItems(TokenKind::EndKeyword, items, parallel);
+  parseBlockItems(items);
   Token end;
   if (parallel) {
     if (peek(TokenKind::JoinKeyword) || peek(TokenKind::JoinAnyKeyword) ||
@@ -515,6 +514,11 @@ CaseItemSyntax &Parser::parseCaseItem(bool patterns, bool inGenerate,
 }
 
 PatternSyntax &Parser::parsePattern() {
+  DepthGuard guard(*this);
+  if (guard.tooDeep())
+    return make<WildcardPatternSyntax>(SyntaxKind::WildcardPattern,
+                                       missingToken(TokenKind::Dot),
+                                       missingToken(TokenKind::Star));
   switch (peek().kind) {
   case TokenKind::Dot:
     if (splitStarCloseParen(1)) {

@@ -122,6 +122,16 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
       {"{", "}", "module m; assign a = ", "; endmodule"},
       {"-", "", "module m; assign a = ", "b; endmodule"},
       {"(", ")", "module m; assert property (", "); endmodule"},
+      {"struct { ", "x; } ", "module m; typedef ", "t; endmodule"},
+      {"tagged A ", "", "module m; initial case (v) matches ",
+       ": ; endcase "
+       "endmodule"},
+      {"'{", "}", "module m; initial case (v) matches ",
+       ": ; endcase "
+       "endmodule"},
+      {"if (a) ", "", "module m; initial ", "x = 1; endmodule"},
+      {"if (a) ", "", "module m; ", "assign x = 1; endmodule"},
+      {"x[", "]", "module m; assign a = ", "; endmodule"},
   };
   for (const Case &c : cases) {
     std::string text = c.prefix;

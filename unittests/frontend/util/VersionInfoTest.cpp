@@ -16,9 +16,9 @@ TEST(VersionInfoTest, ReportsVersionEleven) {
 TEST(VersionInfoTest, HashIsZeroOrHexRevision) {
   std::string_view hash = slang::VersionInfo::getHash();
   ASSERT_FALSE(hash.empty());
-  EXPECT_TRUE(std::all_of(hash.begin(), hash.end(), [](char c) {
-    return std::isxdigit(c);
-  })) << hash;
+  EXPECT_TRUE(std::all_of(hash.begin(), hash.end(),
+                          [](char c) { return std::isxdigit(c); }))
+      << hash;
 }
 
 } // namespace
