@@ -650,6 +650,38 @@ endmodule
             std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
 }
 
+TEST(ElaborationTest, ElaborationTasksAndTopOverrides) {
+  Design d = elaborate(R"(
+module top #(parameter int W = 4, parameter R = 1.0, parameter N = 2);
+  if (W < 8) $error("width too small");
+  else $info("fine");
+  $warning("careful");
+endmodule
+)");
+  EXPECT_EQ(d.codes(), (std::vector<DiagCode>{diag::ElabTaskError,
+                                              diag::ElabTaskWarning}));
+  ASSERT_EQ(d.diagnostics.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(d.diagnostics[0].args[0]), "width too small");
+  EXPECT_EQ(getDefaultOptionName(diag::ElabTaskWarning), "elab-task");
+
+  CompilationOptions options;
+  options.paramOverrides = {"W=16", "R=2.5", "N=4'b1010", "missing=1", "bad"};
+  Design o = elaborate("module top #(parameter int W = 4, parameter R = 1.0, "
+                       "parameter N = 2); endmodule",
+                       options);
+  EXPECT_EQ(o.codes(), std::vector<DiagCode>{diag::InvalidParamOverride});
+  const Scope &body = o.top().body;
+  EXPECT_EQ(valueText(member<ParameterSymbol>(body, "W").getValue()),
+            "32'sd16");
+  const ConstantValue &r = member<ParameterSymbol>(body, "R").getValue();
+  ASSERT_TRUE(r.isReal());
+  EXPECT_DOUBLE_EQ(r.real(), 2.5);
+  auto &n = member<ParameterSymbol>(body, "N");
+  EXPECT_EQ(n.getType().toString(), "logic[3:0]");
+  EXPECT_EQ(valueText(n.getValue()), "4'd10");
+  EXPECT_TRUE(n.isOverridden);
+}
+
 TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {
   for (const char *file : {"counter.sv", "adder_tree.sv", "traffic_light.sv"}) {
     SCOPED_TRACE(file);

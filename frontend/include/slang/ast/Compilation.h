@@ -235,6 +235,10 @@ public:
   const Type &getQueueType(const Type &element, uint32_t maxBound);
 
 private:
+  /// Applies the `name=value` overrides of the options to a top's
+  /// parameters.
+  void applyTopOverrides(InstanceBodySymbol &body);
+
   CompilationOptions options;
   llvm::BumpPtrAllocator allocator;
   std::vector<std::pair<void *, void (*)(void *)>> destructors;

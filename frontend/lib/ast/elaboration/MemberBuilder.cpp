@@ -114,6 +114,9 @@ public:
     case SyntaxKind::TaskDeclaration:
       addSubroutine(member.as<FunctionDeclarationSyntax>());
       return;
+    case SyntaxKind::ElabSystemTask:
+      addElabTask(member.as<ElabSystemTaskSyntax>());
+      return;
     case SyntaxKind::PortDeclaration:
       addPortDeclaration(member.as<PortDeclarationSyntax>());
       return;
@@ -384,6 +387,55 @@ private:
       subroutine.addMember(result);
       subroutine.returnValVar = &result;
     }
+  }
+
+  /// `$error("...")` and its siblings outside procedures: reported while
+  /// elaborating, with the message text when it is a string literal.
+  void addElabTask(const ElabSystemTaskSyntax &syntax) {
+    std::string_view name = syntax.name.valueText();
+    ElabSystemTaskKind kind = ElabSystemTaskKind::Error;
+    if (name == "$fatal")
+      kind = ElabSystemTaskKind::Fatal;
+    else if (name == "$warning")
+      kind = ElabSystemTaskKind::Warning;
+    else if (name == "$info")
+      kind = ElabSystemTaskKind::Info;
+    auto &task =
+        comp.emplace<ElabSystemTaskSymbol>(syntax.name.location(), kind);
+    task.setSyntax(syntax);
+    scope.addMember(task);
+
+    // A task inside a generate branch that is not taken says nothing.
+    for (const Scope *s = &scope; s; s = s->getParent()) {
+      if (auto *block = s->asSymbol().as_if<GenerateBlockSymbol>();
+          block && block->isUninstantiated)
+        return;
+    }
+
+    std::string message(name);
+    if (syntax.arguments) {
+      size_t index = 0;
+      for (const ArgumentSyntax *arg : syntax.arguments->parameters) {
+        // `$fatal`'s first argument is its finish number.
+        if (kind == ElabSystemTaskKind::Fatal && index++ == 0 &&
+            syntax.arguments->parameters.count() > 1)
+          continue;
+        auto *ordered = arg->as_if<OrderedArgumentSyntax>();
+        auto *literal = ordered && ordered->expr
+                            ? ordered->expr->as_if<LiteralExpressionSyntax>()
+                            : nullptr;
+        if (literal && literal->kind == SyntaxKind::StringLiteralExpression) {
+          message = std::string(literal->literal.valueText());
+          break;
+        }
+      }
+    }
+    DiagCode code = diag::ElabTaskError;
+    if (kind == ElabSystemTaskKind::Warning)
+      code = diag::ElabTaskWarning;
+    else if (kind == ElabSystemTaskKind::Info)
+      code = diag::ElabTaskInfo;
+    comp.addDiag(code, syntax.sourceRange()) << message;
   }
 
   /// `input [3:0] a, b;` in a body with a non-ANSI port list. The port
