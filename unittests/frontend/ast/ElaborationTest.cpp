@@ -3,6 +3,7 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
 #include "slang/ast/Lookup.h"
 #include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
@@ -374,6 +375,21 @@ endmodule
   ASSERT_NE(pkg, nullptr);
   EXPECT_EQ(pkg->getParentScope(), d.root().compilationUnits[0]);
 
+  Design header = elaborate(R"(
+package q;
+  typedef logic [5:0] six_t;
+endpackage
+module top import q::*; (input six_t a);
+endmodule
+)");
+  EXPECT_TRUE(header.diagnostics.empty()) << header.diagnostics.size();
+  EXPECT_EQ(header.top()
+                .body.getPortList()[0]
+                ->as<PortSymbol>()
+                .getType()
+                .getBitWidth(),
+            6u);
+
   Design duplicate = elaborate("module m; endmodule module m; endmodule");
   EXPECT_EQ(duplicate.codes(),
             std::vector<DiagCode>{diag::DuplicateDefinition});
@@ -532,6 +548,56 @@ endmodule
   Design missing = elaborate("module m(a); endmodule");
   EXPECT_EQ(missing.codes(),
             std::vector<DiagCode>{diag::MissingPortDeclaration});
+}
+
+TEST(ElaborationTest, InstanceArrays) {
+  Design d = elaborate(R"(
+module bit_cell (input logic [1:0] a, output logic y);
+endmodule
+module top;
+  logic [7:0] bus;
+  logic [3:0] ys;
+  logic [1:0] shared;
+  bit_cell u [3:0] (.a(bus), .y(ys));
+  bit_cell v [2] (.a(shared), .y());
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceArraySymbol>(d.top().body, "u");
+  EXPECT_EQ(u.range, ConstantRange(3, 0));
+  std::vector<const InstanceSymbol *> elements;
+  for (const InstanceSymbol &element : u.membersOfType<InstanceSymbol>())
+    elements.push_back(&element);
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_EQ(elements[0]->arrayPath.back(), 3);
+  EXPECT_EQ(elements[0]->getHierarchicalPath(), "top.u[3]");
+
+  // Element 3 takes bus[7:6], element 0 bus[1:0].
+  EvalContext context(*d.comp);
+  for (size_t i : {size_t(0), size_t(3)}) {
+    const Expression *a = elements[i]->getPortConnections()[0]->getExpression();
+    ASSERT_NE(a, nullptr);
+    const Expression *select = a;
+    while (auto *conv = select->as_if<ConversionExpression>())
+      select = &conv->operand();
+    ASSERT_EQ(select->kind, ExpressionKind::RangeSelect);
+    auto &range = select->as<RangeSelectExpression>();
+    int64_t expectedLeft = i == 0 ? 7 : 1;
+    EXPECT_EQ(range.left().eval(context).integer().as<int64_t>(), expectedLeft);
+  }
+
+  auto &v = member<InstanceArraySymbol>(d.top().body, "v");
+  EXPECT_EQ(v.range, ConstantRange(0, 1));
+  for (const InstanceSymbol &element : v.membersOfType<InstanceSymbol>()) {
+    const Expression *a = element.getPortConnections()[0]->getExpression();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->kind, ExpressionKind::NamedValue);
+  }
+
+  Design bad =
+      elaborate("module c; endmodule module top; c u [0] (); endmodule");
+  EXPECT_EQ(bad.codes(),
+            std::vector<DiagCode>{diag::InvalidInstanceArrayRange});
 }
 
 TEST(ElaborationTest, InterfacesAndModports) {

@@ -71,6 +71,7 @@ struct CompilationOptions {
   /// Limits on elaboration that input controls.
   uint32_t maxInstanceDepth = 128;
   uint32_t maxGenerateSteps = 131072;
+  uint32_t maxInstanceArray = 65535;
   uint32_t maxConstexprDepth = 128;
   uint32_t maxConstexprSteps = 1000000;
   /// The time scale of scopes that neither declare nor inherit one.
