@@ -550,6 +550,36 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, ImplicitNets) {
+  Design d = elaborate(R"(
+module leaf (input a, output y);
+endmodule
+module top;
+  wire a;
+  leaf u (.a(a), .y(from_port));
+  assign from_assign = from_port;
+  and g (from_gate, a, from_port);
+  if (1) begin : inner
+    assign in_block = a;
+  end
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  for (const char *name : {"from_port", "from_assign", "from_gate"}) {
+    SCOPED_TRACE(name);
+    auto &net = member<NetSymbol>(d.top().body, name);
+    EXPECT_TRUE(net.isImplicit);
+    EXPECT_EQ(net.getType().toString(), "logic");
+    EXPECT_EQ(net.netType.netKind, NetKind::Wire);
+  }
+  auto &inner = member<GenerateBlockSymbol>(d.top().body, "inner");
+  EXPECT_TRUE(member<NetSymbol>(inner, "in_block").isImplicit);
+
+  // A name read but never declared is still an error.
+  Design bad = elaborate("module top; wire w; assign w = nothing; endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UndeclaredIdentifier});
+}
+
 TEST(ElaborationTest, InstanceArrays) {
   Design d = elaborate(R"(
 module bit_cell (input logic [1:0] a, output logic y);

@@ -565,8 +565,12 @@ GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
   if (single) {
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(single)};
     addMembers(generate, list);
+    if (!isUninstantiated)
+      addImplicitNets(generate, list);
   } else {
     addMembers(generate, members);
+    if (!isUninstantiated)
+      addImplicitNets(generate, members);
   }
   return generate;
 }
@@ -703,12 +707,15 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
         keepGoing.integer().isZero())
       break;
 
-    if (auto *block = syntax.block->as_if<GenerateBlockSyntax>())
+    if (auto *block = syntax.block->as_if<GenerateBlockSyntax>()) {
       addMembers(entry, block->members.items());
-    else {
+      addImplicitNets(entry, block->members.items());
+    } else {
       MemberSyntax *const list[] = {syntax.block};
       addMembers(entry, list);
+      addImplicitNets(entry, list);
     }
+
     array.addMember(entry);
     entries.push_back(&entry);
 
@@ -816,6 +823,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   }
   if (nonAnsi)
     PortBuilder(comp, body).build(header.ports);
+  addImplicitNets(body, syntax.members.items());
 
   llvm::SmallVector<const Symbol *, 8> params;
   // The members are walked without expanding placeholders: instances

@@ -632,6 +632,63 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
     builder.add(*member);
 }
 
+namespace {
+
+/// The bare identifier an expression is, if it is one.
+const IdentifierNameSyntax *bareIdentifier(const SyntaxNode *expr) {
+  return expr ? expr->as_if<IdentifierNameSyntax>() : nullptr;
+}
+
+void collectImplicitNetNames(const SyntaxNode &member,
+                             llvm::SmallVectorImpl<Token> &names) {
+  auto fromConnections =
+      [&](const SeparatedSyntaxList<HierarchicalInstanceSyntax> &instances) {
+        for (const HierarchicalInstanceSyntax *inst : instances) {
+          for (const PortConnectionSyntax *conn : inst->connections) {
+            const SyntaxNode *expr = nullptr;
+            if (auto *ordered = conn->as_if<OrderedPortConnectionSyntax>())
+              expr = ordered->expr;
+            else if (auto *named = conn->as_if<NamedPortConnectionSyntax>())
+              expr = named->expr;
+            if (auto *id = bareIdentifier(expr))
+              names.push_back(id->identifier);
+          }
+        }
+      };
+  if (auto *assign = member.as_if<ContinuousAssignSyntax>()) {
+    for (const ExpressionSyntax *expr : assign->assignments) {
+      auto *binary = expr->as_if<BinaryExpressionSyntax>();
+      if (binary && binary->kind == SyntaxKind::AssignmentExpression)
+        if (auto *id = bareIdentifier(binary->left))
+          names.push_back(id->identifier);
+    }
+  } else if (auto *inst = member.as_if<HierarchyInstantiationSyntax>()) {
+    fromConnections(inst->instances);
+  } else if (auto *gates = member.as_if<PrimitiveInstantiationSyntax>()) {
+    fromConnections(gates->instances);
+  }
+}
+
+} // namespace
+
+void addImplicitNets(Scope &scope, std::span<MemberSyntax *const> members) {
+  Compilation &comp = scope.getCompilation();
+  llvm::SmallVector<Token, 8> names;
+  for (const MemberSyntax *member : members)
+    collectImplicitNetNames(*member, names);
+  for (Token name : names) {
+    if (Lookup::unqualified(scope, name.valueText()))
+      continue;
+    // Implicit nets are `wire`s of one bit, visible throughout the scope
+    // (IEEE 1800-2017 6.10).
+    auto &net = comp.emplace<NetSymbol>(name.valueText(), name.location(),
+                                        comp.getWireNetType());
+    net.isImplicit = true;
+    net.setType(comp.getLogicType());
+    scope.insertMember(net, nullptr);
+  }
+}
+
 void addParameterMembers(Scope &scope,
                          const ParameterDeclarationBaseSyntax &syntax,
                          bool isPort, bool forceLocal) {
