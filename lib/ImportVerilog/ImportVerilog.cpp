@@ -8,7 +8,14 @@
 
 #include "orvix/ImportVerilog.h"
 
+#include "ImportVerilogInternals.h"
 #include "MlirDiagnosticClient.h"
+
+#include "gorm/GormDialect.h"
+#include "quarn/QuarnDialect.h"
+#include "sarn/SarnDialect.h"
+#include "wemb/WembDialect.h"
+#include "zov/ZovDialect.h"
 
 #include "slang/ast/Compilation.h"
 #include "slang/diagnostics/DiagnosticClient.h"
@@ -20,8 +27,11 @@
 #include "slang/util/BumpAllocator.h"
 #include "slang/util/VersionInfo.h"
 
+#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
 #include "mlir/Support/Timing.h"
 #include "mlir/Tools/mlir-translate/Translation.h"
 
@@ -69,6 +79,29 @@ static mlir::Location convertLocation(mlir::MLIRContext *context,
       static_cast<unsigned>(sourceManager.getLineNumber(end)),
       static_cast<unsigned>(sourceManager.getColumnNumber(end)));
 }
+
+mlir::Location
+ImportVerilog::Context::convertLocation(slang::SourceLocation loc) {
+  return ::convertLocation(getContext(), sourceManager, loc);
+}
+
+mlir::Location
+ImportVerilog::Context::convertLocation(slang::SourceRange range) {
+  return ::convertLocation(getContext(), sourceManager, range);
+}
+
+//===----------------------------------------------------------------------===//
+// Conversion context
+//===----------------------------------------------------------------------===//
+
+ImportVerilog::Context::Context(const ImportVerilogOptions &options,
+                                slang::ast::Compilation &compilation,
+                                mlir::ModuleOp intoModuleOp,
+                                const slang::SourceManager &sourceManager)
+    : importOptions(options), compilation(compilation),
+      intoModuleOp(intoModuleOp), sourceManager(sourceManager),
+      builder(mlir::OpBuilder::atBlockEnd(intoModuleOp.getBody())),
+      symbolTable(intoModuleOp), currentTimeScale(getDefaultTimeScale()) {}
 
 //===----------------------------------------------------------------------===//
 // Diagnostics bridge
@@ -273,11 +306,22 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
   if (lintOnly)
     return mlir::success();
 
-  mlir::emitError(mlir::UnknownLoc::get(context))
-      << "importing a design needs the front end's semantic analysis and the "
-         "conversion into the hardware dialects, which this build does not "
-         "have yet";
-  return mlir::failure();
+  context
+      ->loadDialect<quarn::QuarnDialect, zov::ZovDialect,
+                    mlir::cf::ControlFlowDialect, mlir::func::FuncDialect,
+                    gorm::GormDialect, sarn::SarnDialect, wemb::WembDialect>();
+
+  mlir::TimingScope mappingScope = ts.nest("Verilog to dialect mapping");
+  {
+    ImportVerilog::Context conversion(opts, *compilation, module,
+                                      driver.sourceManager);
+    if (mlir::failed(conversion.convertCompilation()))
+      return mlir::failure();
+    mappingScope.stop();
+
+    mlir::TimingScope verificationScope = ts.nest("Post-parse verification");
+    return mlir::verify(module, /*verifyRecursively=*/true);
+  }
 }
 
 /// Prints everything one preprocessor produces, up to and including the end
