@@ -550,6 +550,65 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, HierarchicalReferences) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic data;
+endinterface
+module leaf (bus_if bus);
+  logic x;
+  wire up = top.y;
+  wire through = bus.data;
+endmodule
+module top;
+  logic y;
+  bus_if b();
+  leaf u (.bus(b));
+  for (genvar i = 0; i < 2; i++) begin : g
+    logic w;
+  end
+  wire down = u.x;
+  wire rooted = $root.top.u.x;
+  wire gen = g[1].w;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &top = d.top().body;
+  auto &u = member<InstanceSymbol>(top, "u");
+  struct Case {
+    const Scope *scope;
+    const char *net;
+    const Symbol *target;
+    size_t pathLength;
+    bool viaIfacePort;
+  };
+  auto &loop = member<GenerateBlockArraySymbol>(top, "g");
+  const Case cases[] = {
+      {&top, "down", u.body.find("x"), 2, false},
+      {&top, "rooted", u.body.find("x"), 3, false},
+      {&top, "gen", loop.entries[1]->find("w"), 2, false},
+      {&u.body, "up", top.find("y"), 2, false},
+      {&u.body, "through", member<InstanceSymbol>(top, "b").body.find("data"),
+       2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.net);
+    auto &net = member<NetSymbol>(*c.scope, c.net);
+    const Expression *init = net.getInitializer();
+    ASSERT_NE(init, nullptr);
+    while (auto *conv = init->as_if<ConversionExpression>())
+      init = &conv->operand();
+    ASSERT_EQ(init->kind, ExpressionKind::HierarchicalValue);
+    auto &hier = init->as<HierarchicalValueExpression>();
+    EXPECT_EQ(&hier.symbol, c.target);
+    EXPECT_EQ(hier.ref.path.size(), c.pathLength);
+    EXPECT_EQ(hier.ref.isViaIfacePort(), c.viaIfacePort);
+  }
+
+  Design bad = elaborate("module top; wire w = nowhere.x; endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UnknownHierarchicalName});
+}
+
 TEST(ElaborationTest, ImplicitNets) {
   Design d = elaborate(R"(
 module leaf (input a, output y);
