@@ -550,6 +550,59 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, CastsAndMemberAccess) {
+  Design d = elaborate(R"(
+module top;
+  typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;
+  typedef logic [2:0] three_t;
+  localparam pair_t P = 8'hA5;
+  localparam H = P.hi;
+  localparam L = P.lo;
+  localparam C = 4'(8'hFF);
+  localparam W = 16'(8'hFF);
+  localparam S = signed'(4'b1111);
+  localparam I = int'(2.6);
+  localparam T = three_t'(9);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    const char *name, *value, *type;
+  };
+  const Case cases[] = {
+      {"H", "4'd10", "logic[3:0]"},
+      {"L", "4'd5", "logic[3:0]"},
+      {"C", "4'd15", "logic[3:0]"},
+      {"W", "16'd255", "logic[15:0]"},
+      {"S", "-4'sd1", "logic signed[3:0]"},
+      {"I", "32'sd3", "int"},
+      {"T", "3'd1", "three_t"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top().body, c.name);
+    EXPECT_EQ(param.getType().toString(), c.type);
+    EXPECT_EQ(valueText(param.getValue()), c.value);
+  }
+
+  struct ErrorCase {
+    const char *body;
+    DiagCode code;
+  };
+  const ErrorCase errors[] = {
+      {"typedef struct packed { logic a; } s_t; s_t v; wire w = v.b;",
+       diag::UnknownMember},
+      {"localparam X = signed'(1.5);", diag::BadCastType},
+      {"localparam X = 0'(1);", diag::ValueOutOfRange},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    ASSERT_FALSE(e.codes().empty());
+    EXPECT_EQ(e.codes().front(), c.code);
+  }
+}
+
 TEST(ElaborationTest, HierarchicalReferences) {
   Design d = elaborate(R"(
 interface bus_if;

@@ -27,7 +27,8 @@
   x(RangeSelect, RangeSelectExpression)                                        \
   x(Concatenation, ConcatenationExpression)                                    \
   x(Replication, ReplicationExpression)                                        \
-  x(HierarchicalValue, HierarchicalValueExpression)
+  x(HierarchicalValue, HierarchicalValueExpression)                            \
+  x(MemberAccess, MemberAccessExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -179,6 +179,9 @@ private:
         current = &applySelect(*current, *select, range);
       return *current;
     }
+    case SyntaxKind::CastExpression:
+    case SyntaxKind::SignedCastExpression:
+      return bindCast(syntax, range);
     case SyntaxKind::ConcatenationExpression:
       return bindConcatenation(syntax.as<ConcatenationExpressionSyntax>(),
                                range);
@@ -387,6 +390,10 @@ private:
       std::string_view first = path[0].name.valueText();
       current =
           Lookup::unqualified(context.scope, first, context.lookupLocation);
+      // `s.field` on a struct value is a member access, not a path.
+      if (current && current->isValue() &&
+          current->as<ValueSymbol>().getType().getCanonicalType().scopeOrNull())
+        return bindMemberAccess(path, range);
       // A value found lexically (a struct variable) does not start a
       // hierarchical path; an instance up the hierarchy may.
       if (!current || current->isValue()) {
@@ -475,6 +482,107 @@ private:
     for (const ElementSelectSyntax *select : path.back().selectors)
       result = &applySelect(*result, *select, range);
     return *result;
+  }
+
+  /// `value.member.member...` through structs and unions.
+  const Expression &bindMemberAccess(llvm::ArrayRef<PathComponent> path,
+                                     SourceRange range) {
+    LookupResult result;
+    Lookup::unqualified(context.scope, path[0].name.valueText(),
+                        context.lookupLocation, path[0].name.range(),
+                        LookupFlags::None, result);
+    const Expression *current =
+        &fromSymbol(result, path[0].name.valueText(), path[0].name.range());
+    for (const ElementSelectSyntax *select : path[0].selectors)
+      current = &applySelect(*current, *select, range);
+    for (const PathComponent &component : path.drop_front()) {
+      if (current->bad())
+        return *current;
+      const Scope *scope = current->type->getCanonicalType().scopeOrNull();
+      std::string_view name = component.name.valueText();
+      const Symbol *member = scope ? scope->find(name) : nullptr;
+      auto *field = member ? member->as_if<FieldSymbol>() : nullptr;
+      if (!field) {
+        context.addDiag(diag::UnknownMember, component.name.range())
+            << name << current->type->toString();
+        return bad(current);
+      }
+      current = &comp.emplace<MemberAccessExpression>(field->getType(),
+                                                      *current, *field, range);
+      for (const ElementSelectSyntax *select : component.selectors)
+        current = &applySelect(*current, *select, range);
+    }
+    return *current;
+  }
+
+  /// `type'(expr)`, `8'(expr)` and `signed'(expr)`: explicit conversions
+  /// that convert as an assignment to the target type would.
+  const Expression &bindCast(const SyntaxNode &syntax, SourceRange range) {
+    const Type *target = nullptr;
+    const Expression *operand = nullptr;
+    if (auto *sign = syntax.as_if<SignedCastExpressionSyntax>()) {
+      operand = &bind(*sign->inner->expression);
+      if (operand->bad())
+        return *operand;
+      if (!operand->type->isIntegral()) {
+        context.addDiag(diag::BadCastType, range)
+            << operand->type->toString() << sign->signing.rawText();
+        return bad(operand);
+      }
+      target =
+          &comp.getType(operand->type->getBitWidth(),
+                        sign->signing.kind == parsing::TokenKind::SignedKeyword,
+                        operand->type->isFourState());
+    } else {
+      auto &cast = syntax.as<CastExpressionSyntax>();
+      operand = &bind(*cast.right->expression);
+      if (operand->bad())
+        return *operand;
+      target = castTarget(*cast.left, *operand);
+      if (!target)
+        return bad(operand);
+    }
+    if (!target->isCastCompatible(*operand->type)) {
+      context.addDiag(diag::BadCastType, range)
+          << operand->type->toString() << target->toString();
+      return bad(operand);
+    }
+    const Expression *sized = operand;
+    if (target->isIntegral() && operand->type->isIntegral() &&
+        operand->type->getBitWidth() < target->getBitWidth())
+      sized = &ConversionExpression::propagateType(
+          comp, *operand,
+          comp.getType(target->getBitWidth(), operand->type->isSigned(),
+                       operand->type->isFourState()));
+    return comp.emplace<ConversionExpression>(*target, ConversionKind::Explicit,
+                                              *sized, range);
+  }
+
+  /// The type a cast names: a data type, a type name, or a constant width
+  /// that keeps the operand's signedness.
+  const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
+    if (DataTypeSyntax::isKind(left.kind))
+      return &comp.getType(left, context);
+    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
+      const Symbol *symbol = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (symbol && symbol->isType())
+        return &symbol->as<Type>();
+      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
+        return &param->typeAlias;
+    }
+    ASTContext constant(context.scope, context.lookupLocation,
+                        ASTFlags::Constant);
+    std::optional<int32_t> width = constant.evalInteger(left);
+    if (!width)
+      return nullptr;
+    if (*width <= 0 || uint32_t(*width) > SVInt::MAX_BITS) {
+      context.addDiag(diag::ValueOutOfRange, left.sourceRange())
+          << std::to_string(*width);
+      return nullptr;
+    }
+    return &comp.getType(bitwidth_t(*width), operand.type->isSigned(),
+                         operand.type->isFourState());
   }
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
