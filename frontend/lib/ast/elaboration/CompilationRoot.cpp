@@ -78,6 +78,9 @@ private:
     case SymbolKind::ContinuousAssign:
       symbol.as<ContinuousAssignSymbol>().getAssignment();
       return;
+    case SymbolKind::ProceduralBlock:
+      symbol.as<ProceduralBlockSymbol>().getBody();
+      return;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
       instance.getPortConnections();

@@ -150,8 +150,8 @@ public:
       : Symbol(SymbolKind::ProceduralBlock, "", location),
         procedureKind(procedureKind) {}
 
-  /// The body statement; set once bound.
-  const Statement *getBody() const { return body; }
+  /// The body statement, bound from the syntax on first use.
+  const Statement *getBody() const;
   void setBody(const Statement &statement) { body = &statement; }
 
   static bool isKind(SymbolKind kind) {
@@ -159,7 +159,7 @@ public:
   }
 
 private:
-  const Statement *body = nullptr;
+  mutable const Statement *body = nullptr;
 };
 
 /// A named or unnamed `begin`-`end` or `fork` block that declares members.

@@ -1,0 +1,30 @@
+//===- ProceduralBodies.cpp - Binding the bodies of procedures ------------===//
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/Statement.h"
+#include "slang/syntax/AllSyntax.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+
+const Statement *ProceduralBlockSymbol::getBody() const {
+  if (body || !getSyntax() || !getParentScope())
+    return body;
+  auto *syntax = getSyntax()->as_if<ProceduralBlockSyntax>();
+  if (!syntax)
+    return nullptr;
+
+  // A procedure reads the names declared before it; subroutines are found
+  // wherever they are declared.
+  ASTContext context(*getParentScope(), LookupLocation::after(*this));
+  StatementContext stmtContext;
+  stmtContext.procedure = procedureKind;
+  stmtContext.atAlwaysFFTop = procedureKind == ProceduralBlockKind::AlwaysFF;
+  body = &Statement::bind(*syntax->statement, context, stmtContext);
+  return body;
+}
+
+} // namespace slang::ast

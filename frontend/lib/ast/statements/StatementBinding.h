@@ -1,0 +1,45 @@
+//===- StatementBinding.h - Shared helpers of statement binding -*- C++ -*-===//
+
+#ifndef SLANG_LIB_AST_STATEMENTS_STATEMENTBINDING_H
+#define SLANG_LIB_AST_STATEMENTS_STATEMENTBINDING_H
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/Statement.h"
+#include "slang/syntax/AllSyntax.h"
+
+namespace slang::ast {
+
+class Expression;
+class TimingControl;
+
+/// Statements deeper than this are reported instead of bound, so that
+/// binding never exhausts the stack.
+constexpr uint32_t maxStatementDepth = 1024;
+
+/// Binds an expression in statement position: assignments (blocking and
+/// nonblocking, with intra-assignment timing) as well as any expression.
+const Expression &
+bindStatementExpression(const syntax::ExpressionSyntax &syntax,
+                        const ASTContext &context,
+                        const StatementContext &stmtContext);
+
+/// Binds a condition of `if`, `while` and friends: any value that converts
+/// to a boolean.
+const Expression &bindCondition(const syntax::ExpressionSyntax &syntax,
+                                const ASTContext &context);
+
+/// Binds a timing control and checks that the surrounding procedure
+/// allows it.
+const TimingControl &
+bindTimingControl(const syntax::TimingControlSyntax &syntax,
+                  const ASTContext &context,
+                  const StatementContext &stmtContext);
+
+/// Reports a timing control where the surrounding procedure forbids one;
+/// true when it is allowed.
+bool checkTimingAllowed(SourceRange range, const ASTContext &context,
+                        const StatementContext &stmtContext);
+
+} // namespace slang::ast
+
+#endif // SLANG_LIB_AST_STATEMENTS_STATEMENTBINDING_H
