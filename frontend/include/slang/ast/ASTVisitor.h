@@ -120,6 +120,8 @@ private:
       visitExpression(&expr.condition());
       visitExpression(&expr.left());
       visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, MemberAccessExpression>) {
+      visitExpression(&expr.value());
     } else if constexpr (std::is_same_v<T, ElementSelectExpression>) {
       visitExpression(&expr.value());
       visitExpression(&expr.selector());
