@@ -19,11 +19,6 @@ using namespace orvix::ImportVerilog;
 
 namespace {
 
-/// Whether `type` is a quarn value type.
-bool isValueType(mlir::Type type) {
-  return llvm::isa<quarn::UnpackedType>(type);
-}
-
 /// Whether `type` itself (not an alias of one) is a floating type.
 bool isFloatingType(const slang::ast::Type &type) {
   return type.kind == slang::ast::SymbolKind::FloatingType;
@@ -60,6 +55,51 @@ std::optional<int32_t> getConstantInt32(Context &context,
 /// right bound in the direction of the range.
 int32_t translateIndex(slang::ConstantRange range, int32_t index) {
   return range.isLittleEndian() ? index - range.right : range.right - index;
+}
+
+/// A reference to a class property: a static one through its global
+/// variable, an instance one through the implicit `this`.
+mlir::Value
+visitClassProperty(Context &context,
+                   const slang::ast::ClassPropertySymbol &property) {
+  mlir::OpBuilder &builder = context.builder;
+  mlir::Location loc = context.convertLocation(property.location);
+  mlir::Type type = context.convertType(property.getType());
+  if (!type)
+    return {};
+  auto refType = quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type));
+
+  if (property.lifetime == slang::ast::VariableLifetime::Static) {
+    if (!context.globalVariables.lookup(&property) &&
+        llvm::failed(context.convertGlobalVariable(property)))
+      return {};
+    quarn::GlobalVariableOp global = context.globalVariables.lookup(&property);
+    if (!global) {
+      mlir::emitError(loc) << "Failed to access static member variable "
+                           << property.name << " as a global variable";
+      return {};
+    }
+    return quarn::GetGlobalVariableOp::create(builder, loc, global);
+  }
+
+  mlir::Value thisRef = context.currentThisRef;
+  if (!thisRef) {
+    mlir::emitError(loc) << "class property '" << property.name
+                         << "' referenced without an implicit 'this'";
+    return {};
+  }
+  auto ancestor = context.getAncestorClassWithProperty(
+      llvm::cast<quarn::ClassHandleType>(thisRef.getType()), property.name,
+      loc);
+  if (!ancestor)
+    return {};
+  mlir::Value handle = context.materializeConversion(
+      ancestor, thisRef, /*isSigned=*/false, thisRef.getLoc());
+  if (!handle)
+    return {};
+  return quarn::ClassPropertyRefOp::create(
+      builder, loc, refType, handle,
+      mlir::FlatSymbolRefAttr::get(context.getContext(), property.name));
 }
 
 /// The shared part of the value and reference visitors.
@@ -116,7 +156,51 @@ struct ExprVisitor {
           quarn::GetGlobalVariableOp::create(builder, loc, global);
       return createRead(ref, loc, /*notify=*/true);
     }
+    if (const auto *property =
+            symbol.as_if<slang::ast::ClassPropertySymbol>()) {
+      mlir::Value ref = visitClassProperty(context, *property);
+      if (!ref)
+        return {};
+      return createRead(ref, loc, /*notify=*/true);
+    }
     return {};
+  }
+
+  /// A reference to a member reached through a virtual interface; null
+  /// without a message when the symbol is no such member.
+  mlir::Value
+  materializeVirtualInterfaceMemberRef(const slang::ast::Expression &expr,
+                                       const slang::ast::ValueSymbol &symbol,
+                                       bool &failed) {
+    VirtualInterfaceMemberAccess access =
+        context.virtualInterfaceMembers.lookup(&symbol);
+    if (!access.base)
+      return {};
+    failed = true;
+    mlir::Type type = context.convertType(*expr.type);
+    if (!type)
+      return {};
+    if (!llvm::isa<quarn::UnpackedType>(type)) {
+      mlir::emitError(loc) << "unsupported virtual interface member type: "
+                           << type;
+      return {};
+    }
+    mlir::Value base = materializeSymbolRvalue(*access.base);
+    if (!base) {
+      auto diag = mlir::emitError(loc)
+                  << "unknown name `" << access.base->name << "`";
+      diag.attachNote(context.convertLocation(access.base->location))
+          << "no rvalue generated for virtual interface base";
+      return {};
+    }
+    mlir::StringAttr fieldName = access.fieldName
+                                     ? access.fieldName
+                                     : builder.getStringAttr(symbol.name);
+    failed = false;
+    return quarn::StructExtractOp::create(
+        builder, loc,
+        quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type)), fieldName,
+        base);
   }
 
   mlir::Value visit(const slang::ast::NullLiteral &expr) {
@@ -526,6 +610,19 @@ struct RvalueExprVisitor : ExprVisitor {
           quarn::GetGlobalVariableOp::create(builder, loc, global);
       return createRead(ref, loc, /*notify=*/false);
     }
+    if (const auto *property =
+            symbol.as_if<slang::ast::ClassPropertySymbol>()) {
+      mlir::Value ref = visitClassProperty(context, *property);
+      if (!ref)
+        return {};
+      return createRead(ref, loc, /*notify=*/false);
+    }
+    bool failed = false;
+    if (mlir::Value ref =
+            materializeVirtualInterfaceMemberRef(expr, symbol, failed))
+      return createRead(ref, loc, /*notify=*/true);
+    if (failed)
+      return {};
     slang::ConstantValue constant = context.evaluateConstant(expr);
     if (mlir::Value value = materializeFolded(constant, *expr.type))
       return value;
@@ -1095,6 +1192,14 @@ struct LvalueExprVisitor : ExprVisitor {
       return value;
     if (auto global = context.globalVariables.lookup(&symbol))
       return quarn::GetGlobalVariableOp::create(builder, loc, global);
+    if (const auto *property = symbol.as_if<slang::ast::ClassPropertySymbol>())
+      return visitClassProperty(context, *property);
+    bool failed = false;
+    if (mlir::Value ref =
+            materializeVirtualInterfaceMemberRef(expr, symbol, failed))
+      return ref;
+    if (failed)
+      return {};
     auto diag = mlir::emitError(loc) << "unknown name `" << symbol.name << "`";
     diag.attachNote(context.convertLocation(symbol.location))
         << "no lvalue generated for " << slang::ast::toString(symbol.kind);
