@@ -574,6 +574,12 @@ struct RvalueExprVisitor : ExprVisitor {
   }
 
   mlir::Value visit(const slang::ast::UnboundedLiteral &) {
+    // `$` stands for the last index of the queue being selected from.
+    if (!context.currentQueue) {
+      mlir::emitError(loc) << "unsupported expression: UnboundedLiteral "
+                              "outside a queue index";
+      return {};
+    }
     mlir::Value size =
         quarn::QueueSizeBIOp::create(builder, loc, context.currentQueue);
     mlir::Value one = quarn::ConstantOp::create(
@@ -1172,8 +1178,14 @@ struct RvalueExprVisitor : ExprVisitor {
     return quarn::ReplicateOp::create(builder, loc, type, value);
   }
 
-  /// Kinds without a conversion of their own.
+  /// Kinds without a conversion of their own. A call that folds to a
+  /// constant becomes that constant.
   mlir::Value visit(const slang::ast::Expression &expr) {
+    if (expr.kind == slang::ast::ExpressionKind::Call) {
+      slang::ConstantValue constant = context.evaluateConstant(expr);
+      if (mlir::Value value = materializeFolded(constant, *expr.type))
+        return value;
+    }
     mlir::emitError(loc) << "unsupported expression: "
                          << slang::ast::toString(expr.kind);
     return {};
