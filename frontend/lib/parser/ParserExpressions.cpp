@@ -830,12 +830,7 @@ ArgumentListSyntax &Parser::parseArgumentList() {
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 8> items;
   if (!peek(TokenKind::CloseParenthesis)) {
-    while (true) {
-      items.push_back(&parseArgument());
-      if (!peek(TokenKind::Comma))
-        break;
-      items.push_back(consume());
-    }
+    parseCommaSeparated(items, [&] { return &parseArgument(); });
   }
   Token close = expect(TokenKind::CloseParenthesis);
   return make<ArgumentListSyntax>(SyntaxKind::ArgumentList, open,

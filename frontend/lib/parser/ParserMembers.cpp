@@ -727,12 +727,7 @@ PortExpressionSyntax *Parser::parsePortExpression() {
     return &reference();
   Token open = consume();
   SmallVector<TokenOrSyntax, 4> refs;
-  while (true) {
-    refs.push_back(&reference());
-    if (!peek(TokenKind::Comma))
-      break;
-    refs.push_back(consume());
-  }
+  parseCommaSeparated(refs, [&] { return &reference(); });
   Token close = expect(TokenKind::CloseBrace);
   return &make<PortConcatenationSyntax>(SyntaxKind::PortConcatenation, open,
                                         sepList<PortReferenceSyntax>(refs),
@@ -838,12 +833,7 @@ TimingControlSyntax *Parser::parseDelay3() {
   Token hash = consume();
   Token open = consume();
   SmallVector<TokenOrSyntax, 3> delays;
-  while (true) {
-    delays.push_back(&parseMinTypMax());
-    if (!peek(TokenKind::Comma))
-      break;
-    delays.push_back(consume());
-  }
+  parseCommaSeparated(delays, [&] { return &parseMinTypMax(); });
   Token close = expect(TokenKind::CloseParenthesis);
   return &make<Delay3Syntax>(SyntaxKind::Delay3, hash, open,
                              sepList<ExpressionSyntax>(delays), close);
@@ -935,12 +925,7 @@ MemberSyntax &Parser::parseContinuousAssign(AttrList attrs) {
   NetStrengthSyntax *strength = parseNetStrength();
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> assignments;
-  while (true) {
-    assignments.push_back(&parseAssignment());
-    if (!peek(TokenKind::Comma))
-      break;
-    assignments.push_back(consume());
-  }
+  parseCommaSeparated(assignments, [&] { return &parseAssignment(); });
   Token semi = expect(TokenKind::Semicolon);
   return make<ContinuousAssignSyntax>(
       SyntaxKind::ContinuousAssign, attrs, keyword, strength, delay,
@@ -953,12 +938,7 @@ MemberSyntax &Parser::parseHierarchyInstantiation(AttrList attrs) {
   if (peek(TokenKind::Hash))
     params = &parseParameterValueAssignment();
   SmallVector<TokenOrSyntax, 4> instances;
-  while (true) {
-    instances.push_back(&parseHierarchicalInstance());
-    if (!peek(TokenKind::Comma))
-      break;
-    instances.push_back(consume());
-  }
+  parseCommaSeparated(instances, [&] { return &parseHierarchicalInstance(); });
   Token semi = expect(TokenKind::Semicolon);
   return make<HierarchyInstantiationSyntax>(
       SyntaxKind::HierarchyInstantiation, attrs, type, params,
@@ -977,12 +957,7 @@ HierarchicalInstanceSyntax &Parser::parseHierarchicalInstance() {
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 8> connections;
   if (!peek(TokenKind::CloseParenthesis)) {
-    while (true) {
-      connections.push_back(&parsePortConnection());
-      if (!peek(TokenKind::Comma))
-        break;
-      connections.push_back(consume());
-    }
+    parseCommaSeparated(connections, [&] { return &parsePortConnection(); });
   }
   Token close = expect(TokenKind::CloseParenthesis);
   return make<HierarchicalInstanceSyntax>(
@@ -1027,12 +1002,7 @@ MemberSyntax &Parser::parsePrimitiveInstantiation(AttrList attrs) {
   NetStrengthSyntax *strength = parseNetStrength();
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> instances;
-  while (true) {
-    instances.push_back(&parseHierarchicalInstance());
-    if (!peek(TokenKind::Comma))
-      break;
-    instances.push_back(consume());
-  }
+  parseCommaSeparated(instances, [&] { return &parseHierarchicalInstance(); });
   Token semi = expect(TokenKind::Semicolon);
   return make<PrimitiveInstantiationSyntax>(
       SyntaxKind::PrimitiveInstantiation, attrs, type, strength, delay,
@@ -1131,13 +1101,7 @@ MemberSyntax &Parser::parseCaseGenerate(AttrList attrs) {
   ExpressionSyntax &cond = parseExpr();
   Token close = expect(TokenKind::CloseParenthesis);
   SmallVector<CaseItemSyntax *, 8> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
-         !isClosingKeyword(peek().kind)) {
-    size_t before = position();
-    items.push_back(&parseCaseItem(false, true, false));
-    if (position() == before)
-      skipToken();
-  }
+  parseCaseItems(items, [&] { return &parseCaseItem(false, true, false); });
   Token endcase = expect(TokenKind::EndCaseKeyword);
   return make<CaseGenerateSyntax>(SyntaxKind::CaseGenerate, attrs, keyword,
                                   open, &cond, close, list(items), endcase);
@@ -1160,13 +1124,10 @@ MemberSyntax &Parser::parseGenerateBlock(AttrList attrs,
 MemberSyntax &Parser::parseGenvarDeclaration(AttrList attrs) {
   Token keyword = consume();
   SmallVector<TokenOrSyntax, 4> names;
-  while (true) {
-    names.push_back(&make<IdentifierNameSyntax>(SyntaxKind::IdentifierName,
-                                                expect(TokenKind::Identifier)));
-    if (!peek(TokenKind::Comma))
-      break;
-    names.push_back(consume());
-  }
+  parseCommaSeparated(names, [&] {
+    return &make<IdentifierNameSyntax>(SyntaxKind::IdentifierName,
+                                       expect(TokenKind::Identifier));
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<GenvarDeclarationSyntax>(
       SyntaxKind::GenvarDeclaration, attrs, keyword,
@@ -1613,12 +1574,7 @@ MemberSyntax &Parser::parseBind(AttrList attrs) {
   if (peek(TokenKind::Colon)) {
     Token colon = consume();
     SmallVector<TokenOrSyntax, 4> names;
-    while (true) {
-      names.push_back(&parseName());
-      if (!peek(TokenKind::Comma))
-        break;
-      names.push_back(consume());
-    }
+    parseCommaSeparated(names, [&] { return &parseName(); });
     targets = &make<BindTargetListSyntax>(SyntaxKind::BindTargetList, colon,
                                           sepList<NameSyntax>(names));
   }

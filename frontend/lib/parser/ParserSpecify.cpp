@@ -124,12 +124,7 @@ MemberSyntax *Parser::parseSpecifyItem(AttrList attrs) {
 
 PathDeclarationSyntax &Parser::parsePathDeclaration() {
   auto parseTerminals = [&](SmallVectorImpl<TokenOrSyntax> &names) {
-    while (true) {
-      names.push_back(&parseName());
-      if (!peek(TokenKind::Comma))
-        break;
-      names.push_back(consume());
-    }
+    parseCommaSeparated(names, [&] { return &parseName(); });
   };
   auto isPolarity = [&]() {
     return (peek(TokenKind::Plus) || peek(TokenKind::Minus)) &&
@@ -181,12 +176,7 @@ PathDeclarationSyntax &Parser::parsePathDeclaration() {
   Token delayOpen, delayClose;
   if (peek(TokenKind::OpenParenthesis)) {
     delayOpen = consume();
-    while (true) {
-      delays.push_back(&parseMinTypMax());
-      if (!peek(TokenKind::Comma))
-        break;
-      delays.push_back(consume());
-    }
+    parseCommaSeparated(delays, [&] { return &parseMinTypMax(); });
     delayClose = expect(TokenKind::CloseParenthesis);
   } else {
     delays.push_back(&parsePrimary());

@@ -238,13 +238,10 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
   if (peek(TokenKind::CrossKeyword)) {
     Token keyword = consume();
     SmallVector<TokenOrSyntax, 4> items;
-    while (true) {
-      items.push_back(&make<IdentifierNameSyntax>(
-          SyntaxKind::IdentifierName, expect(TokenKind::Identifier)));
-      if (!peek(TokenKind::Comma))
-        break;
-      items.push_back(consume());
-    }
+    parseCommaSeparated(items, [&] {
+      return &make<IdentifierNameSyntax>(SyntaxKind::IdentifierName,
+                                         expect(TokenKind::Identifier));
+    });
     CoverageIffClauseSyntax *iff = parseIff();
     SmallVector<MemberSyntax *, 8> members;
     Token open, close, emptySemi;
@@ -298,12 +295,7 @@ CoverageBinInitializerSyntax &Parser::parseBinInitializer() {
       SmallVector<TokenOrSyntax, 4> ranges;
       while (true) {
         SmallVector<TokenOrSyntax, 4> items;
-        while (true) {
-          items.push_back(&parseValueRange());
-          if (!peek(TokenKind::Comma))
-            break;
-          items.push_back(consume());
-        }
+        parseCommaSeparated(items, [&] { return &parseValueRange(); });
         TransRepeatRangeSyntax *repeat = nullptr;
         if (peek(TokenKind::OpenBracket)) {
           Token bracket = consume();
