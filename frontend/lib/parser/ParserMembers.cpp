@@ -112,7 +112,7 @@ AttrList Parser::parseAttributes() {
   while (peek(TokenKind::OpenParenthesisStar)) {
     Token open = consume();
     SmallVector<TokenOrSyntax, 4> specs;
-    while (true) {
+    parseCommaSeparated(specs, [&] {
       Token name = expect(TokenKind::Identifier);
       EqualsValueClauseSyntax *value = nullptr;
       if (peek(TokenKind::Equals)) {
@@ -120,12 +120,8 @@ AttrList Parser::parseAttributes() {
         value = &make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
                                                equals, &parseExpr());
       }
-      specs.push_back(
-          &make<AttributeSpecSyntax>(SyntaxKind::AttributeSpec, name, value));
-      if (!peek(TokenKind::Comma))
-        break;
-      specs.push_back(consume());
-    }
+      return &make<AttributeSpecSyntax>(SyntaxKind::AttributeSpec, name, value);
+    });
     Token close = expect(TokenKind::StarCloseParenthesis);
     attrs.push_back(&make<AttributeInstanceSyntax>(
         SyntaxKind::AttributeInstance, open,
@@ -687,7 +683,7 @@ PortHeaderSyntax *Parser::parsePortHeader(bool ansi) {
 
 PortListSyntax &Parser::parseNonAnsiPortList(Token open) {
   SmallVector<TokenOrSyntax, 8> ports;
-  while (true) {
+  parseCommaSeparated(ports, [&] {
     NonAnsiPortSyntax *port;
     if (peek(TokenKind::Comma) || peek(TokenKind::CloseParenthesis)) {
       port = &make<EmptyNonAnsiPortSyntax>(SyntaxKind::EmptyNonAnsiPort);
@@ -705,11 +701,8 @@ PortListSyntax &Parser::parseNonAnsiPortList(Token open) {
       port = &make<ImplicitNonAnsiPortSyntax>(SyntaxKind::ImplicitNonAnsiPort,
                                               parsePortExpression());
     }
-    ports.push_back(port);
-    if (!peek(TokenKind::Comma))
-      break;
-    ports.push_back(consume());
-  }
+    return port;
+  });
   Token close = expect(TokenKind::CloseParenthesis);
   return make<NonAnsiPortListSyntax>(SyntaxKind::NonAnsiPortList, open,
                                      sepList<NonAnsiPortSyntax>(ports), close);
@@ -1272,18 +1265,15 @@ MemberSyntax &Parser::parseDPI(AttrList attrs) {
 MemberSyntax &Parser::parseImportExport(AttrList attrs, SyntaxKind kind) {
   Token keyword = consume();
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
+  parseCommaSeparated(items, [&] {
     Token package =
         peek(TokenKind::Star) ? consume() : expect(TokenKind::Identifier);
     Token colons = expect(TokenKind::DoubleColon);
     Token item =
         peek(TokenKind::Star) ? consume() : expect(TokenKind::Identifier);
-    items.push_back(&make<PackageImportItemSyntax>(
-        SyntaxKind::PackageImportItem, package, colons, item));
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+    return &make<PackageImportItemSyntax>(SyntaxKind::PackageImportItem,
+                                          package, colons, item);
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<PackageImportDeclarationSyntax>(
       kind, attrs, keyword, sepList<PackageImportItemSyntax>(items), semi);
@@ -1309,18 +1299,15 @@ MemberSyntax &Parser::parseTimeUnits(AttrList attrs) {
 MemberSyntax &Parser::parseDefParam(AttrList attrs) {
   Token keyword = consume();
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
+  parseCommaSeparated(items, [&] {
     NameSyntax &name = parseName();
     EqualsValueClauseSyntax *setter = nullptr;
     Token equals = expect(TokenKind::Equals);
     setter = &make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
                                             equals, &parseMinTypMax());
-    items.push_back(&make<DefParamAssignmentSyntax>(
-        SyntaxKind::DefParamAssignment, &name, setter));
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+    return &make<DefParamAssignmentSyntax>(SyntaxKind::DefParamAssignment,
+                                           &name, setter);
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<DefParamSyntax>(SyntaxKind::DefParam, attrs, keyword,
                               sepList<DefParamAssignmentSyntax>(items), semi);
@@ -1334,7 +1321,7 @@ MemberSyntax &Parser::parseSpecparam(AttrList attrs) {
   auto &type =
       make<ImplicitTypeSyntax>(SyntaxKind::ImplicitType, signing, list(dims));
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
+  parseCommaSeparated(items, [&] {
     Token name = expect(TokenKind::Identifier);
     Token equals = expect(TokenKind::Equals);
     Token open, comma, close;
@@ -1351,13 +1338,10 @@ MemberSyntax &Parser::parseSpecparam(AttrList attrs) {
     } else {
       value1 = &parseMinTypMax();
     }
-    items.push_back(&make<SpecparamDeclaratorSyntax>(
-        SyntaxKind::SpecparamDeclarator, name, equals, open, value1, comma,
-        value2, close));
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+    return &make<SpecparamDeclaratorSyntax>(SyntaxKind::SpecparamDeclarator,
+                                            name, equals, open, value1, comma,
+                                            value2, close);
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<SpecparamDeclarationSyntax>(
       SyntaxKind::SpecparamDeclaration, attrs, keyword, &type,

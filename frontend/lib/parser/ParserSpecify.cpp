@@ -70,7 +70,7 @@ MemberSyntax *Parser::parseSpecifyItem(AttrList attrs) {
     Token name = consume();
     Token open = expect(TokenKind::OpenParenthesis);
     SmallVector<TokenOrSyntax, 8> args;
-    while (true) {
+    parseCommaSeparated(args, [&] {
       TimingCheckArgSyntax *arg;
       if (peek(TokenKind::Comma) || peek(TokenKind::CloseParenthesis)) {
         arg = &make<EmptyTimingCheckArgSyntax>(SyntaxKind::EmptyTimingCheckArg);
@@ -106,11 +106,8 @@ MemberSyntax *Parser::parseSpecifyItem(AttrList attrs) {
           arg = &make<ExpressionTimingCheckArgSyntax>(
               SyntaxKind::ExpressionTimingCheckArg, &expr);
       }
-      args.push_back(arg);
-      if (!peek(TokenKind::Comma))
-        break;
-      args.push_back(consume());
-    }
+      return arg;
+    });
     Token close = expect(TokenKind::CloseParenthesis);
     Token semi = expect(TokenKind::Semicolon);
     return &make<SystemTimingCheckSyntax>(

@@ -73,7 +73,7 @@ MemberSyntax &Parser::parseClockingDeclaration(AttrList attrs) {
                peek(TokenKind::InoutKeyword)) {
       ClockingDirectionSyntax &dir = parseDirection();
       SmallVector<TokenOrSyntax, 4> decls;
-      while (true) {
+      parseCommaSeparated(decls, [&] {
         Token declName = expect(TokenKind::Identifier);
         EqualsValueClauseSyntax *value = nullptr;
         if (peek(TokenKind::Equals)) {
@@ -81,12 +81,9 @@ MemberSyntax &Parser::parseClockingDeclaration(AttrList attrs) {
           value = &make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
                                                  equals, &parseExpr());
         }
-        decls.push_back(&make<ClockingDeclAssignSyntax>(
-            SyntaxKind::ClockingDeclAssign, declName, value));
-        if (!peek(TokenKind::Comma))
-          break;
-        decls.push_back(consume());
-      }
+        return &make<ClockingDeclAssignSyntax>(SyntaxKind::ClockingDeclAssign,
+                                               declName, value);
+      });
       Token itemSemi = expect(TokenKind::Semicolon);
       items.push_back(&make<ClockingItemSyntax>(
           SyntaxKind::ClockingItem, itemAttrs, &dir,

@@ -85,6 +85,21 @@ protected:
   }
   void skipToken();
 
+  /// `parseCommaSeparated` for a list between braces: the list may be empty
+  /// and ends before `}`, the end of the input or a keyword that closes an
+  /// enclosing construct.
+  template <typename TParseItem>
+  void parseCommaSeparatedInBraces(SmallVectorImpl<TokenOrSyntax> &items,
+                                   TParseItem parseItem) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
+      items.push_back(parseItem());
+      if (!peek(TokenKind::Comma))
+        break;
+      items.push_back(consume());
+    }
+  }
+
   /// Parses the items of a case-like construct with `parseItem` up to
   /// `endcase` or a keyword that closes an enclosing construct; an item that
   /// consumed nothing is stepped over so that every round makes progress.
