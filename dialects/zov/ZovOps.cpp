@@ -2,29 +2,15 @@
 
 #include "zov/ZovOps.h"
 
+#include "support/SymbolHeader.h"
+
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
 
 using namespace mlir;
 using namespace zov;
-
-/// A symbol's name, preceded by its visibility when it has one:
-/// `private @name`.
-static ParseResult parseSymbolHeader(OpAsmParser &parser,
-                                     StringAttr &visibility, StringAttr &name) {
-  StringRef keyword;
-  if (succeeded(parser.parseOptionalKeyword(&keyword,
-                                            {"public", "private", "nested"})))
-    visibility = parser.getBuilder().getStringAttr(keyword);
-  return parser.parseSymbolName(name);
-}
-
-static void printSymbolHeader(OpAsmPrinter &printer, Operation *,
-                              StringAttr visibility, StringAttr name) {
-  if (visibility)
-    printer << visibility.getValue() << ' ';
-  printer.printSymbolName(name.getValue());
-}
+using orvix::parseSymbolHeader;
+using orvix::printSymbolHeader;
 
 //===----------------------------------------------------------------------===//
 // HardwareModuleOp

@@ -239,12 +239,7 @@ SequenceMatchListSyntax *Parser::parseSequenceMatchList() {
     return nullptr;
   Token comma = consume();
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
-    items.push_back(&parseExpr());
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+  parseCommaSeparated(items, [&] { return &parseExpr(); });
   return &make<SequenceMatchListSyntax>(SyntaxKind::SequenceMatchList, comma,
                                         sepList<ExpressionSyntax>(items));
 }
@@ -392,20 +387,13 @@ PropertyExprSyntax &Parser::parsePropertyPrimary() {
     ExpressionSyntax &expr = parseExpr();
     Token close = expect(TokenKind::CloseParenthesis);
     SmallVector<PropertyCaseItemSyntax *, 4> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
-           !isClosingKeyword(peek().kind)) {
-      size_t before = position();
+    parseCaseItems(items, [&] {
       SmallVector<TokenOrSyntax, 4> exprs;
       if (peek(TokenKind::DefaultKeyword)) {
         exprs.push_back(&make<LiteralExpressionSyntax>(
             SyntaxKind::DefaultPatternKeyExpression, consume()));
       } else {
-        while (true) {
-          exprs.push_back(&parseExpr());
-          if (!peek(TokenKind::Comma))
-            break;
-          exprs.push_back(consume());
-        }
+        parseCommaSeparated(exprs, [&] { return &parseExpr(); });
       }
       Token colon =
           peek(TokenKind::Colon) ? consume()
@@ -415,12 +403,10 @@ PropertyExprSyntax &Parser::parsePropertyPrimary() {
               : expect(TokenKind::Colon);
       PropertyExprSyntax &body = parsePropertyExpr(LowestPrec);
       Token semi = expect(TokenKind::Semicolon);
-      items.push_back(&make<PropertyCaseItemSyntax>(
-          SyntaxKind::PropertyCaseItem, sepList<ExpressionSyntax>(exprs), colon,
-          &body, semi));
-      if (position() == before)
-        skipToken();
-    }
+      return &make<PropertyCaseItemSyntax>(SyntaxKind::PropertyCaseItem,
+                                           sepList<ExpressionSyntax>(exprs),
+                                           colon, &body, semi);
+    });
     Token endcase = expect(TokenKind::EndCaseKeyword);
     return make<CasePropertyExprSyntax>(SyntaxKind::CasePropertyExpr, keyword,
                                         open, &expr, close, list(items),

@@ -42,12 +42,7 @@ MemberSyntax &Parser::parseClass(AttrList attrs) {
   bool interfaceClass = virtualOrInterface.kind == TokenKind::InterfaceKeyword;
   auto parseNameList = [&](Token keyword) -> ImplementsClauseSyntax & {
     SmallVector<TokenOrSyntax, 4> names;
-    while (true) {
-      names.push_back(&parseName(false));
-      if (!peek(TokenKind::Comma))
-        break;
-      names.push_back(consume());
-    }
+    parseCommaSeparated(names, [&] { return &parseName(false); });
     return make<ImplementsClauseSyntax>(SyntaxKind::ImplementsClause, keyword,
                                         sepList<NameSyntax>(names));
   };
@@ -260,20 +255,10 @@ ConstraintItemSyntax &Parser::parseConstraintItem() {
   case TokenKind::SolveKeyword: {
     Token solve = consume();
     SmallVector<TokenOrSyntax, 4> before;
-    while (true) {
-      before.push_back(&parsePostfix(parsePrimary()));
-      if (!peek(TokenKind::Comma))
-        break;
-      before.push_back(consume());
-    }
+    parseCommaSeparated(before, [&] { return &parsePostfix(parsePrimary()); });
     Token beforeKeyword = expect(TokenKind::BeforeKeyword);
     SmallVector<TokenOrSyntax, 4> after;
-    while (true) {
-      after.push_back(&parsePostfix(parsePrimary()));
-      if (!peek(TokenKind::Comma))
-        break;
-      after.push_back(consume());
-    }
+    parseCommaSeparated(after, [&] { return &parsePostfix(parsePrimary()); });
     Token semi = expect(TokenKind::Semicolon);
     return make<SolveBeforeConstraintSyntax>(
         SyntaxKind::SolveBeforeConstraint, solve,

@@ -233,8 +233,7 @@ ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
       Token dist = consume();
       Token open = expect(TokenKind::OpenBrace);
       SmallVector<TokenOrSyntax, 8> items;
-      while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
-             !isClosingKeyword(peek().kind)) {
+      parseCommaSeparatedInBraces(items, [&] {
         ExpressionSyntax &range = parseValueRange();
         DistWeightSyntax *weight = nullptr;
         if (peek(TokenKind::ColonEquals) || peek(TokenKind::ColonSlash)) {
@@ -242,12 +241,8 @@ ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
           weight =
               &make<DistWeightSyntax>(SyntaxKind::DistWeight, op, &parseExpr());
         }
-        items.push_back(
-            &make<DistItemSyntax>(SyntaxKind::DistItem, &range, weight));
-        if (!peek(TokenKind::Comma))
-          break;
-        items.push_back(consume());
-      }
+        return &make<DistItemSyntax>(SyntaxKind::DistItem, &range, weight);
+      });
       Token close = expect(TokenKind::CloseBrace);
       auto &list = make<DistConstraintListSyntax>(
           SyntaxKind::DistConstraintList, dist, open,
@@ -624,8 +619,7 @@ ExpressionSyntax &Parser::parseConcatenation() {
       slice = &parseTypeOrExpression();
     Token innerOpen = expect(TokenKind::OpenBrace);
     SmallVector<TokenOrSyntax, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
-           !isClosingKeyword(peek().kind)) {
+    parseCommaSeparatedInBraces(items, [&] {
       ExpressionSyntax &expr = parseExpr();
       StreamExpressionWithRangeSyntax *withRange = nullptr;
       if (peek(TokenKind::WithKeyword)) {
@@ -633,12 +627,9 @@ ExpressionSyntax &Parser::parseConcatenation() {
         withRange = &make<StreamExpressionWithRangeSyntax>(
             SyntaxKind::StreamExpressionWithRange, with, &parseElementSelect());
       }
-      items.push_back(&make<StreamExpressionSyntax>(
-          SyntaxKind::StreamExpression, &expr, withRange));
-      if (!peek(TokenKind::Comma))
-        break;
-      items.push_back(consume());
-    }
+      return &make<StreamExpressionSyntax>(SyntaxKind::StreamExpression, &expr,
+                                           withRange);
+    });
     Token innerClose = expect(TokenKind::CloseBrace);
     Token close = expect(TokenKind::CloseBrace);
     return make<StreamingConcatenationExpressionSyntax>(
@@ -702,13 +693,7 @@ AssignmentPatternSyntax &Parser::parseAssignmentPattern() {
   if (peek(TokenKind::OpenBrace)) {
     Token innerOpen = consume();
     SmallVector<TokenOrSyntax, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
-           !isClosingKeyword(peek().kind)) {
-      items.push_back(&parseExpr());
-      if (!peek(TokenKind::Comma))
-        break;
-      items.push_back(consume());
-    }
+    parseCommaSeparatedInBraces(items, [&] { return &parseExpr(); });
     Token innerClose = expect(TokenKind::CloseBrace);
     Token close = expect(TokenKind::CloseBrace);
     return make<ReplicatedAssignmentPatternSyntax>(
@@ -830,12 +815,7 @@ ArgumentListSyntax &Parser::parseArgumentList() {
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 8> items;
   if (!peek(TokenKind::CloseParenthesis)) {
-    while (true) {
-      items.push_back(&parseArgument());
-      if (!peek(TokenKind::Comma))
-        break;
-      items.push_back(consume());
-    }
+    parseCommaSeparated(items, [&] { return &parseArgument(); });
   }
   Token close = expect(TokenKind::CloseParenthesis);
   return make<ArgumentListSyntax>(SyntaxKind::ArgumentList, open,
@@ -932,13 +912,7 @@ ExpressionSyntax &Parser::parseValueRange() {
 RangeListSyntax &Parser::parseRangeList() {
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<TokenOrSyntax, 8> items;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
-         !isClosingKeyword(peek().kind)) {
-    items.push_back(&parseValueRange());
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+  parseCommaSeparatedInBraces(items, [&] { return &parseValueRange(); });
   Token close = expect(TokenKind::CloseBrace);
   return make<RangeListSyntax>(SyntaxKind::RangeList, open,
                                sepList<ExpressionSyntax>(items), close);

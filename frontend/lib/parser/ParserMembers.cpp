@@ -112,7 +112,7 @@ AttrList Parser::parseAttributes() {
   while (peek(TokenKind::OpenParenthesisStar)) {
     Token open = consume();
     SmallVector<TokenOrSyntax, 4> specs;
-    while (true) {
+    parseCommaSeparated(specs, [&] {
       Token name = expect(TokenKind::Identifier);
       EqualsValueClauseSyntax *value = nullptr;
       if (peek(TokenKind::Equals)) {
@@ -120,12 +120,8 @@ AttrList Parser::parseAttributes() {
         value = &make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
                                                equals, &parseExpr());
       }
-      specs.push_back(
-          &make<AttributeSpecSyntax>(SyntaxKind::AttributeSpec, name, value));
-      if (!peek(TokenKind::Comma))
-        break;
-      specs.push_back(consume());
-    }
+      return &make<AttributeSpecSyntax>(SyntaxKind::AttributeSpec, name, value);
+    });
     Token close = expect(TokenKind::StarCloseParenthesis);
     attrs.push_back(&make<AttributeInstanceSyntax>(
         SyntaxKind::AttributeInstance, open,
@@ -687,7 +683,7 @@ PortHeaderSyntax *Parser::parsePortHeader(bool ansi) {
 
 PortListSyntax &Parser::parseNonAnsiPortList(Token open) {
   SmallVector<TokenOrSyntax, 8> ports;
-  while (true) {
+  parseCommaSeparated(ports, [&] {
     NonAnsiPortSyntax *port;
     if (peek(TokenKind::Comma) || peek(TokenKind::CloseParenthesis)) {
       port = &make<EmptyNonAnsiPortSyntax>(SyntaxKind::EmptyNonAnsiPort);
@@ -705,11 +701,8 @@ PortListSyntax &Parser::parseNonAnsiPortList(Token open) {
       port = &make<ImplicitNonAnsiPortSyntax>(SyntaxKind::ImplicitNonAnsiPort,
                                               parsePortExpression());
     }
-    ports.push_back(port);
-    if (!peek(TokenKind::Comma))
-      break;
-    ports.push_back(consume());
-  }
+    return port;
+  });
   Token close = expect(TokenKind::CloseParenthesis);
   return make<NonAnsiPortListSyntax>(SyntaxKind::NonAnsiPortList, open,
                                      sepList<NonAnsiPortSyntax>(ports), close);
@@ -727,12 +720,7 @@ PortExpressionSyntax *Parser::parsePortExpression() {
     return &reference();
   Token open = consume();
   SmallVector<TokenOrSyntax, 4> refs;
-  while (true) {
-    refs.push_back(&reference());
-    if (!peek(TokenKind::Comma))
-      break;
-    refs.push_back(consume());
-  }
+  parseCommaSeparated(refs, [&] { return &reference(); });
   Token close = expect(TokenKind::CloseBrace);
   return &make<PortConcatenationSyntax>(SyntaxKind::PortConcatenation, open,
                                         sepList<PortReferenceSyntax>(refs),
@@ -838,12 +826,7 @@ TimingControlSyntax *Parser::parseDelay3() {
   Token hash = consume();
   Token open = consume();
   SmallVector<TokenOrSyntax, 3> delays;
-  while (true) {
-    delays.push_back(&parseMinTypMax());
-    if (!peek(TokenKind::Comma))
-      break;
-    delays.push_back(consume());
-  }
+  parseCommaSeparated(delays, [&] { return &parseMinTypMax(); });
   Token close = expect(TokenKind::CloseParenthesis);
   return &make<Delay3Syntax>(SyntaxKind::Delay3, hash, open,
                              sepList<ExpressionSyntax>(delays), close);
@@ -935,12 +918,7 @@ MemberSyntax &Parser::parseContinuousAssign(AttrList attrs) {
   NetStrengthSyntax *strength = parseNetStrength();
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> assignments;
-  while (true) {
-    assignments.push_back(&parseAssignment());
-    if (!peek(TokenKind::Comma))
-      break;
-    assignments.push_back(consume());
-  }
+  parseCommaSeparated(assignments, [&] { return &parseAssignment(); });
   Token semi = expect(TokenKind::Semicolon);
   return make<ContinuousAssignSyntax>(
       SyntaxKind::ContinuousAssign, attrs, keyword, strength, delay,
@@ -953,12 +931,7 @@ MemberSyntax &Parser::parseHierarchyInstantiation(AttrList attrs) {
   if (peek(TokenKind::Hash))
     params = &parseParameterValueAssignment();
   SmallVector<TokenOrSyntax, 4> instances;
-  while (true) {
-    instances.push_back(&parseHierarchicalInstance());
-    if (!peek(TokenKind::Comma))
-      break;
-    instances.push_back(consume());
-  }
+  parseCommaSeparated(instances, [&] { return &parseHierarchicalInstance(); });
   Token semi = expect(TokenKind::Semicolon);
   return make<HierarchyInstantiationSyntax>(
       SyntaxKind::HierarchyInstantiation, attrs, type, params,
@@ -977,12 +950,7 @@ HierarchicalInstanceSyntax &Parser::parseHierarchicalInstance() {
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 8> connections;
   if (!peek(TokenKind::CloseParenthesis)) {
-    while (true) {
-      connections.push_back(&parsePortConnection());
-      if (!peek(TokenKind::Comma))
-        break;
-      connections.push_back(consume());
-    }
+    parseCommaSeparated(connections, [&] { return &parsePortConnection(); });
   }
   Token close = expect(TokenKind::CloseParenthesis);
   return make<HierarchicalInstanceSyntax>(
@@ -1027,12 +995,7 @@ MemberSyntax &Parser::parsePrimitiveInstantiation(AttrList attrs) {
   NetStrengthSyntax *strength = parseNetStrength();
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> instances;
-  while (true) {
-    instances.push_back(&parseHierarchicalInstance());
-    if (!peek(TokenKind::Comma))
-      break;
-    instances.push_back(consume());
-  }
+  parseCommaSeparated(instances, [&] { return &parseHierarchicalInstance(); });
   Token semi = expect(TokenKind::Semicolon);
   return make<PrimitiveInstantiationSyntax>(
       SyntaxKind::PrimitiveInstantiation, attrs, type, strength, delay,
@@ -1131,13 +1094,7 @@ MemberSyntax &Parser::parseCaseGenerate(AttrList attrs) {
   ExpressionSyntax &cond = parseExpr();
   Token close = expect(TokenKind::CloseParenthesis);
   SmallVector<CaseItemSyntax *, 8> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
-         !isClosingKeyword(peek().kind)) {
-    size_t before = position();
-    items.push_back(&parseCaseItem(false, true, false));
-    if (position() == before)
-      skipToken();
-  }
+  parseCaseItems(items, [&] { return &parseCaseItem(false, true, false); });
   Token endcase = expect(TokenKind::EndCaseKeyword);
   return make<CaseGenerateSyntax>(SyntaxKind::CaseGenerate, attrs, keyword,
                                   open, &cond, close, list(items), endcase);
@@ -1160,13 +1117,10 @@ MemberSyntax &Parser::parseGenerateBlock(AttrList attrs,
 MemberSyntax &Parser::parseGenvarDeclaration(AttrList attrs) {
   Token keyword = consume();
   SmallVector<TokenOrSyntax, 4> names;
-  while (true) {
-    names.push_back(&make<IdentifierNameSyntax>(SyntaxKind::IdentifierName,
-                                                expect(TokenKind::Identifier)));
-    if (!peek(TokenKind::Comma))
-      break;
-    names.push_back(consume());
-  }
+  parseCommaSeparated(names, [&] {
+    return &make<IdentifierNameSyntax>(SyntaxKind::IdentifierName,
+                                       expect(TokenKind::Identifier));
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<GenvarDeclarationSyntax>(
       SyntaxKind::GenvarDeclaration, attrs, keyword,
@@ -1311,18 +1265,15 @@ MemberSyntax &Parser::parseDPI(AttrList attrs) {
 MemberSyntax &Parser::parseImportExport(AttrList attrs, SyntaxKind kind) {
   Token keyword = consume();
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
+  parseCommaSeparated(items, [&] {
     Token package =
         peek(TokenKind::Star) ? consume() : expect(TokenKind::Identifier);
     Token colons = expect(TokenKind::DoubleColon);
     Token item =
         peek(TokenKind::Star) ? consume() : expect(TokenKind::Identifier);
-    items.push_back(&make<PackageImportItemSyntax>(
-        SyntaxKind::PackageImportItem, package, colons, item));
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+    return &make<PackageImportItemSyntax>(SyntaxKind::PackageImportItem,
+                                          package, colons, item);
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<PackageImportDeclarationSyntax>(
       kind, attrs, keyword, sepList<PackageImportItemSyntax>(items), semi);
@@ -1348,18 +1299,15 @@ MemberSyntax &Parser::parseTimeUnits(AttrList attrs) {
 MemberSyntax &Parser::parseDefParam(AttrList attrs) {
   Token keyword = consume();
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
+  parseCommaSeparated(items, [&] {
     NameSyntax &name = parseName();
     EqualsValueClauseSyntax *setter = nullptr;
     Token equals = expect(TokenKind::Equals);
     setter = &make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
                                             equals, &parseMinTypMax());
-    items.push_back(&make<DefParamAssignmentSyntax>(
-        SyntaxKind::DefParamAssignment, &name, setter));
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+    return &make<DefParamAssignmentSyntax>(SyntaxKind::DefParamAssignment,
+                                           &name, setter);
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<DefParamSyntax>(SyntaxKind::DefParam, attrs, keyword,
                               sepList<DefParamAssignmentSyntax>(items), semi);
@@ -1373,7 +1321,7 @@ MemberSyntax &Parser::parseSpecparam(AttrList attrs) {
   auto &type =
       make<ImplicitTypeSyntax>(SyntaxKind::ImplicitType, signing, list(dims));
   SmallVector<TokenOrSyntax, 4> items;
-  while (true) {
+  parseCommaSeparated(items, [&] {
     Token name = expect(TokenKind::Identifier);
     Token equals = expect(TokenKind::Equals);
     Token open, comma, close;
@@ -1390,13 +1338,10 @@ MemberSyntax &Parser::parseSpecparam(AttrList attrs) {
     } else {
       value1 = &parseMinTypMax();
     }
-    items.push_back(&make<SpecparamDeclaratorSyntax>(
-        SyntaxKind::SpecparamDeclarator, name, equals, open, value1, comma,
-        value2, close));
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+    return &make<SpecparamDeclaratorSyntax>(SyntaxKind::SpecparamDeclarator,
+                                            name, equals, open, value1, comma,
+                                            value2, close);
+  });
   Token semi = expect(TokenKind::Semicolon);
   return make<SpecparamDeclarationSyntax>(
       SyntaxKind::SpecparamDeclaration, attrs, keyword, &type,
@@ -1613,12 +1558,7 @@ MemberSyntax &Parser::parseBind(AttrList attrs) {
   if (peek(TokenKind::Colon)) {
     Token colon = consume();
     SmallVector<TokenOrSyntax, 4> names;
-    while (true) {
-      names.push_back(&parseName());
-      if (!peek(TokenKind::Comma))
-        break;
-      names.push_back(consume());
-    }
+    parseCommaSeparated(names, [&] { return &parseName(); });
     targets = &make<BindTargetListSyntax>(SyntaxKind::BindTargetList, colon,
                                           sepList<NameSyntax>(names));
   }

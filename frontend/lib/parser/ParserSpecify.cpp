@@ -70,7 +70,7 @@ MemberSyntax *Parser::parseSpecifyItem(AttrList attrs) {
     Token name = consume();
     Token open = expect(TokenKind::OpenParenthesis);
     SmallVector<TokenOrSyntax, 8> args;
-    while (true) {
+    parseCommaSeparated(args, [&] {
       TimingCheckArgSyntax *arg;
       if (peek(TokenKind::Comma) || peek(TokenKind::CloseParenthesis)) {
         arg = &make<EmptyTimingCheckArgSyntax>(SyntaxKind::EmptyTimingCheckArg);
@@ -106,11 +106,8 @@ MemberSyntax *Parser::parseSpecifyItem(AttrList attrs) {
           arg = &make<ExpressionTimingCheckArgSyntax>(
               SyntaxKind::ExpressionTimingCheckArg, &expr);
       }
-      args.push_back(arg);
-      if (!peek(TokenKind::Comma))
-        break;
-      args.push_back(consume());
-    }
+      return arg;
+    });
     Token close = expect(TokenKind::CloseParenthesis);
     Token semi = expect(TokenKind::Semicolon);
     return &make<SystemTimingCheckSyntax>(
@@ -124,12 +121,7 @@ MemberSyntax *Parser::parseSpecifyItem(AttrList attrs) {
 
 PathDeclarationSyntax &Parser::parsePathDeclaration() {
   auto parseTerminals = [&](SmallVectorImpl<TokenOrSyntax> &names) {
-    while (true) {
-      names.push_back(&parseName());
-      if (!peek(TokenKind::Comma))
-        break;
-      names.push_back(consume());
-    }
+    parseCommaSeparated(names, [&] { return &parseName(); });
   };
   auto isPolarity = [&]() {
     return (peek(TokenKind::Plus) || peek(TokenKind::Minus)) &&
@@ -181,12 +173,7 @@ PathDeclarationSyntax &Parser::parsePathDeclaration() {
   Token delayOpen, delayClose;
   if (peek(TokenKind::OpenParenthesis)) {
     delayOpen = consume();
-    while (true) {
-      delays.push_back(&parseMinTypMax());
-      if (!peek(TokenKind::Comma))
-        break;
-      delays.push_back(consume());
-    }
+    parseCommaSeparated(delays, [&] { return &parseMinTypMax(); });
     delayClose = expect(TokenKind::CloseParenthesis);
   } else {
     delays.push_back(&parsePrimary());

@@ -211,12 +211,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
     Token keyword = consume();
     Token open = expect(TokenKind::OpenParenthesis);
     SmallVector<TokenOrSyntax, 4> names;
-    while (true) {
-      names.push_back(&parseName());
-      if (!peek(TokenKind::Comma))
-        break;
-      names.push_back(consume());
-    }
+    parseCommaSeparated(names, [&] { return &parseName(); });
     Token close = expect(TokenKind::CloseParenthesis);
     return make<WaitOrderStatementSyntax>(
         SyntaxKind::WaitOrderStatement, label, attrs, keyword, open,
@@ -272,16 +267,12 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   case TokenKind::RandCaseKeyword: {
     Token keyword = consume();
     SmallVector<RandCaseItemSyntax *, 8> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
-           !isClosingKeyword(peek().kind)) {
-      size_t before = position();
+    parseCaseItems(items, [&] {
       ExpressionSyntax &weight = parseExpr();
       Token colon = expect(TokenKind::Colon);
-      items.push_back(&make<RandCaseItemSyntax>(
-          SyntaxKind::RandCaseItem, &weight, colon, &parseStatementImpl()));
-      if (position() == before)
-        skipToken();
-    }
+      return &make<RandCaseItemSyntax>(SyntaxKind::RandCaseItem, &weight, colon,
+                                       &parseStatementImpl());
+    });
     Token endcase = expect(TokenKind::EndCaseKeyword);
     return make<RandCaseStatementSyntax>(SyntaxKind::RandCaseStatement, label,
                                          attrs, keyword, list(items), endcase);
@@ -461,13 +452,8 @@ StatementSyntax &Parser::parseCase(NamedLabelSyntax *label, AttrList attrs) {
   bool patterns = matchesOrInside.kind == TokenKind::MatchesKeyword;
   bool inside = matchesOrInside.kind == TokenKind::InsideKeyword;
   SmallVector<CaseItemSyntax *, 16> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
-         !isClosingKeyword(peek().kind)) {
-    size_t before = position();
-    items.push_back(&parseCaseItem(patterns, false, inside));
-    if (position() == before)
-      skipToken();
-  }
+  parseCaseItems(items,
+                 [&] { return &parseCaseItem(patterns, false, inside); });
   Token endcase = expect(TokenKind::EndCaseKeyword);
   return make<CaseStatementSyntax>(SyntaxKind::CaseStatement, label, attrs,
                                    unique, keyword, open, &expr, close,
@@ -501,12 +487,8 @@ CaseItemSyntax &Parser::parseCaseItem(bool patterns, bool inGenerate,
                                        &parseStatementImpl());
   }
   SmallVector<TokenOrSyntax, 4> exprs;
-  while (true) {
-    exprs.push_back(inside ? &parseValueRange() : &parseExpr());
-    if (!peek(TokenKind::Comma))
-      break;
-    exprs.push_back(consume());
-  }
+  parseCommaSeparated(
+      exprs, [&] { return inside ? &parseValueRange() : &parseExpr(); });
   Token colon = expect(TokenKind::Colon);
   return make<StandardCaseItemSyntax>(SyntaxKind::StandardCaseItem,
                                       sepList<ExpressionSyntax>(exprs), colon,
@@ -865,25 +847,16 @@ RsProdSyntax &Parser::parseRsProd() {
     ExpressionSyntax &expr = parseExpr();
     Token close = expect(TokenKind::CloseParenthesis);
     SmallVector<RsCaseItemSyntax *, 4> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
-           !isClosingKeyword(peek().kind)) {
-      size_t before = position();
+    parseCaseItems(items, [&] {
       SmallVector<TokenOrSyntax, 4> exprs;
-      while (true) {
-        exprs.push_back(&parseExpr());
-        if (!peek(TokenKind::Comma))
-          break;
-        exprs.push_back(consume());
-      }
+      parseCommaSeparated(exprs, [&] { return &parseExpr(); });
       Token colon = expect(TokenKind::Colon);
       RsProdItemSyntax &item = parseRsProdItem();
       Token semi = expect(TokenKind::Semicolon);
-      items.push_back(&make<RsCaseItemSyntax>(SyntaxKind::RsCaseItem,
-                                              sepList<ExpressionSyntax>(exprs),
-                                              colon, &item, semi));
-      if (position() == before)
-        skipToken();
-    }
+      return &make<RsCaseItemSyntax>(SyntaxKind::RsCaseItem,
+                                     sepList<ExpressionSyntax>(exprs), colon,
+                                     &item, semi);
+    });
     Token endcase = expect(TokenKind::EndCaseKeyword);
     return make<RsCaseSyntax>(SyntaxKind::RsCase, keyword, open, &expr, close,
                               list(items), endcase);

@@ -230,13 +230,7 @@ DataTypeSyntax &Parser::parseEnum() {
     base = &parseDataType(true);
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<TokenOrSyntax, 16> items;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
-         !isClosingKeyword(peek().kind)) {
-    items.push_back(&parseDeclarator());
-    if (!peek(TokenKind::Comma))
-      break;
-    items.push_back(consume());
-  }
+  parseCommaSeparatedInBraces(items, [&] { return &parseDeclarator(); });
   Token close = expect(TokenKind::CloseBrace);
   SmallVector<VariableDimensionSyntax *, 4> dims;
   parseDimensions(dims);

@@ -73,7 +73,7 @@ MemberSyntax &Parser::parseClockingDeclaration(AttrList attrs) {
                peek(TokenKind::InoutKeyword)) {
       ClockingDirectionSyntax &dir = parseDirection();
       SmallVector<TokenOrSyntax, 4> decls;
-      while (true) {
+      parseCommaSeparated(decls, [&] {
         Token declName = expect(TokenKind::Identifier);
         EqualsValueClauseSyntax *value = nullptr;
         if (peek(TokenKind::Equals)) {
@@ -81,12 +81,9 @@ MemberSyntax &Parser::parseClockingDeclaration(AttrList attrs) {
           value = &make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
                                                  equals, &parseExpr());
         }
-        decls.push_back(&make<ClockingDeclAssignSyntax>(
-            SyntaxKind::ClockingDeclAssign, declName, value));
-        if (!peek(TokenKind::Comma))
-          break;
-        decls.push_back(consume());
-      }
+        return &make<ClockingDeclAssignSyntax>(SyntaxKind::ClockingDeclAssign,
+                                               declName, value);
+      });
       Token itemSemi = expect(TokenKind::Semicolon);
       items.push_back(&make<ClockingItemSyntax>(
           SyntaxKind::ClockingItem, itemAttrs, &dir,
@@ -238,13 +235,10 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
   if (peek(TokenKind::CrossKeyword)) {
     Token keyword = consume();
     SmallVector<TokenOrSyntax, 4> items;
-    while (true) {
-      items.push_back(&make<IdentifierNameSyntax>(
-          SyntaxKind::IdentifierName, expect(TokenKind::Identifier)));
-      if (!peek(TokenKind::Comma))
-        break;
-      items.push_back(consume());
-    }
+    parseCommaSeparated(items, [&] {
+      return &make<IdentifierNameSyntax>(SyntaxKind::IdentifierName,
+                                         expect(TokenKind::Identifier));
+    });
     CoverageIffClauseSyntax *iff = parseIff();
     SmallVector<MemberSyntax *, 8> members;
     Token open, close, emptySemi;
@@ -298,12 +292,7 @@ CoverageBinInitializerSyntax &Parser::parseBinInitializer() {
       SmallVector<TokenOrSyntax, 4> ranges;
       while (true) {
         SmallVector<TokenOrSyntax, 4> items;
-        while (true) {
-          items.push_back(&parseValueRange());
-          if (!peek(TokenKind::Comma))
-            break;
-          items.push_back(consume());
-        }
+        parseCommaSeparated(items, [&] { return &parseValueRange(); });
         TransRepeatRangeSyntax *repeat = nullptr;
         if (peek(TokenKind::OpenBracket)) {
           Token bracket = consume();

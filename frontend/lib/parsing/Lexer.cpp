@@ -201,6 +201,19 @@ Token Lexer::lexToken(LexerMode mode, KeywordVersion keywords) {
     ptr += length;
     return create(kind);
   };
+  // After two equal angle brackets: a shift by two or three of them, each
+  // with an optional `=`.
+  auto shift = [&](TokenKind twice, TokenKind twiceEqual, TokenKind thrice,
+                   TokenKind thriceEqual) {
+    if (ptr[2] == ptr[0]) {
+      if (ptr[3] == '=')
+        return multi(thriceEqual, 4);
+      return multi(thrice, 3);
+    }
+    if (ptr[2] == '=')
+      return multi(twiceEqual, 3);
+    return multi(twice, 2);
+  };
 
   switch (c) {
   case '\0':
@@ -350,30 +363,17 @@ Token Lexer::lexToken(LexerMode mode, KeywordVersion keywords) {
       return multi(TokenKind::LessThanEquals, 2);
     if (ptr[1] == '-' && ptr[2] == '>')
       return multi(TokenKind::LessThanMinusArrow, 3);
-    if (ptr[1] == '<') {
-      if (ptr[2] == '<') {
-        if (ptr[3] == '=')
-          return multi(TokenKind::TripleLeftShiftEqual, 4);
-        return multi(TokenKind::TripleLeftShift, 3);
-      }
-      if (ptr[2] == '=')
-        return multi(TokenKind::LeftShiftEqual, 3);
-      return multi(TokenKind::LeftShift, 2);
-    }
+    if (ptr[1] == '<')
+      return shift(TokenKind::LeftShift, TokenKind::LeftShiftEqual,
+                   TokenKind::TripleLeftShift, TokenKind::TripleLeftShiftEqual);
     return single(TokenKind::LessThan);
   case '>':
     if (ptr[1] == '=')
       return multi(TokenKind::GreaterThanEquals, 2);
-    if (ptr[1] == '>') {
-      if (ptr[2] == '>') {
-        if (ptr[3] == '=')
-          return multi(TokenKind::TripleRightShiftEqual, 4);
-        return multi(TokenKind::TripleRightShift, 3);
-      }
-      if (ptr[2] == '=')
-        return multi(TokenKind::RightShiftEqual, 3);
-      return multi(TokenKind::RightShift, 2);
-    }
+    if (ptr[1] == '>')
+      return shift(TokenKind::RightShift, TokenKind::RightShiftEqual,
+                   TokenKind::TripleRightShift,
+                   TokenKind::TripleRightShiftEqual);
     return single(TokenKind::GreaterThan);
   case '|':
     if (ptr[1] == '|')

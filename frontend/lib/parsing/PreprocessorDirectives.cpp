@@ -316,25 +316,26 @@ private:
   }
 
   std::optional<bool> parseOr(int depth) {
-    auto left = parseAnd(depth);
-    while (left && peekKind() == TokenKind::DoubleOr) {
-      index++;
-      auto right = parseAnd(depth);
-      if (!right)
-        return std::nullopt;
-      left = *left || *right;
-    }
-    return left;
+    return parseChain(depth, TokenKind::DoubleOr, &ConditionParser::parseAnd);
   }
 
   std::optional<bool> parseAnd(int depth) {
-    auto left = parseUnary(depth);
-    while (left && peekKind() == TokenKind::DoubleAnd) {
+    return parseChain(depth, TokenKind::DoubleAnd,
+                      &ConditionParser::parseUnary);
+  }
+
+  /// Operands read by `parseOperand` and joined by `op`, which is `||` or
+  /// `&&`; every operand is read even when the value is already decided.
+  std::optional<bool>
+  parseChain(int depth, TokenKind op,
+             std::optional<bool> (ConditionParser::*parseOperand)(int)) {
+    auto left = (this->*parseOperand)(depth);
+    while (left && peekKind() == op) {
       index++;
-      auto right = parseUnary(depth);
+      auto right = (this->*parseOperand)(depth);
       if (!right)
         return std::nullopt;
-      left = *left && *right;
+      left = op == TokenKind::DoubleOr ? *left || *right : *left && *right;
     }
     return left;
   }

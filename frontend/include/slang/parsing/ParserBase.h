@@ -85,6 +85,48 @@ protected:
   }
   void skipToken();
 
+  /// `parseCommaSeparated` for a list between braces: the list may be empty
+  /// and ends before `}`, the end of the input or a keyword that closes an
+  /// enclosing construct.
+  template <typename TParseItem>
+  void parseCommaSeparatedInBraces(SmallVectorImpl<TokenOrSyntax> &items,
+                                   TParseItem parseItem) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
+      items.push_back(parseItem());
+      if (!peek(TokenKind::Comma))
+        break;
+      items.push_back(consume());
+    }
+  }
+
+  /// Parses the items of a case-like construct with `parseItem` up to
+  /// `endcase` or a keyword that closes an enclosing construct; an item that
+  /// consumed nothing is stepped over so that every round makes progress.
+  template <typename TItem, typename TParseItem>
+  void parseCaseItems(SmallVectorImpl<TItem *> &items, TParseItem parseItem) {
+    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
+      size_t before = position();
+      items.push_back(parseItem());
+      if (position() == before)
+        skipToken();
+    }
+  }
+
+  /// Parses one item with `parseItem`, then another after each comma,
+  /// appending the items and the commas between them to `items`.
+  template <typename TParseItem>
+  void parseCommaSeparated(SmallVectorImpl<TokenOrSyntax> &items,
+                           TParseItem parseItem) {
+    while (true) {
+      items.push_back(parseItem());
+      if (!peek(TokenKind::Comma))
+        break;
+      items.push_back(consume());
+    }
+  }
+
   template <typename T, typename... Args> T &make(Args &&...args) {
     return *alloc.emplace<T>(std::forward<Args>(args)...);
   }
