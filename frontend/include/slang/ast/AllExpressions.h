@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 
@@ -19,7 +20,8 @@
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
-  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
+  x(Conversion, ConversionExpression) x(Call, CallExpression)                  \
+  x(Assignment, AssignmentExpression)                                          \
   x(EmptyArgument, EmptyArgumentExpression)
 // clang-format on
 

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <span>
 
+namespace slang::syntax {
+class SyntaxNode;
+} // namespace slang::syntax
+
 namespace slang::ast {
 
 class FormalArgumentSymbol;
@@ -61,15 +65,23 @@ public:
         defaultLifetime(defaultLifetime), declaredReturnType(*this) {}
 
   const Type &getReturnType() const { return declaredReturnType.getType(); }
-  const Statement *getBody() const { return body; }
+  /// The body statement, bound from the syntax on first use; null for
+  /// imported subroutines.
+  const Statement *getBody() const;
   void setBody(const Statement &statement) { body = &statement; }
 
   bool isVirtual() const { return hasFlag(flags, MethodFlags::Virtual); }
 
+  /// Builds a function or task from its declaration and adds it to
+  /// `scope`: declarations, DPI imports and their prototypes.
+  static SubroutineSymbol &fromSyntax(Compilation &compilation,
+                                      const syntax::SyntaxNode &syntax,
+                                      Scope &scope);
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Subroutine; }
 
 private:
-  const Statement *body = nullptr;
+  mutable const Statement *body = nullptr;
 };
 
 /// An `extern` or `pure virtual` method declaration; its members are its

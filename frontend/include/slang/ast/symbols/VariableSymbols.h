@@ -76,8 +76,11 @@ public:
       : VariableSymbol(SymbolKind::FormalArgument, name, location, lifetime),
         direction(direction) {}
 
-  /// The default value used when a call leaves the argument out.
-  const Expression *getDefaultValue() const { return defaultValue; }
+  /// The default value used when a call leaves the argument out: the
+  /// declaration's initializer unless one was set.
+  const Expression *getDefaultValue() const {
+    return defaultValue ? defaultValue : getInitializer();
+  }
   void setDefaultValue(const Expression &expr) { defaultValue = &expr; }
 
   static bool isKind(SymbolKind kind) {
