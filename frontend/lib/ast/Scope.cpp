@@ -91,10 +91,18 @@ const Symbol *Scope::find(std::string_view name) const {
 }
 
 std::optional<TimeScale> Scope::getTimeScale() const {
-  // A scope without a time scale of its own inherits its parent's.
-  for (const Scope *scope = this; scope; scope = scope->getParent()) {
+  // A scope without a time scale of its own inherits the one of the scope
+  // it is declared in; an instance body the one of its definition.
+  for (const Scope *scope = this; scope;) {
     if (scope->timeScale)
       return scope->timeScale;
+    if (auto *body = scope->asSymbol().as_if<InstanceBodySymbol>()) {
+      if (body->getDefinition().timeScale)
+        return body->getDefinition().timeScale;
+      scope = &body->getDefinition().declaringScope;
+      continue;
+    }
+    scope = scope->getParent();
   }
   return std::nullopt;
 }

@@ -55,12 +55,32 @@ Diagnostic &Diagnostics::add(DiagCode code, SourceRange range) {
 }
 
 void Diagnostics::sort(const SourceManager &sourceManager) {
-  std::stable_sort(begin(), end(),
-                   [&](const Diagnostic &left, const Diagnostic &right) {
-                     return sourceManager.isBeforeInCompilationUnit(
-                         sourceManager.getFileLocation(left.location),
-                         sourceManager.getFileLocation(right.location));
-                   });
+  // Each diagnostic's position as its include chain from the outermost
+  // file in, so that the comparison is a total order; the original order
+  // breaks ties.
+  using Key = std::vector<std::pair<uint64_t, size_t>>;
+  std::vector<std::pair<Key, size_t>> keys;
+  keys.reserve(size());
+  for (size_t i = 0; i < size(); i++) {
+    SourceLocation location =
+        sourceManager.getFileLocation((*this)[i].location);
+    Key key{{sourceManager.getSortKey(location.buffer()), location.offset()}};
+    for (SourceLocation include :
+         sourceManager.getIncludeStack(location.buffer())) {
+      SourceLocation at = sourceManager.getFileLocation(include);
+      key.emplace_back(sourceManager.getSortKey(at.buffer()), at.offset());
+    }
+    std::reverse(key.begin(), key.end());
+    keys.emplace_back(std::move(key), i);
+  }
+  std::sort(keys.begin(), keys.end());
+
+  llvm::SmallVector<Diagnostic, 2> sorted;
+  sorted.reserve(size());
+  for (auto &entry : keys)
+    sorted.push_back(std::move((*this)[entry.second]));
+  for (size_t i = 0; i < sorted.size(); i++)
+    (*this)[i] = std::move(sorted[i]);
 }
 
 } // namespace slang

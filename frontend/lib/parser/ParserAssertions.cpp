@@ -377,7 +377,8 @@ PropertyExprSyntax &Parser::parsePropertyPrimary() {
     ExpressionSyntax &expr = parseExpr();
     Token close = expect(TokenKind::CloseParenthesis);
     SmallVector<PropertyCaseItemSyntax *, 4> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       SmallVector<TokenOrSyntax, 4> exprs;
       if (peek(TokenKind::DefaultKeyword)) {

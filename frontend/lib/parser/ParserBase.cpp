@@ -8,26 +8,28 @@ ParserBase::ParserBase(Preprocessor &preprocessor, BumpAllocator &alloc,
                        uint32_t maxDepth)
     : alloc(alloc), preprocessor(preprocessor), maxDepth(maxDepth) {}
 
-void ParserBase::fill(size_t count) {
-  while (window.size() < count) {
+Token ParserBase::peekSlow(size_t offset) {
+  while (window.size() <= head + offset) {
     // The end-of-file token repeats so that lookahead past it is harmless.
-    if (!window.empty() && window.back().kind == TokenKind::EndOfFile) {
+    if (!window.empty() && window.back().kind == TokenKind::EndOfFile)
       window.push_back(window.back());
-      continue;
-    }
-    window.push_back(preprocessor.next());
+    else
+      window.push_back(preprocessor.next());
   }
+  return window[head + offset];
 }
 
-Token ParserBase::peek(size_t offset) {
-  fill(offset + 1);
-  return window[offset];
+void ParserBase::popFront() {
+  if (++head == window.size()) {
+    window.clear();
+    head = 0;
+  }
 }
 
 Token ParserBase::consume() {
   Token token = peek();
   if (token.kind != TokenKind::EndOfFile)
-    window.pop_front();
+    popFront();
   if (!skipped.empty()) {
     llvm::SmallVector<Trivia, 8> trivia;
     trivia.push_back(Trivia(TriviaKind::SkippedTokens, copy(skipped)));
@@ -36,16 +38,33 @@ Token ParserBase::consume() {
     skipped.clear();
   }
   lastConsumed = token;
-  recovering = false;
+  // After an error the parser stays quiet until it reaches the end of the
+  // statement or item that held it: one mistake, one diagnostic.
+  if (recovering && endsItem(token.kind))
+    recovering = false;
   ++tokensTaken;
   return token;
+}
+
+void ParserBase::skipBrokenItem() {
+  skipToken();
+  while (!peek(TokenKind::EndOfFile)) {
+    TokenKind kind = peek().kind;
+    if (kind == TokenKind::Semicolon) {
+      skipToken();
+      return;
+    }
+    if (isKeyword(kind) || endsItem(kind))
+      return;
+    skipToken();
+  }
 }
 
 void ParserBase::skipToken() {
   Token token = peek();
   if (token.kind == TokenKind::EndOfFile)
     return;
-  window.pop_front();
+  popFront();
   skipped.push_back(token);
   ++tokensTaken;
 }
@@ -61,9 +80,48 @@ bool ParserBase::splitStarCloseParen(size_t offset) {
              token.location());
   Token close(alloc, TokenKind::CloseParenthesis, {}, raw.substr(1),
               token.location() + 1);
-  window[offset] = star;
-  window.insert(window.begin() + offset + 1, close);
+  window[head + offset] = star;
+  window.insert(window.begin() + ptrdiff_t(head + offset + 1), close);
   return true;
+}
+
+bool ParserBase::endsItem(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::Semicolon:
+  case TokenKind::CloseBrace:
+  case TokenKind::EndKeyword:
+  case TokenKind::EndCaseKeyword:
+  case TokenKind::JoinKeyword:
+  case TokenKind::JoinAnyKeyword:
+  case TokenKind::JoinNoneKeyword:
+    return true;
+  default:
+    return isClosingKeyword(kind);
+  }
+}
+
+bool ParserBase::isClosingKeyword(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::EndModuleKeyword:
+  case TokenKind::EndInterfaceKeyword:
+  case TokenKind::EndProgramKeyword:
+  case TokenKind::EndPackageKeyword:
+  case TokenKind::EndClassKeyword:
+  case TokenKind::EndFunctionKeyword:
+  case TokenKind::EndTaskKeyword:
+  case TokenKind::EndGenerateKeyword:
+  case TokenKind::EndPrimitiveKeyword:
+  case TokenKind::EndConfigKeyword:
+  case TokenKind::EndCheckerKeyword:
+  case TokenKind::EndGroupKeyword:
+  case TokenKind::EndClockingKeyword:
+  case TokenKind::EndSpecifyKeyword:
+  case TokenKind::EndPropertyKeyword:
+  case TokenKind::EndSequenceKeyword:
+    return true;
+  default:
+    return false;
+  }
 }
 
 Token ParserBase::consumeIf(TokenKind kind) {

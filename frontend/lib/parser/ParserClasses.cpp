@@ -69,7 +69,7 @@ MemberSyntax &Parser::parseClass(AttrList attrs) {
     implements = &parseNameList(consume());
   Token semi = expect(TokenKind::Semicolon);
   SmallVector<MemberSyntax *, 32> members;
-  while (!peek(TokenKind::EndClassKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndOfFile) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     AttrList memberAttrs = parseAttributes();
     if (MemberSyntax *member = parseClassMember(memberAttrs)) {
@@ -189,7 +189,8 @@ MemberSyntax &Parser::parseConstraint(AttrList attrs,
 ConstraintBlockSyntax &Parser::parseConstraintBlock() {
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<ConstraintItemSyntax *, 8> items;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseConstraintItem());
     if (position() == before)

@@ -174,12 +174,38 @@ bool isBinaryExpressionOperator(TokenKind kind) {
   return getBinaryOp(kind).has_value();
 }
 
-bool isAssignmentOperator(TokenKind kind) {
-  auto op = getBinaryOp(kind);
-  return op && op->precedence == AssignmentPrecedence;
+bool isAssignmentOperatorKind(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::AssignmentExpression:
+  case SyntaxKind::AddAssignmentExpression:
+  case SyntaxKind::SubtractAssignmentExpression:
+  case SyntaxKind::MultiplyAssignmentExpression:
+  case SyntaxKind::DivideAssignmentExpression:
+  case SyntaxKind::ModAssignmentExpression:
+  case SyntaxKind::AndAssignmentExpression:
+  case SyntaxKind::OrAssignmentExpression:
+  case SyntaxKind::XorAssignmentExpression:
+  case SyntaxKind::LogicalLeftShiftAssignmentExpression:
+  case SyntaxKind::LogicalRightShiftAssignmentExpression:
+  case SyntaxKind::ArithmeticLeftShiftAssignmentExpression:
+  case SyntaxKind::ArithmeticRightShiftAssignmentExpression:
+    return true;
+  default:
+    return false;
+  }
 }
 
 ExpressionSyntax &Parser::parseExpression() { return parseExpr(); }
+
+ExpressionSyntax &Parser::parseAssignment() {
+  ExpressionSyntax &expr = parseExpr();
+  if (expr.kind != SyntaxKind::AssignmentExpression) {
+    if (Diagnostic *diag =
+            addDiag(diag::ExpectedToken, locationAfterPrevious()))
+      *diag << "=";
+  }
+  return expr;
+}
 
 ExpressionSyntax &Parser::parseExpr(int minPrecedence) {
   DepthGuard guard(*this);
@@ -207,7 +233,8 @@ ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
       Token dist = consume();
       Token open = expect(TokenKind::OpenBrace);
       SmallVector<TokenOrSyntax, 8> items;
-      while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+      while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+             !isClosingKeyword(peek().kind)) {
         ExpressionSyntax &range = parseValueRange();
         DistWeightSyntax *weight = nullptr;
         if (peek(TokenKind::ColonEquals) || peek(TokenKind::ColonSlash)) {
@@ -597,7 +624,8 @@ ExpressionSyntax &Parser::parseConcatenation() {
       slice = &parseTypeOrExpression();
     Token innerOpen = expect(TokenKind::OpenBrace);
     SmallVector<TokenOrSyntax, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       ExpressionSyntax &expr = parseExpr();
       StreamExpressionWithRangeSyntax *withRange = nullptr;
       if (peek(TokenKind::WithKeyword)) {
@@ -674,7 +702,8 @@ AssignmentPatternSyntax &Parser::parseAssignmentPattern() {
   if (peek(TokenKind::OpenBrace)) {
     Token innerOpen = consume();
     SmallVector<TokenOrSyntax, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       items.push_back(&parseExpr());
       if (!peek(TokenKind::Comma))
         break;
@@ -827,6 +856,21 @@ ArgumentSyntax &Parser::parseArgument() {
     return make<NamedArgumentSyntax>(SyntaxKind::NamedArgument, dot, name, open,
                                      expr, close);
   }
+  if (peek(TokenKind::At)) {
+    // A clocking event passed on: $past(a, 1, en, @(posedge clk)).
+    TimingControlSyntax *event = parseTimingControl();
+    if (peek(TokenKind::Comma) || peek(TokenKind::CloseParenthesis))
+      return make<OrderedArgumentSyntax>(SyntaxKind::OrderedArgument, event);
+    PropertyExprSyntax &prop = parsePropertyExpr();
+    SyntaxNode *clocked;
+    if (auto *seq = prop.as_if<SequenceExprSyntax>())
+      clocked = &make<ClockingSequenceExprSyntax>(
+          SyntaxKind::ClockingSequenceExpr, event, seq);
+    else
+      clocked = &make<ClockingPropertyExprSyntax>(
+          SyntaxKind::ClockingPropertyExpr, event, &prop);
+    return make<OrderedArgumentSyntax>(SyntaxKind::OrderedArgument, clocked);
+  }
   if (inAssertion) {
     PropertyExprSyntax &prop = parsePropertyExpr();
     if (auto *simple = prop.as_if<SimpleSequenceExprSyntax>();
@@ -888,7 +932,8 @@ ExpressionSyntax &Parser::parseValueRange() {
 RangeListSyntax &Parser::parseRangeList() {
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<TokenOrSyntax, 8> items;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     items.push_back(&parseValueRange());
     if (!peek(TokenKind::Comma))
       break;

@@ -203,7 +203,9 @@ CompilationUnitSyntax &Parser::parseCompilationUnit() {
 
 void Parser::parseMemberList(SyntaxKind parentKind, TokenKind endKind,
                              SmallVectorImpl<MemberSyntax *> &members) {
-  while (!peek(endKind) && !peek(TokenKind::EndOfFile)) {
+  bool nested = parentKind != SyntaxKind::CompilationUnit;
+  while (!peek(endKind) && !peek(TokenKind::EndOfFile) &&
+         !(nested && isClosingKeyword(peek().kind))) {
     size_t before = position();
     if (MemberSyntax *member = parseMember(parentKind)) {
       members.push_back(member);
@@ -212,7 +214,7 @@ void Parser::parseMemberList(SyntaxKind parentKind, TokenKind endKind,
     } else {
       addDiag(diag::ExpectedMember, peek().location());
     }
-    skipToken();
+    skipBrokenItem();
   }
 }
 
@@ -569,7 +571,8 @@ PortListSyntax *Parser::parsePortList() {
   size_t offset = 0;
   while (peek(TokenKind::OpenParenthesisStar, offset)) {
     while (!peek(TokenKind::StarCloseParenthesis, offset) &&
-           !peek(TokenKind::EndOfFile, offset))
+           !peek(TokenKind::EndOfFile, offset) &&
+           !peek(TokenKind::Semicolon, offset))
       ++offset;
     ++offset;
   }
@@ -747,6 +750,9 @@ MemberSyntax &Parser::parsePortDeclaration(AttrList attrs) {
 MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
   Token token = peek();
   if (token.kind == TokenKind::Identifier) {
+    // A user-defined primitive with a drive strength: udp (weak0, weak1) u(..).
+    if (peek(TokenKind::OpenParenthesis, 1) && isStrengthKeyword(peek(2).kind))
+      return &parsePrimitiveInstantiation(attrs);
     if (peek(TokenKind::Hash, 1) && !peek(TokenKind::OpenParenthesis, 2))
       return &parseHierarchyInstantiation(attrs);
     size_t next = skipTypeTokens(0);
@@ -756,7 +762,7 @@ MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
         int level = 0;
         for (;; ++after) {
           TokenKind kind = peek(after).kind;
-          if (kind == TokenKind::EndOfFile)
+          if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
             break;
           if (kind == TokenKind::OpenBracket)
             ++level;
@@ -768,15 +774,18 @@ MemberSyntax *Parser::parseDataOrInstance(AttrList attrs) {
       }
       if (peek(TokenKind::OpenParenthesis, after))
         return &parseHierarchyInstantiation(attrs);
-    } else if (peek(TokenKind::OpenParenthesis, 1)) {
+    } else if (peek(TokenKind::OpenParenthesis, 1) ||
+               peek(TokenKind::Hash, 1)) {
       return &parseHierarchyInstantiation(attrs);
     } else if (!peek(TokenKind::DoubleColon, 1) && !peek(TokenKind::Dot, 1)) {
       return nullptr;
     }
   }
   SmallVector<Token, 4> modifiers;
+  // `rand` declares a free variable of a checker.
   while (peek(TokenKind::ConstKeyword) || peek(TokenKind::VarKeyword) ||
-         peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword))
+         peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword) ||
+         peek(TokenKind::RandKeyword))
     modifiers.push_back(consume());
   if (modifiers.empty() && !isStartOfDataType() && !isImplicitTypeStart())
     return nullptr;
@@ -927,7 +936,7 @@ MemberSyntax &Parser::parseContinuousAssign(AttrList attrs) {
   TimingControlSyntax *delay = parseDelay3();
   SmallVector<TokenOrSyntax, 4> assignments;
   while (true) {
-    assignments.push_back(&parseExpr());
+    assignments.push_back(&parseAssignment());
     if (!peek(TokenKind::Comma))
       break;
     assignments.push_back(consume());
@@ -1122,7 +1131,8 @@ MemberSyntax &Parser::parseCaseGenerate(AttrList attrs) {
   ExpressionSyntax &cond = parseExpr();
   Token close = expect(TokenKind::CloseParenthesis);
   SmallVector<CaseItemSyntax *, 8> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseCaseItem(false, true, false));
     if (position() == before)
@@ -1229,7 +1239,8 @@ MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
                           ? TokenKind::EndFunctionKeyword
                           : TokenKind::EndTaskKeyword;
   SmallVector<SyntaxNode *, 16> items;
-  while (!peek(endKind) && !peek(TokenKind::EndOfFile)) {
+  // The end keyword of an enclosing construct ends the body too.
+  while (!peek(TokenKind::EndOfFile) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     if (isDirection(peek().kind) ||
         (peek(TokenKind::ConstKeyword) && peek(TokenKind::RefKeyword, 1)))
@@ -1238,11 +1249,6 @@ MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
       items.push_back(&parseBlockItem());
     if (position() == before)
       skipToken();
-    // A misplaced end keyword of an enclosing construct ends the body.
-    if (peek(TokenKind::EndModuleKeyword) || peek(TokenKind::EndClassKeyword) ||
-        peek(TokenKind::EndPackageKeyword) ||
-        peek(TokenKind::EndInterfaceKeyword))
-      break;
   }
   Token end = expect(endKind);
   return make<FunctionDeclarationSyntax>(kind, attrs, &proto, semi, list(items),

@@ -7,7 +7,7 @@ namespace slang::parsing {
 MemberSyntax &Parser::parseSpecify(AttrList attrs) {
   Token keyword = consume();
   SmallVector<MemberSyntax *, 16> items;
-  while (!peek(TokenKind::EndSpecifyKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndOfFile) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     AttrList itemAttrs = parseAttributes();
     if (MemberSyntax *item = parseSpecifyItem(itemAttrs))

@@ -4,7 +4,7 @@
 
 namespace slang::parsing {
 
-bool isAssignmentOperator(TokenKind kind);
+bool isAssignmentOperatorKind(SyntaxKind kind);
 
 StatementSyntax &Parser::parseStatement() { return parseStatementImpl(); }
 
@@ -64,11 +64,11 @@ SyntaxNode &Parser::parseBlockItem() {
 
 void Parser::parseBlockItems(TokenKind, SmallVectorImpl<SyntaxNode *> &items,
                              bool) {
-  while (!isEndOfBlock(peek().kind)) {
+  while (!isEndOfBlock(peek().kind) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseBlockItem());
     if (position() == before)
-      skipToken();
+      skipBrokenItem();
   }
 }
 
@@ -122,7 +122,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
       int level = 0;
       for (;; ++close) {
         TokenKind kind = peek(close).kind;
-        if (kind == TokenKind::EndOfFile)
+        if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
           break;
         if (kind == TokenKind::OpenParenthesis)
           ++level;
@@ -242,7 +242,7 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   case TokenKind::AssignKeyword:
   case TokenKind::ForceKeyword: {
     Token keyword = consume();
-    ExpressionSyntax &expr = parseExpr();
+    ExpressionSyntax &expr = parseAssignment();
     Token semi = expect(TokenKind::Semicolon);
     return make<ProceduralAssignStatementSyntax>(
         token.kind == TokenKind::AssignKeyword
@@ -273,7 +273,8 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   case TokenKind::RandCaseKeyword: {
     Token keyword = consume();
     SmallVector<RandCaseItemSyntax *, 8> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       ExpressionSyntax &weight = parseExpr();
       Token colon = expect(TokenKind::Colon);
@@ -313,9 +314,37 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
                                       missingToken(TokenKind::Semicolon));
   }
   ExpressionSyntax &expr = parseLvalueStatementExpression();
+  if (!isStatementExpression(expr))
+    addDiag(diag::InvalidExpressionStatement,
+            expr.getFirstToken() ? expr.getFirstToken().location()
+                                 : token.location());
   Token semi = expect(TokenKind::Semicolon);
   return make<ExpressionStatementSyntax>(SyntaxKind::ExpressionStatement, label,
                                          attrs, &expr, semi);
+}
+
+bool Parser::isStatementExpression(const ExpressionSyntax &expr) {
+  // Assignments, increments and calls; a call without arguments is a name.
+  if (isAssignmentOperatorKind(expr.kind) ||
+      (NameSyntax::isKind(expr.kind) && expr.kind != SyntaxKind::ClassName))
+    return true;
+  switch (expr.kind) {
+  case SyntaxKind::NonblockingAssignmentExpression:
+  case SyntaxKind::UnaryPreincrementExpression:
+  case SyntaxKind::UnaryPredecrementExpression:
+  case SyntaxKind::PostincrementExpression:
+  case SyntaxKind::PostdecrementExpression:
+  case SyntaxKind::InvocationExpression:
+  case SyntaxKind::ArrayOrRandomizeMethodExpression:
+  case SyntaxKind::NewClassExpression:
+  case SyntaxKind::MemberAccessExpression:
+    return true;
+  case SyntaxKind::CastExpression:
+    // void'(f()) discards a function's result.
+    return expr.as<CastExpressionSyntax>().left->kind == SyntaxKind::VoidType;
+  default:
+    return false;
+  }
 }
 
 ExpressionSyntax &Parser::parseLvalueStatementExpression() {
@@ -409,7 +438,8 @@ StatementSyntax &Parser::parseCase(NamedLabelSyntax *label, AttrList attrs) {
   bool patterns = matchesOrInside.kind == TokenKind::MatchesKeyword;
   bool inside = matchesOrInside.kind == TokenKind::InsideKeyword;
   SmallVector<CaseItemSyntax *, 16> items;
-  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseCaseItem(patterns, false, inside));
     if (position() == before)
@@ -487,7 +517,8 @@ PatternSyntax &Parser::parsePattern() {
   case TokenKind::ApostropheOpenBrace: {
     Token open = consume();
     SmallVector<TokenOrSyntax, 4> members;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       if (peek(TokenKind::Identifier) && peek(TokenKind::Colon, 1)) {
         Token name = consume();
         Token colon = consume();
@@ -518,16 +549,24 @@ StatementSyntax &Parser::parseForLoop(NamedLabelSyntax *label, AttrList attrs) {
   Token keyword = consume();
   Token open = expect(TokenKind::OpenParenthesis);
   SmallVector<TokenOrSyntax, 4> inits;
+  bool declaring = false;
   while (!peek(TokenKind::Semicolon) && !peek(TokenKind::EndOfFile)) {
-    if (peek(TokenKind::VarKeyword) ||
-        (isStartOfDataType() &&
-         (!peek(TokenKind::Identifier) || scanDeclaration(0)))) {
+    // After `int i = 0`, a following `j = 1` declares j with the same type.
+    if (declaring && peek(TokenKind::Identifier) &&
+        peek(TokenKind::Equals, 1)) {
+      inits.push_back(&make<ForVariableDeclarationSyntax>(
+          SyntaxKind::ForVariableDeclaration, Token(), nullptr,
+          &parseDeclarator()));
+    } else if (peek(TokenKind::VarKeyword) ||
+               (isStartOfDataType() &&
+                (!peek(TokenKind::Identifier) || scanDeclaration(0)))) {
       Token var = consumeIf(TokenKind::VarKeyword);
       DataTypeSyntax *type = nullptr;
       if (!(var && peek(TokenKind::Identifier) && peek(TokenKind::Equals, 1)))
         type = &parseDataType(var.valid());
       inits.push_back(&make<ForVariableDeclarationSyntax>(
           SyntaxKind::ForVariableDeclaration, var, type, &parseDeclarator()));
+      declaring = true;
     } else {
       inits.push_back(&parseExpr());
     }
@@ -562,7 +601,7 @@ ForeachLoopListSyntax &Parser::parseForeachLoopList() {
     int level = 0;
     for (size_t i = 0;; ++i) {
       TokenKind kind = peek(i).kind;
-      if (kind == TokenKind::EndOfFile)
+      if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
         return true;
       if (kind == TokenKind::OpenBracket)
         ++level;
@@ -758,7 +797,8 @@ RsProdSyntax &Parser::parseRsProd() {
   case TokenKind::OpenBrace: {
     Token open = consume();
     SmallVector<SyntaxNode *, 8> items;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       items.push_back(&parseBlockItem());
       if (position() == before)
@@ -797,7 +837,8 @@ RsProdSyntax &Parser::parseRsProd() {
     ExpressionSyntax &expr = parseExpr();
     Token close = expect(TokenKind::CloseParenthesis);
     SmallVector<RsCaseItemSyntax *, 4> items;
-    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::EndCaseKeyword) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       SmallVector<TokenOrSyntax, 4> exprs;
       while (true) {

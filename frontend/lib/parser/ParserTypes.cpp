@@ -197,7 +197,8 @@ DataTypeSyntax &Parser::parseStructUnion() {
     signing = consume();
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<StructUnionMemberSyntax *, 8> members;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     AttrList attrs = parseAttributes();
     Token rand;
     if (peek(TokenKind::RandKeyword) || peek(TokenKind::RandCKeyword))
@@ -225,7 +226,8 @@ DataTypeSyntax &Parser::parseEnum() {
     base = &parseDataType(true);
   Token open = expect(TokenKind::OpenBrace);
   SmallVector<TokenOrSyntax, 16> items;
-  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+         !isClosingKeyword(peek().kind)) {
     items.push_back(&parseDeclarator());
     if (!peek(TokenKind::Comma))
       break;
@@ -270,7 +272,7 @@ size_t Parser::skipTypeTokens(size_t offset) {
     int level = 0;
     for (size_t i = at;; ++i) {
       TokenKind kind = peek(i).kind;
-      if (kind == TokenKind::EndOfFile)
+      if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
         return i;
       if (kind == open)
         ++level;

@@ -59,7 +59,7 @@ MemberSyntax &Parser::parseClockingDeclaration(AttrList attrs) {
     return make<ClockingDirectionSyntax>(SyntaxKind::ClockingDirection, input,
                                          inputSkew, output, outputSkew);
   };
-  while (!peek(TokenKind::EndClockingKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndOfFile) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     AttrList itemAttrs = parseAttributes();
     if (peek(TokenKind::DefaultKeyword)) {
@@ -123,7 +123,7 @@ MemberSyntax &Parser::parseCovergroup(AttrList attrs) {
   }
   Token semi = expect(TokenKind::Semicolon);
   SmallVector<MemberSyntax *, 16> members;
-  while (!peek(TokenKind::EndGroupKeyword) && !peek(TokenKind::EndOfFile)) {
+  while (!peek(TokenKind::EndOfFile) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     AttrList memberAttrs = parseAttributes();
     if (MemberSyntax *member = parseCoverageMember(memberAttrs))
@@ -157,7 +157,8 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
       return;
     }
     open = consume();
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile)) {
+    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
+           !isClosingKeyword(peek().kind)) {
       size_t before = position();
       AttrList binAttrs = parseAttributes();
       Token wildcard = consumeIf(TokenKind::WildcardKeyword);

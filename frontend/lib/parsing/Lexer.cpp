@@ -75,6 +75,7 @@ Token Lexer::lex(LexerMode mode, KeywordVersion keywords) {
   tokenStart = ptr;
   if (mode != LexerMode::Normal && (atEnd() || isNewline(*ptr))) {
     pendingBase.reset();
+    inStringify = false;
     return create(TokenKind::EndOfDirective);
   }
 
@@ -107,6 +108,9 @@ void Lexer::lexTrivia(LexerMode mode) {
                                 std::string_view(start, size_t(ptr - start)));
       break;
     case '/':
+      // Inside `"...`" of a macro body, slashes are text of the string.
+      if (inStringify && mode == LexerMode::Directive)
+        return;
       if (ptr[1] == '/') {
         lexLineComment();
         triviaBuffer.emplace_back(TriviaKind::LineComment,
@@ -534,7 +538,8 @@ Token Lexer::lexNumber() {
   }
 
   if (!hasFraction && ptr - tokenStart == 1 && tokenStart[0] == '1' &&
-      std::string_view(ptr, 4) == "step" && !isIdentifierChar(ptr[4])) {
+      ptr[0] == 's' && ptr[1] == 't' && ptr[2] == 'e' && ptr[3] == 'p' &&
+      !isIdentifierChar(ptr[4])) {
     ptr += 4;
     return create(TokenKind::OneStep);
   }
@@ -732,6 +737,21 @@ Token Lexer::lexVectorDigits(LiteralBase base, bool isSigned) {
                stripUnderscores(alloc, text), std::nullopt, flags);
 }
 
+Token Lexer::asVectorDigits(BumpAllocator &alloc, Diagnostics &diagnostics,
+                            Token token, NumericTokenFlags base) {
+  std::string_view text = token.rawText();
+  for (char c : text) {
+    if (!isValidDigit(base.base(), c)) {
+      diagnostics.add(diag::InvalidDigit, token.location())
+          << c << baseName(base.base());
+      break;
+    }
+  }
+  return Token(alloc, TokenKind::IntegerLiteral, token.trivia(), text,
+               token.location(), stripUnderscores(alloc, text), std::nullopt,
+               base);
+}
+
 Token Lexer::lexString() {
   ptr++;
   bool hasEscapes = false;
@@ -891,9 +911,11 @@ Token Lexer::lexDirectiveChar() {
   if (next == '"') {
     if (sv2023 && ptr[2] == '"' && ptr[3] == '"') {
       ptr += 4;
+      inStringify = !inStringify;
       return create(TokenKind::MacroTripleQuote);
     }
     ptr += 2;
+    inStringify = !inStringify;
     return create(TokenKind::MacroQuote);
   }
   if (next == '`') {

@@ -2,6 +2,8 @@
 
 #include "slang/parsing/LexerFacts.h"
 
+#include "llvm/ADT/StringMap.h"
+
 #include <iterator>
 
 namespace slang::parsing {
@@ -47,10 +49,15 @@ constexpr DirectiveName directiveNames[] = {
 } // namespace
 
 DirectiveKind getDirectiveKind(std::string_view name) {
-  for (const DirectiveName &entry : directiveNames)
-    if (entry.name == name)
-      return entry.kind;
-  return DirectiveKind::Unknown;
+  // Every macro usage asks, so the names are hashed once.
+  static const llvm::StringMap<DirectiveKind> table = [] {
+    llvm::StringMap<DirectiveKind> result;
+    for (const DirectiveName &entry : directiveNames)
+      result[entry.name] = entry.kind;
+    return result;
+  }();
+  auto it = table.find(name);
+  return it == table.end() ? DirectiveKind::Unknown : it->second;
 }
 
 bool isConditionalDirective(DirectiveKind kind) {

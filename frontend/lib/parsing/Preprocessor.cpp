@@ -134,7 +134,6 @@ void Preprocessor::pushSource(SourceBuffer buffer) {
   source->buffer = buffer;
   source->branchDepth = branches.size();
   sources.push_back(std::move(source));
-  finished = false;
 }
 
 void Preprocessor::pushSource(std::string_view text, std::string_view name) {
@@ -194,6 +193,8 @@ Token Preprocessor::attachPending(Token token) {
 
 void Preprocessor::addTokenTrivia(TriviaKind kind,
                                   std::span<const Token> tokens) {
+  if (tokens.empty())
+    return;
   // The text before the first token is not part of what is wrapped up, so
   // that it stays when a printer leaves the wrapped tokens out.
   std::span<Token> copy = alloc.copySpan<Token>(tokens);
@@ -249,9 +250,21 @@ Token Preprocessor::next() {
     case TokenKind::EndOfFile:
       if (handleEndOfFile(token))
         continue;
-      finished = true;
       return attachPending(token);
+    case TokenKind::Identifier:
+    case TokenKind::IntegerLiteral:
+      // Digits a macro supplied after an integer base were lexed without
+      // knowing the base.
+      if (fromQueue && lastBase && token.trivia().empty() &&
+          !token.numericFlags().isSigned() &&
+          !(token.kind == TokenKind::IntegerLiteral &&
+            token.numericFlags().base() != LiteralBase::Decimal))
+        token = Lexer::asVectorDigits(alloc, diagnostics, token, *lastBase);
+      [[fallthrough]];
     default:
+      lastBase.reset();
+      if (token.kind == TokenKind::IntegerBase)
+        lastBase = token.numericFlags();
       return attachPending(token);
     }
   }

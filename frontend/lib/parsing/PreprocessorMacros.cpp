@@ -11,6 +11,8 @@
 #include "slang/text/SourceManager.h"
 #include "slang/util/BumpAllocator.h"
 
+#include "llvm/ADT/STLExtras.h"
+
 namespace slang::parsing {
 
 void Preprocessor::handleMacroUsage(Token usage) {
@@ -30,7 +32,7 @@ void Preprocessor::handleMacroUsage(Token usage) {
   }
   MacroDef def = it->second;
 
-  std::vector<TokenList> args;
+  llvm::SmallVector<TokenList, 4> args;
   TokenList consumed{usage};
   if (def.isFunctionLike && !collectArgs([&] { return fetch(); },
                                          [&](Token token) { pushBack(token); },
@@ -57,7 +59,8 @@ void Preprocessor::handleMacroUsage(Token usage) {
 
 bool Preprocessor::collectArgs(llvm::function_ref<Token()> nextToken,
                                llvm::function_ref<void(Token)> putBack,
-                               Token usage, std::vector<TokenList> &args,
+                               Token usage,
+                               llvm::SmallVectorImpl<TokenList> &args,
                                TokenList *consumed) {
   Token token = nextToken();
   if (token.kind != TokenKind::OpenParenthesis) {
@@ -148,6 +151,15 @@ bool Preprocessor::pasteInto(TokenList &out, Token right) {
   Token left = out.back();
   std::string text(left.rawText());
   text += right.rawText();
+  size_t cost = 1 + text.size() / 8;
+  if (cost >= expansionBudget) {
+    if (expansionBudget > 0)
+      diagnostics.add(diag::MacroExpansionTooLarge, left.location())
+          << options.maxExpansionTokens;
+    expansionBudget = 0;
+    return false;
+  }
+  expansionBudget -= cost;
   std::string_view copy = alloc.copyString(text);
 
   Diagnostics scratch;
@@ -224,7 +236,7 @@ Token Preprocessor::stringify(std::span<const Token> body, size_t &index,
       text += "\\\"";
       continue;
     }
-    if (token.kind == TokenKind::Identifier) {
+    if (isIdentifierLike(token)) {
       size_t formal = 0;
       for (; formal < def.formals.size(); formal++)
         if (def.formals[formal].name == token.valueText())
@@ -248,6 +260,19 @@ Token Preprocessor::stringify(std::span<const Token> body, size_t &index,
   index = i;
   text += triple ? "\"\"\"" : "\"";
 
+  // Built text counts against the expansion limit too, a token per eight
+  // bytes, so that nested stringification cannot grow without bound.
+  size_t cost = 1 + text.size() / 8;
+  if (cost >= expansionBudget) {
+    if (expansionBudget > 0)
+      diagnostics.add(diag::MacroExpansionTooLarge, quoteLoc)
+          << options.maxExpansionTokens;
+    expansionBudget = 0;
+    text = triple ? "\"\"\"\"\"\"" : "\"\"";
+  } else {
+    expansionBudget -= cost;
+  }
+
   std::string_view raw = alloc.copyString(text);
   size_t quoteLength = triple ? 3 : 1;
   std::string_view contents =
@@ -266,13 +291,13 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
         << options.maxMacroDepth;
     return false;
   }
-  if (activeExpansions.contains(def.name)) {
+  if (llvm::is_contained(activeExpansions, def.name)) {
     diagnostics.add(diag::RecursiveMacro, usage.range()) << def.name;
     return false;
   }
 
   // Bind the actual arguments, expanded on their own, to the formals.
-  std::vector<TokenList> actuals(def.formals.size());
+  llvm::SmallVector<TokenList, 4> actuals(def.formals.size());
   if (def.isFunctionLike) {
     size_t given = args.size();
     if (def.formals.empty() && given == 1 && args[0].empty())
@@ -284,11 +309,13 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
     }
     for (size_t i = 0; i < def.formals.size(); i++) {
       std::span<const Token> actual;
-      if (i < given && !args[i].empty())
+      bool isDefault = false;
+      if (i < given && !args[i].empty()) {
         actual = args[i];
-      else if (def.formals[i].hasDefault)
+      } else if (def.formals[i].hasDefault) {
         actual = def.formals[i].defaultValue;
-      else if (i >= given) {
+        isDefault = true;
+      } else if (i >= given) {
         diagnostics.add(diag::NotEnoughMacroArgs, usage.range())
             << def.name << def.formals.size() << given;
         return false;
@@ -298,7 +325,14 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
         needsExpansion |= token.kind == TokenKind::MacroUsage ||
                           token.kind == TokenKind::Directive;
       if (needsExpansion) {
-        if (!expandTokens(actual, actuals[i], depth + 1))
+        // A default value belongs to the definition, so using the macro
+        // there is recursion.
+        if (isDefault)
+          activeExpansions.push_back(def.name);
+        bool expanded = expandTokens(actual, actuals[i], depth + 1);
+        if (isDefault)
+          activeExpansions.pop_back();
+        if (!expanded)
           return false;
       } else {
         actuals[i].assign(actual.begin(), actual.end());
@@ -313,14 +347,68 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
 
   TokenList substituted;
   bool pastePending = false;
+  // The spacing before a formal whose argument is empty moves on to the
+  // next token, so that the expanded text keeps the body's layout.
+  std::span<const Trivia> carriedTrivia;
+  bool overBudget = false;
   auto append = [&](Token token) {
+    // Substituted tokens count against the limit as well: arguments can
+    // double in size at every level of nesting.
+    if (expansionBudget <= 1) {
+      if (!overBudget && expansionBudget == 1)
+        diagnostics.add(diag::MacroExpansionTooLarge, usage.location())
+            << options.maxExpansionTokens;
+      expansionBudget = 0;
+      overBudget = true;
+      return;
+    }
+    expansionBudget--;
     if (pastePending) {
       pastePending = false;
       if (pasteInto(substituted, token))
         return;
       token = token.withTrivia(alloc, {});
     }
+    if (!carriedTrivia.empty()) {
+      llvm::SmallVector<Trivia, 4> joined(carriedTrivia.begin(),
+                                          carriedTrivia.end());
+      joined.append(token.trivia().begin(), token.trivia().end());
+      token = token.withTrivia(alloc, alloc.copySpan<Trivia>(joined));
+      carriedTrivia = {};
+    }
     substituted.push_back(token);
+  };
+
+  auto substituteFormal = [&](Token token) {
+    size_t formal = 0;
+    for (; formal < def.formals.size(); formal++)
+      if (def.formals[formal].name == token.valueText())
+        break;
+    if (formal == def.formals.size())
+      return false;
+    const TokenList &actual = actuals[formal];
+    if (actual.empty()) {
+      if (!pastePending)
+        carriedTrivia = token.trivia();
+      pastePending = false;
+      return true;
+    }
+    SourceLocation formalLoc =
+        relocate(token, bodyStart, expansionStart).location();
+    SourceLocation argStart = actual.front().location();
+    SourceLocation argLoc = sourceManager.createExpansionLoc(
+        argStart,
+        SourceRange(formalLoc, formalLoc + ptrdiff_t(token.rawText().size())),
+        true);
+    for (size_t j = 0; j < actual.size(); j++) {
+      Token piece = actual[j];
+      SourceLocation location = piece.location().buffer() == argStart.buffer()
+                                    ? argLoc + (piece.location() - argStart)
+                                    : argLoc;
+      append(piece.clone(alloc, j == 0 ? token.trivia() : piece.trivia(),
+                         piece.rawText(), location));
+    }
+    return true;
   };
 
   for (size_t i = 0; i < def.body.size(); i++) {
@@ -336,44 +424,19 @@ bool Preprocessor::expandMacro(const MacroDef &def, Token usage,
       append(stringify(def.body, i, def, actuals, token, quoteLoc));
       continue;
     }
-    case TokenKind::Identifier: {
-      size_t formal = 0;
-      for (; formal < def.formals.size(); formal++)
-        if (def.formals[formal].name == token.valueText())
-          break;
-      if (formal == def.formals.size())
-        break;
-      const TokenList &actual = actuals[formal];
-      if (actual.empty()) {
-        pastePending = false;
-        continue;
-      }
-      SourceLocation formalLoc =
-          relocate(token, bodyStart, expansionStart).location();
-      SourceLocation argStart = actual.front().location();
-      SourceLocation argLoc = sourceManager.createExpansionLoc(
-          argStart,
-          SourceRange(formalLoc, formalLoc + ptrdiff_t(token.rawText().size())),
-          true);
-      for (size_t j = 0; j < actual.size(); j++) {
-        Token piece = actual[j];
-        SourceLocation location = piece.location().buffer() == argStart.buffer()
-                                      ? argLoc + (piece.location() - argStart)
-                                      : argLoc;
-        append(piece.clone(alloc, j == 0 ? token.trivia() : piece.trivia(),
-                           piece.rawText(), location));
-      }
-      continue;
-    }
     default:
+      if (isIdentifierLike(token) && substituteFormal(token))
+        continue;
       break;
     }
     append(relocate(token, bodyStart, expansionStart));
   }
 
-  activeExpansions.insert(def.name);
+  if (overBudget)
+    return false;
+  activeExpansions.push_back(def.name);
   bool result = expandTokens(substituted, out, depth + 1);
-  activeExpansions.erase(def.name);
+  activeExpansions.pop_back();
   return result;
 }
 
@@ -404,7 +467,7 @@ bool Preprocessor::expandTokens(std::span<const Token> input, TokenList &out,
       continue;
     }
     MacroDef def = it->second;
-    std::vector<TokenList> args;
+    llvm::SmallVector<TokenList, 4> args;
     if (def.isFunctionLike) {
       TokenList consumed;
       bool pastEnd = false;

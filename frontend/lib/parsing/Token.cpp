@@ -77,29 +77,42 @@ std::string_view timeUnitToSuffix(TimeUnit unit) {
   return "s";
 }
 
-Token::Info *Token::makeInfo(BumpAllocator &alloc,
-                             std::span<const Trivia> trivia,
-                             std::string_view rawText,
-                             SourceLocation location) {
-  Info *info = alloc.emplace<Info>();
-  info->trivia = trivia;
-  info->rawText = rawText;
-  info->location = location;
-  return info;
+void Token::fillInfo(Info &info, std::span<const Trivia> trivia,
+                     std::string_view rawText, SourceLocation location) {
+  info.triviaData = trivia.data();
+  info.triviaCount = static_cast<uint32_t>(trivia.size());
+  info.rawData = rawText.data();
+  info.rawLength = static_cast<uint32_t>(rawText.size());
+  info.location = location;
+}
+
+Token::ValueInfo *Token::makeValueInfo(BumpAllocator &alloc,
+                                       std::span<const Trivia> trivia,
+                                       std::string_view rawText,
+                                       SourceLocation location) {
+  ValueInfo *details = alloc.emplace<ValueInfo>();
+  fillInfo(*details, trivia, rawText, location);
+  details->valueText = rawText;
+  details->integer = 0;
+  details->hasInteger = false;
+  return details;
 }
 
 Token::Token(BumpAllocator &alloc, TokenKind kind,
              std::span<const Trivia> trivia, std::string_view rawText,
              SourceLocation location)
-    : kind(kind), info(makeInfo(alloc, trivia, rawText, location)) {}
+    : kind(kind) {
+  Info *details = alloc.emplace<Info>();
+  fillInfo(*details, trivia, rawText, location);
+  info = details;
+}
 
 Token::Token(BumpAllocator &alloc, TokenKind kind,
              std::span<const Trivia> trivia, std::string_view rawText,
              SourceLocation location, std::string_view valueText)
-    : kind(kind) {
-  Info *details = makeInfo(alloc, trivia, rawText, location);
+    : kind(kind), flags(ValueFlag) {
+  ValueInfo *details = makeValueInfo(alloc, trivia, rawText, location);
   details->valueText = valueText;
-  details->hasValueText = true;
   info = details;
 }
 
@@ -107,10 +120,9 @@ Token::Token(BumpAllocator &alloc, TokenKind kind,
              std::span<const Trivia> trivia, std::string_view rawText,
              SourceLocation location, std::string_view valueText,
              std::optional<uint64_t> value, NumericTokenFlags flags)
-    : kind(kind) {
-  Info *details = makeInfo(alloc, trivia, rawText, location);
+    : kind(kind), flags(ValueFlag) {
+  ValueInfo *details = makeValueInfo(alloc, trivia, rawText, location);
   details->valueText = valueText;
-  details->hasValueText = true;
   details->numFlags = flags;
   if (value) {
     details->integer = *value;
@@ -122,8 +134,8 @@ Token::Token(BumpAllocator &alloc, TokenKind kind,
 Token::Token(BumpAllocator &alloc, TokenKind kind,
              std::span<const Trivia> trivia, std::string_view rawText,
              SourceLocation location, double value, NumericTokenFlags flags)
-    : kind(kind) {
-  Info *details = makeInfo(alloc, trivia, rawText, location);
+    : kind(kind), flags(ValueFlag) {
+  ValueInfo *details = makeValueInfo(alloc, trivia, rawText, location);
   details->real = value;
   details->numFlags = flags;
   info = details;
@@ -131,17 +143,20 @@ Token::Token(BumpAllocator &alloc, TokenKind kind,
 
 Token Token::createMissing(BumpAllocator &alloc, TokenKind kind,
                            SourceLocation location) {
-  return Token(kind, MissingFlag, makeInfo(alloc, {}, {}, location));
+  Info *details = alloc.emplace<Info>();
+  fillInfo(*details, {}, {}, location);
+  return Token(kind, MissingFlag, details);
 }
 
 std::string_view Token::rawText() const {
-  return info ? info->rawText : std::string_view();
+  return info ? std::string_view(info->rawData, info->rawLength)
+              : std::string_view();
 }
 
 std::string_view Token::valueText() const {
-  if (!info)
-    return {};
-  return info->hasValueText ? info->valueText : info->rawText;
+  if (const ValueInfo *value = valueInfo())
+    return value->valueText;
+  return rawText();
 }
 
 SourceLocation Token::location() const {
@@ -154,24 +169,28 @@ SourceRange Token::range() const {
 }
 
 std::span<const Trivia> Token::trivia() const {
-  return info ? info->trivia : std::span<const Trivia>();
+  return info ? std::span<const Trivia>(info->triviaData, info->triviaCount)
+              : std::span<const Trivia>();
 }
 
 std::optional<uint64_t> Token::intValue() const {
-  if (!info || !info->hasInteger)
+  const ValueInfo *value = valueInfo();
+  if (!value || !value->hasInteger)
     return std::nullopt;
-  return info->integer;
+  return value->integer;
 }
 
 double Token::realValue() const {
-  if (!info ||
+  const ValueInfo *value = valueInfo();
+  if (!value ||
       (kind != TokenKind::RealLiteral && kind != TokenKind::TimeLiteral))
     return 0.0;
-  return info->real;
+  return value->real;
 }
 
 NumericTokenFlags Token::numericFlags() const {
-  return info ? info->numFlags : NumericTokenFlags();
+  const ValueInfo *value = valueInfo();
+  return value ? value->numFlags : NumericTokenFlags();
 }
 
 bool Token::isOnNewLine() const {
@@ -191,12 +210,13 @@ bool Token::isOnNewLine() const {
 
 Token Token::clone(BumpAllocator &alloc, std::span<const Trivia> trivia,
                    std::string_view rawText, SourceLocation location) const {
+  if (const ValueInfo *value = valueInfo()) {
+    ValueInfo *details = alloc.emplace<ValueInfo>(*value);
+    fillInfo(*details, trivia, rawText, location);
+    return Token(kind, flags, details);
+  }
   Info *details = alloc.emplace<Info>();
-  if (info)
-    *details = *info;
-  details->trivia = trivia;
-  details->rawText = rawText;
-  details->location = location;
+  fillInfo(*details, trivia, rawText, location);
   return Token(kind, flags, details);
 }
 

@@ -19,7 +19,7 @@ SourceBuffer SourceManager::createBuffer(const FileData *data,
                                          const SourceLibrary *library) {
   BufferID id(static_cast<uint32_t>(bufferEntries.size()));
   bufferEntries.emplace_back(
-      FileInfo{data, includedFrom, library, nextSortKey++, {}});
+      FileInfo{data, includedFrom, library, nextSortKey++});
   return SourceBuffer{data->text(), library, id};
 }
 
@@ -198,12 +198,11 @@ SourceLocation SourceManager::createExpansionLoc(SourceLocation originalLoc,
 void SourceManager::addLineDirective(SourceLocation location, size_t lineNum,
                                      std::string_view name, uint8_t level) {
   SourceLocation fileLoc = getFileLocation(location);
-  auto *info = const_cast<FileInfo *>(getFileInfo(fileLoc.buffer()));
-  if (!info)
+  if (!getFileInfo(fileLoc.buffer()))
     return;
   size_t rawLine = getRawLineNumber(fileLoc);
   std::string fileName(name.empty() ? getFileName(fileLoc) : name);
-  info->lineDirectives.push_back(
+  lineDirectives[fileLoc.buffer().getId()].push_back(
       LineDirective{std::move(fileName), rawLine, lineNum, level});
 }
 
@@ -212,6 +211,14 @@ SourceManager::getFileInfo(BufferID buffer) const {
   if (!buffer.valid() || buffer.getId() >= bufferEntries.size())
     return nullptr;
   return std::get_if<FileInfo>(&bufferEntries[buffer.getId()]);
+}
+
+const std::vector<SourceManager::LineDirective> *
+SourceManager::getLineDirectives(BufferID buffer) const {
+  if (lineDirectives.empty())
+    return nullptr;
+  auto it = lineDirectives.find(buffer.getId());
+  return it == lineDirectives.end() ? nullptr : &it->second;
 }
 
 const SourceManager::ExpansionInfo *
@@ -280,10 +287,10 @@ static auto findLineDirective(const Directives &directives, size_t rawLine)
 
 size_t SourceManager::getLineNumber(SourceLocation location) const {
   size_t rawLine = getRawLineNumber(location);
-  const FileInfo *info = getFileInfo(getFileLocation(location).buffer());
-  if (!info || info->lineDirectives.empty())
+  auto *directives = getLineDirectives(getFileLocation(location).buffer());
+  if (!directives)
     return rawLine;
-  auto *directive = findLineDirective(info->lineDirectives, rawLine);
+  auto *directive = findLineDirective(*directives, rawLine);
   if (!directive)
     return rawLine;
   return directive->lineNum + (rawLine - directive->rawLine - 1);
@@ -294,9 +301,8 @@ std::string_view SourceManager::getFileName(SourceLocation location) const {
   const FileInfo *info = getFileInfo(fileLoc.buffer());
   if (!info)
     return {};
-  if (!info->lineDirectives.empty()) {
-    auto *directive =
-        findLineDirective(info->lineDirectives, getRawLineNumber(fileLoc));
+  if (auto *directives = getLineDirectives(fileLoc.buffer())) {
+    auto *directive = findLineDirective(*directives, getRawLineNumber(fileLoc));
     if (directive)
       return directive->name;
   }

@@ -5,6 +5,7 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/Lookup.h"
 #include "slang/syntax/SyntaxTree.h"
+#include "slang/text/SourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,293 @@ endmodule
   Design duplicate = elaborate("module m; endmodule module m; endmodule");
   EXPECT_EQ(duplicate.codes(),
             std::vector<DiagCode>{diag::DuplicateDefinition});
+}
+
+TEST(ElaborationTest, SelectsAndConcatenations) {
+  Design d = elaborate(R"(
+module top;
+  localparam logic [7:0] V = 8'hA5;
+  localparam logic [0:7] A = 8'hA5;
+  localparam B = V[0];
+  localparam R = V[7:4];
+  localparam U = V[0 +: 4];
+  localparam D = V[7 -: 2];
+  localparam AU = A[0 +: 4];
+  localparam C = {V[3:0], 4'h0};
+  localparam Rep = {2{V[1:0]}};
+  localparam Z = {V, {0{1'b1}}};
+  localparam X = V[4'bx];
+  logic [3:0] arr [2];
+  logic [3:0] elem;
+  assign elem = arr[1];
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    const char *name, *value, *type;
+  };
+  const Case cases[] = {
+      {"B", "1'd1", "logic"},        {"R", "4'd10", "logic[3:0]"},
+      {"U", "4'd5", "logic[3:0]"},   {"D", "2'd2", "logic[1:0]"},
+      {"AU", "4'd10", "logic[3:0]"}, {"C", "8'd80", "logic[7:0]"},
+      {"Rep", "4'd5", "logic[3:0]"}, {"Z", "8'd165", "logic[7:0]"},
+      {"X", "1'dx", "logic"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top().body, c.name);
+    EXPECT_EQ(param.getType().toString(), c.type);
+    const ConstantValue &value = param.getValue();
+    ASSERT_TRUE(value.isInteger());
+    EXPECT_EQ(value.integer().toString(LiteralBase::Decimal, true), c.value);
+  }
+
+  struct ErrorCase {
+    const char *body;
+    DiagCode code;
+  };
+  const ErrorCase errors[] = {
+      {"localparam logic [7:0] V = 0; localparam P = V[8];",
+       diag::IndexOutOfBounds},
+      {"localparam logic [7:0] V = 0; localparam P = V[0:7];",
+       diag::RangeSelectReversed},
+      {"localparam P = {0{1'b1}};", diag::ZeroReplicationOutsideConcatenation},
+      {"localparam real F = 1.0; localparam P = F[0];",
+       diag::BadIndexExpression},
+      {"localparam P = {1.5};", diag::BadConcatenationOperand},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    ASSERT_FALSE(e.codes().empty());
+    EXPECT_EQ(e.codes().front(), c.code);
+  }
+}
+
+TEST(ElaborationTest, Subroutines) {
+  Design d = elaborate(R"(
+module top;
+  function automatic logic [7:0] add(input logic [7:0] a, b = 8'd1,
+                                     output int count);
+  endfunction
+  function void nothing(); endfunction
+  task run(int cycles); endtask
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &add = member<SubroutineSymbol>(d.top().body, "add");
+  EXPECT_EQ(add.subroutineKind, SubroutineKind::Function);
+  EXPECT_EQ(add.defaultLifetime, VariableLifetime::Automatic);
+  EXPECT_EQ(add.getReturnType().toString(), "logic[7:0]");
+  ASSERT_EQ(add.arguments.size(), 3u);
+  struct Case {
+    const char *name;
+    ArgumentDirection direction;
+    const char *type;
+    bool hasDefault;
+  };
+  const Case cases[] = {
+      {"a", ArgumentDirection::In, "logic[7:0]", false},
+      {"b", ArgumentDirection::In, "logic[7:0]", true},
+      {"count", ArgumentDirection::Out, "int", false},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    const FormalArgumentSymbol &arg = *add.arguments[i];
+    EXPECT_EQ(arg.name, cases[i].name);
+    EXPECT_EQ(arg.direction, cases[i].direction);
+    EXPECT_EQ(arg.getType().toString(), cases[i].type);
+    EXPECT_EQ(arg.getDefaultValue() != nullptr, cases[i].hasDefault);
+  }
+  ASSERT_NE(add.returnValVar, nullptr);
+  EXPECT_EQ(add.returnValVar->name, "add");
+
+  auto &nothing = member<SubroutineSymbol>(d.top().body, "nothing");
+  EXPECT_TRUE(nothing.getReturnType().isVoid());
+  EXPECT_EQ(nothing.returnValVar, nullptr);
+  auto &run = member<SubroutineSymbol>(d.top().body, "run");
+  EXPECT_EQ(run.subroutineKind, SubroutineKind::Task);
+  ASSERT_EQ(run.arguments.size(), 1u);
+  EXPECT_EQ(run.arguments[0]->getType().toString(), "int");
+}
+
+TEST(ElaborationTest, NonAnsiPorts) {
+  Design d = elaborate(R"(
+module leaf (a, b, q, , r);
+  input a;
+  input [3:0] b;
+  output q;
+  reg q;
+  output reg [1:0] r;
+endmodule
+module top;
+  wire a, q;
+  wire [3:0] b;
+  wire [1:0] r;
+  leaf u (a, b, q, , r);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceSymbol>(d.top().body, "u");
+  auto ports = u.body.getPortList();
+  ASSERT_EQ(ports.size(), 5u);
+  EXPECT_EQ(ports[3], nullptr);
+  struct Case {
+    size_t index;
+    ArgumentDirection direction;
+    SymbolKind internalKind;
+    const char *type;
+  };
+  const Case cases[] = {
+      {0, ArgumentDirection::In, SymbolKind::Net, "logic"},
+      {1, ArgumentDirection::In, SymbolKind::Net, "logic[3:0]"},
+      {2, ArgumentDirection::Out, SymbolKind::Variable, "reg"},
+      {4, ArgumentDirection::Out, SymbolKind::Variable, "reg[1:0]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.index);
+    auto &port = ports[c.index]->as<PortSymbol>();
+    EXPECT_EQ(port.direction, c.direction);
+    ASSERT_NE(port.internalSymbol, nullptr);
+    EXPECT_EQ(port.internalSymbol->kind, c.internalKind);
+    EXPECT_EQ(port.getType().toString(), c.type);
+  }
+  EXPECT_EQ(u.getPortConnections().size(), 4u);
+
+  Design missing = elaborate("module m(a); endmodule");
+  EXPECT_EQ(missing.codes(),
+            std::vector<DiagCode>{diag::MissingPortDeclaration});
+}
+
+TEST(ElaborationTest, InterfacesAndModports) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic [7:0] data;
+  logic valid;
+  modport source (output data, output valid);
+  modport sink (input data, input .ok(valid));
+endinterface
+module consumer (bus_if.sink bus);
+endmodule
+module top;
+  bus_if bus();
+  consumer c (.bus(bus));
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &bus = member<InstanceSymbol>(d.top().body, "bus");
+  EXPECT_TRUE(bus.isInterface());
+  auto &sink = member<ModportSymbol>(bus.body, "sink");
+  std::vector<std::string> names;
+  for (const ModportPortSymbol &port :
+       sink.membersOfType<ModportPortSymbol>()) {
+    names.emplace_back(port.name);
+    EXPECT_EQ(port.direction, ArgumentDirection::In);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"data", "ok"}));
+  auto &data = *sink.find<ModportPortSymbol>("data");
+  EXPECT_EQ(data.internalSymbol, bus.body.find("data"));
+  EXPECT_EQ(data.getType().toString(), "logic[7:0]");
+  auto &ok = *sink.find<ModportPortSymbol>("ok");
+  EXPECT_EQ(ok.internalSymbol, nullptr);
+  ASSERT_NE(ok.getConnectionExpr(), nullptr);
+
+  auto &c = member<InstanceSymbol>(d.top().body, "c");
+  auto &port = c.body.getPortList()[0]->as<InterfacePortSymbol>();
+  EXPECT_EQ(port.modport, "sink");
+  EXPECT_EQ(port.interfaceDef, &bus.getDefinition());
+  auto connections = c.getPortConnections();
+  ASSERT_EQ(connections.size(), 1u);
+  EXPECT_EQ(connections[0]->getIfaceConn().first, &bus);
+  EXPECT_EQ(port.getConnection().first, &bus);
+
+  Design bad =
+      elaborate("interface i; logic a; modport m (input b); endinterface "
+                "module top; i x(); endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UnknownModportMember});
+}
+
+TEST(ElaborationTest, GatePrimitives) {
+  Design d = elaborate(R"(
+module top;
+  wire a, b, y, z, n;
+  and g1 (y, a, b);
+  buf g2 (z, n, a);
+  pullup (a);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &g1 = member<PrimitiveInstanceSymbol>(d.top().body, "g1");
+  EXPECT_EQ(g1.primitiveType.primitiveKind, PrimitiveKind::NInput);
+  auto terminals = g1.getPortConnections();
+  ASSERT_EQ(terminals.size(), 3u);
+  EXPECT_EQ(terminals[0]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(terminals[1]->kind, ExpressionKind::NamedValue);
+  auto &g2 = member<PrimitiveInstanceSymbol>(d.top().body, "g2");
+  auto outputs = g2.getPortConnections();
+  ASSERT_EQ(outputs.size(), 3u);
+  EXPECT_EQ(outputs[0]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(outputs[1]->kind, ExpressionKind::Assignment);
+  EXPECT_EQ(outputs[2]->kind, ExpressionKind::NamedValue);
+
+  struct Case {
+    const char *gate;
+    DiagCode code;
+  };
+  const Case cases[] = {
+      {"and g (a);", diag::WrongNumberOfTerminalsAtLeast},
+      {"bufif0 g (a, b);", diag::WrongNumberOfTerminals},
+      {"pullup g (a, b);", diag::WrongNumberOfTerminals},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.gate);
+    Design e = elaborate("module top; wire a, b; " + std::string(c.gate) +
+                         " endmodule");
+    EXPECT_EQ(e.codes(), std::vector<DiagCode>{c.code});
+  }
+}
+
+TEST(ElaborationTest, CaseGenerateAndTimeUnits) {
+  Design d = elaborate(R"(
+module top #(parameter int MODE = 2);
+  timeunit 1ns / 10ps;
+  case (MODE)
+    0, 1: begin : low logic l; end
+    2: begin : two logic t; end
+    default: begin : other logic o; end
+  endcase
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  EXPECT_TRUE(member<GenerateBlockSymbol>(body, "low").isUninstantiated);
+  EXPECT_FALSE(member<GenerateBlockSymbol>(body, "two").isUninstantiated);
+  EXPECT_TRUE(member<GenerateBlockSymbol>(body, "other").isUninstantiated);
+
+  std::optional<TimeScale> scale =
+      member<GenerateBlockSymbol>(body, "two").getTimeScale();
+  ASSERT_TRUE(scale);
+  EXPECT_EQ(scale->toString(), "1ns / 10ps");
+
+  Design coarse =
+      elaborate("module top; timeunit 1ps; timeprecision 1ns; endmodule");
+  EXPECT_EQ(coarse.codes(),
+            std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
+}
+
+TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {
+  for (const char *file : {"counter.sv", "adder_tree.sv", "traffic_light.sv"}) {
+    SCOPED_TRACE(file);
+    std::string path = std::string(ORVIX_EXAMPLES_DIR) + "/" + file;
+    SourceManager sourceManager;
+    auto tree = syntax::SyntaxTree::fromFile(path, sourceManager);
+    ASSERT_TRUE(bool(tree));
+    Compilation comp;
+    comp.addSyntaxTree(*tree);
+    Diagnostics diagnostics = comp.getAllDiagnostics();
+    for (const Diagnostic &diagnostic : diagnostics)
+      ADD_FAILURE() << toString(diagnostic.code);
+    EXPECT_FALSE(comp.getRoot().topInstances.empty());
+  }
 }
 
 } // namespace

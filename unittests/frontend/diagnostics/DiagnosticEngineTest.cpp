@@ -262,3 +262,28 @@ TEST(TextDiagnosticClientTest, RendersLocationSourceAndNotes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DiagnosticsTest, SortFollowsIncludesThenOffsets) {
+  SourceManager sm;
+  SourceBuffer top = sm.assignText("top.sv", "0123456789");
+  SourceBuffer inc =
+      sm.assignText("inc.svh", "abcdef", SourceLocation(top.id, 5));
+  SourceBuffer later = sm.assignText("later.sv", "xyz");
+  Diagnostics diagnostics;
+  diagnostics.add(diag::UnknownDirective, SourceLocation(later.id, 0)) << "a";
+  diagnostics.add(diag::UnknownDirective, SourceLocation(top.id, 8)) << "b";
+  diagnostics.add(diag::UnknownDirective, SourceLocation(inc.id, 3)) << "c";
+  diagnostics.add(diag::UnknownDirective, SourceLocation(top.id, 2)) << "d";
+  diagnostics.add(diag::UnknownDirective, SourceLocation(inc.id, 3)) << "e";
+  diagnostics.add(diag::UnknownDirective, SourceLocation::NoLocation) << "f";
+  diagnostics.sort(sm);
+  std::string order;
+  for (const Diagnostic &diagnostic : diagnostics)
+    order += std::get<std::string>(diagnostic.args[0]);
+  // Diagnostics without a location come first.
+  EXPECT_EQ(order, "fdceba");
+}
+
+} // namespace

@@ -25,6 +25,35 @@ SVInt apply(const SVInt &lhs, std::string_view op, const SVInt &rhs) {
   return SVInt();
 }
 
+// Rows are the left operand 0 1 x z, columns the right operand 0 1 x z.
+TEST(SVIntBitwiseTest, SingleBitTruthTables) {
+  const logic_t bits[] = {logic_t(0), logic_t(1), logic_t::x, logic_t::z};
+  const char *andRows[] = {"0000", "01xx", "0xxx", "0xxx"};
+  const char *orRows[] = {"01xx", "1111", "x1xx", "x1xx"};
+  const char *xorRows[] = {"01xx", "10xx", "xxxx", "xxxx"};
+  const char *equalRows[] = {"10xx", "01xx", "xxxx", "xxxx"};
+  for (int l = 0; l < 4; ++l) {
+    std::string andRow, orRow, xorRow, equalRow;
+    for (int r = 0; r < 4; ++r) {
+      andRow += (bits[l] & bits[r]).toChar();
+      orRow += (bits[l] | bits[r]).toChar();
+      xorRow += (bits[l] ^ bits[r]).toChar();
+      equalRow += (bits[l] == bits[r]).toChar();
+      EXPECT_EQ(bits[l].equivalentTo(bits[r]), l == r);
+    }
+    EXPECT_EQ(andRow, andRows[l]) << bits[l].toChar();
+    EXPECT_EQ(orRow, orRows[l]) << bits[l].toChar();
+    EXPECT_EQ(xorRow, xorRows[l]) << bits[l].toChar();
+    EXPECT_EQ(equalRow, equalRows[l]) << bits[l].toChar();
+  }
+  std::string inverted;
+  for (logic_t bit : bits)
+    inverted += (!bit).toChar();
+  EXPECT_EQ(inverted, "10xx");
+  EXPECT_TRUE(bool(logic_t(1)));
+  EXPECT_FALSE(bool(logic_t::x));
+}
+
 // Each row pairs the four bit values 0 1 x z against one column of the
 // truth table.
 TEST(SVIntBitwiseTest, FourStateTruthTables) {

@@ -140,6 +140,37 @@ TEST(SVIntDifferentialTest, ArithmeticMatchesAPInt) {
   }
 }
 
+TEST(SVIntDifferentialTest, MixedWidthsExtendByTheCommonSignedness) {
+  Generator gen(0xabcdef);
+  for (int iteration = 0; iteration < 5000; ++iteration) {
+    bitwidth_t leftBits = gen.width(), rightBits = gen.width();
+    bool leftSigned = gen.next() % 2, rightSigned = gen.next() % 2;
+    APInt a = gen.value(leftBits), b = gen.value(rightBits);
+    SVInt x = SVInt::fromAPInt(a, leftSigned);
+    SVInt y = SVInt::fromAPInt(b, rightSigned);
+
+    bool isSigned = leftSigned && rightSigned;
+    bitwidth_t width = std::max(leftBits, rightBits);
+    APInt ea = isSigned ? a.sext(width) : a.zext(width);
+    APInt eb = isSigned ? b.sext(width) : b.zext(width);
+    std::string operands = describe(a) + (leftSigned ? "s, " : "u, ") +
+                           describe(b) + (rightSigned ? "s" : "u");
+
+    EXPECT_TRUE(matches(x + y, ea + eb, isSigned)) << "+ " << operands;
+    EXPECT_TRUE(matches(x - y, ea - eb, isSigned)) << "- " << operands;
+    EXPECT_TRUE(matches(x * y, ea * eb, isSigned)) << "* " << operands;
+    EXPECT_TRUE(matches(x ^ y, ea ^ eb, isSigned)) << "^ " << operands;
+    if (!eb.isZero())
+      EXPECT_TRUE(
+          matches(x / y, isSigned ? ea.sdiv(eb) : ea.udiv(eb), isSigned))
+          << "/ " << operands;
+    EXPECT_EQ(bool(x == y), ea == eb) << "== " << operands;
+    EXPECT_EQ(bool(x < y), isSigned ? ea.slt(eb) : ea.ult(eb))
+        << "< " << operands;
+    EXPECT_EQ(x.caseEquals(y), ea == eb) << "=== " << operands;
+  }
+}
+
 TEST(SVIntDifferentialTest, PowerMatchesRepeatedMultiplication) {
   Generator gen(42);
   for (int iteration = 0; iteration < 2000; ++iteration) {

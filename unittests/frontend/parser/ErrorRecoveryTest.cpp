@@ -26,11 +26,39 @@ const BrokenCase brokenCases[] = {
     {"module m; wire a;", "1:18: expected 'endmodule'"},
     {"module m;\n  wire [3:0 a;\nendmodule", "2:12: expected ']'"},
     {"package p; int x endpackage", "1:17: expected ';'"},
+    // A missing end keyword is reported where the enclosing construct ends.
+    {"module m; initial begin x = 1; endmodule", "1:31: expected 'end'"},
+    {"module m; if (1) begin wire w; endmodule", "1:31: expected 'end'"},
+    {"module m; function f; x = 1; endmodule", "1:29: expected 'endfunction'"},
+    {"class c; task t; endclass", "1:17: expected 'endtask'"},
+    {"module m; initial case (x) 0: ; endmodule", "1:32: expected 'endcase'"},
+    {"module m; initial fork x = 1; endmodule", "1:30: expected 'join'"},
     {"class c; int x endclass", "1:15: expected ';'"},
     {"module m; initial begin end\nendmodule\nmodule n; assign x = y "
      "endmodule",
      "3:23: expected ';'"},
+    {"module m; always_comb if (a) x = 1 else x = 0; endmodule",
+     "1:35: expected ';'"},
+    {"module m; initial for (int i = 0; i < 4 i++) ; endmodule",
+     "1:40: expected ';'"},
+    {"module m(input a, output b) endmodule", "1:28: expected ';'"},
+    {"package p; typedef enum {A, B x; endpackage", "1:30: expected '}'"},
+    {"interface i; modport mp(input a; endinterface", "1:32: expected ')'"},
+    {"module m; covergroup cg; coverpoint x { bins a = {1}; endgroup "
+     "endmodule",
+     "1:54: expected '}'"},
+    {"class c; constraint k { x < 1 } endclass", "1:30: expected ';'"},
+    {"module m; initial begin x = {a, b; end endmodule", "1:34: expected '}'"},
     // Missing operands and names are reported at the token found instead.
+    {"module m; assign a = b + * c; endmodule", "1:26: expected expression"},
+    {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
+    {"module m; assign a; endmodule", "1:19: expected '='"},
+    {"module m; initial force a; endmodule", "1:26: expected '='"},
+    // Only assignments, increments and calls may stand as statements.
+    {"module m; initial a + b; endmodule",
+     "1:19: expression is not a valid statement"},
+    {"module m; initial begin x = 1; 5; end endmodule",
+     "1:32: expression is not a valid statement"},
     {"module m; assign a = ; endmodule", "1:22: expected expression"},
     {"module m; initial x = a + ; endmodule", "1:27: expected expression"},
     {"module m; wire ; endmodule", "1:15: expected identifier"},
@@ -94,8 +122,8 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
   }
 }
 
-TEST(ErrorRecoveryTest, ArbitraryBytesNeverHang) {
-  // Every prefix of a valid design must give diagnostics, not a crash.
+TEST(ErrorRecoveryTest, EveryPrefixOfADesignPrintsBack) {
+  // Cut anywhere, a design still gives a tree that holds every token.
   std::string text = "module m #(parameter W = 8) (input logic [W-1:0] a, "
                      "output b); always_ff @(posedge a[0]) begin if (a) "
                      "b <= {a, 2'b01}; end assert property (a |-> b); "

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "slang/diagnostics/DiagnosticEngine.h"
+#include "slang/syntax/SyntaxPrinter.h"
 #include "slang/syntax/SyntaxTree.h"
 #include "slang/syntax/SyntaxVisitor.h"
 #include "slang/text/SourceManager.h"
@@ -14,42 +15,14 @@ namespace parser_test {
 
 using namespace slang;
 using namespace slang::syntax;
-using slang::parsing::Trivia;
-using slang::parsing::TriviaKind;
 
-void printNode(std::string &out, const SyntaxNode &node);
-
-inline void printToken(std::string &out, Token token) {
-  for (const Trivia &trivia : token.trivia()) {
-    if (trivia.hasTokens()) {
-      for (Token inner : trivia.getTokens())
-        printToken(out, inner);
-    } else if (trivia.kind == TriviaKind::SkippedSyntax) {
-      printNode(out, *trivia.getSyntax());
-    } else {
-      out += trivia.getRawText();
-    }
-  }
-  out += token.rawText();
-}
-
-/// The text of every token under the node with its trivia, in order.
-inline void printNode(std::string &out, const SyntaxNode &node) {
-  for (size_t i = 0, e = node.getChildCount(); i < e; ++i) {
-    TokenOrSyntax child = node.getChild(i);
-    if (child.isToken()) {
-      if (child.token())
-        printToken(out, child.token());
-    } else if (const SyntaxNode *childNode = child.node()) {
-      printNode(out, *childNode);
-    }
-  }
-}
-
+/// The text of the node with all trivia, skipped tokens included.
 inline std::string print(const SyntaxNode &node) {
-  std::string out;
-  printNode(out, node);
-  return out;
+  return SyntaxPrinter()
+      .setIncludeDirectives(true)
+      .setIncludeSkipped(true)
+      .print(node)
+      .str();
 }
 
 /// One line per node: its kind, indented by depth. Lists are left out so

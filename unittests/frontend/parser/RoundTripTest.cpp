@@ -86,7 +86,7 @@ const Family families[] = {
          "nmos nm(d, s, g); tranif1 t(a, b, c); cmos c1(o, i, n, p); "
          "endmodule",
          "module m; udp u(o, a, b); (* a *) sub u1 ((* c *) .p(q)); "
-         "endmodule",
+         "udp (weak0, pull1) #(1, 2) u2(o, a, b); endmodule",
          "module m; bind top.u chk c1(.a(x)); bind sub : u1, u2 chk c2(); "
          "endmodule",
      }},
@@ -251,8 +251,10 @@ const Family families[] = {
          "expect (@(posedge clk) a ##1 b) else $error(); end endmodule",
          "module m; let max(a, b) = a > b ? a : b; let c = 1; default "
          "disable iff rst; endmodule",
-         "checker chk(logic a, event e = $global_clock); assert property "
-         "(@e a); endchecker : chk",
+         "checker chk(logic a, event e = $global_clock); rand bit r; "
+         "assert property (@e a); endchecker : chk",
+         "module m; assert property (@(posedge clk) $past(a, 2, en, "
+         "@(posedge clk)) |-> $rose(b, @(negedge clk))); endmodule",
      }},
     {"Clocking",
      {

@@ -191,6 +191,23 @@ TEST(TreeShapeTest, SequenceAndPropertyPrecedence) {
     EXPECT_EQ(dumpProperty(c.prop), c.dump) << c.prop;
 }
 
+TEST(TreeShapeTest, ForLoopDeclarationsShareTheirType) {
+  Parsed parsed("module m; initial for (int i = 0, j = 1; i < j; i++) ; "
+                "initial for (i = 0, j = 1; ; ) ; endmodule");
+  ASSERT_EQ(parsed.firstDiagnostic(), "");
+  const auto &module = parsed.unit().members[0]->as<ModuleDeclarationSyntax>();
+  auto initializers = [&](size_t index) {
+    const auto &block = module.members[index]->as<ProceduralBlockSyntax>();
+    std::string kinds;
+    for (const SyntaxNode *init :
+         block.statement->as<ForLoopStatementSyntax>().initializers)
+      kinds += std::string(toString(init->kind)) + " ";
+    return kinds;
+  };
+  EXPECT_EQ(initializers(0), "ForVariableDeclaration ForVariableDeclaration ");
+  EXPECT_EQ(initializers(1), "AssignmentExpression AssignmentExpression ");
+}
+
 TEST(TreeShapeTest, ModuleSkeleton) {
   Parsed parsed("module m #(parameter W = 4) (input logic [W-1:0] a, "
                 "output b);\n"

@@ -255,8 +255,9 @@ TEST_F(LexerTest, RealAndTimeLiterals) {
     Token token = lexOne(c.text);
     EXPECT_EQ(token.kind, c.kind) << c.text;
     EXPECT_DOUBLE_EQ(token.realValue(), c.value) << c.text;
-    if (c.kind == TokenKind::TimeLiteral)
+    if (c.kind == TokenKind::TimeLiteral) {
       EXPECT_EQ(token.numericFlags().unit(), c.unit) << c.text;
+    }
   }
   // A unit followed by more letters is not a unit.
   LexResult result = lexAll("10nsx");

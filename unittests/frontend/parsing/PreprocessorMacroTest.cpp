@@ -11,6 +11,11 @@ struct ExpansionCase {
   std::string_view expected;
 };
 
+struct ErrorCase {
+  std::string_view source;
+  std::vector<DiagCode> codes;
+};
+
 TEST_F(MacroTest, Expansions) {
   ExpansionCase cases[] = {
       {"`define A 1\n`A", "1"},
@@ -37,6 +42,9 @@ TEST_F(MacroTest, Expansions) {
       {"`define S(x, y) `\"x: `\\`\"y`\\`\"`\"\n`S(left side, right side)",
        "\"left side: \\\"right side\\\"\""},
       {"`define S(x) `\"pre_``x`\"\n`S(mid)", "\"pre_mid\""},
+      {"`define U(h) `\"http://h/*`\" // note\n`U(x)", "\"http://x/*\""},
+      {"`define home(f) `\"/home/mydir/f`\"\n`home(file)",
+       "\"/home/mydir/file\""},
       {"`define S(a) `\"a`\"\n`S(`__LINE__)", "\"2\""},
       {"`__LINE__\n`__LINE__", "1 2"},
       {"`__FILE__", "\"source.sv\""},
@@ -44,8 +52,14 @@ TEST_F(MacroTest, Expansions) {
       {"`define A 1\n`undef A\n`ifdef A yes `else no `endif", "no"},
       {"`define A 1\n`undefineall\n`ifdef A yes `else no `endif", "no"},
       {"`define int 4\n`int", "4"},
+      {"`define F(type, \\x ) type x\n`F(a, b)", "a b"},
       {"`define \\esc 7\n`\\esc ", "7"},
       {"`SV_COV_HIER `ifdef __slang__ y `endif", "11 y"},
+      {"`define A `define B 5\n`A\n`B", "5"},
+      {"`define INC(f) `include f\n`ifdef X `INC(\"x.svh\") `endif ok", "ok"},
+      {"`define f (a) a\n`f(1)", "(a) a(1)"},
+      {"`define F(a) a\n`F (2)", "2"},
+      {"`define S \"abc\\\ndef\"\n`S", "\"abc\\ def\""},
   };
   for (const ExpansionCase &c : cases) {
     std::string output = preprocess(c.source);
@@ -55,17 +69,70 @@ TEST_F(MacroTest, Expansions) {
   }
 }
 
+// The argument rules of IEEE 1800-2017 22.5.1, with its own examples.
+TEST_F(MacroTest, ArgumentDefaultsAndEmptyArguments) {
+  std::string defs =
+      "`define D(x,y) initial $display(\"start\", x , y, \"end\");\n"
+      "`define MACRO1(a=5,b=\"B\",c) $display(a,,b,,c);\n"
+      "`define MACRO2(a=5, b, c=\"C\") $display(a,,b,,c);\n"
+      "`define MACRO3(a=5, b=0, c=\"C\") $display(a,,b,,c);\n";
+  ExpansionCase cases[] = {
+      {"`D( \"msg1\" , \"msg2\" )",
+       "initial $display(\"start\", \"msg1\" , \"msg2\", \"end\");"},
+      {"`D( \" msg1\", )",
+       "initial $display(\"start\", \" msg1\" , , \"end\");"},
+      {"`D(, \"msg2 \")", "initial $display(\"start\", , \"msg2 \", \"end\");"},
+      {"`D(,)", "initial $display(\"start\", , , \"end\");"},
+      {"`D( , )", "initial $display(\"start\", , , \"end\");"},
+      {"`MACRO1 ( , 2, 3 )", "$display(5,,2,,3);"},
+      {"`MACRO1 ( 1 , , 3 )", "$display(1,,\"B\",,3);"},
+      {"`MACRO1 ( , 2, )", "$display(5,,2,,);"},
+      {"`MACRO2 (1, , 3)", "$display(1,,,,3);"},
+      {"`MACRO2 (, 2, )", "$display(5,,2,,\"C\");"},
+      {"`MACRO2 (4, 5)", "$display(4,,5,,\"C\");"},
+      {"`MACRO3 ( 1 )", "$display(1,,0,,\"C\");"},
+      {"`MACRO3 ( )", "$display(5,,0,,\"C\");"},
+  };
+  for (const ExpansionCase &c : cases) {
+    std::string source = defs + std::string(c.source);
+    EXPECT_EQ(squash(preprocess(source)), c.expected) << c.source;
+    EXPECT_TRUE(diagnostics.empty())
+        << c.source << ": " << describeDiagnostics();
+  }
+
+  ErrorCase errors[] = {
+      {"`D(\"msg1\")", {diag::NotEnoughMacroArgs}},
+      {"`D()", {diag::NotEnoughMacroArgs}},
+      {"`D(,,)", {diag::TooManyMacroArgs}},
+      {"`MACRO1 ( 1 )", {diag::NotEnoughMacroArgs}},
+      {"`MACRO3", {diag::ExpectedMacroArgs}},
+  };
+  for (const ErrorCase &c : errors) {
+    preprocess(defs + std::string(c.source));
+    EXPECT_EQ(codes(), c.codes) << c.source << ": " << describeDiagnostics();
+  }
+}
+
+TEST_F(MacroTest, DigitsFromMacrosFollowTheBase) {
+  preprocess("`define V ff\n`define W 0_1\n8'h`V 4'b`W 8'h`W");
+  EXPECT_TRUE(diagnostics.empty()) << describeDiagnostics();
+  ASSERT_EQ(tokens.size(), 9u);
+  EXPECT_EQ(tokens[2].kind, TokenKind::IntegerLiteral);
+  EXPECT_EQ(tokens[2].numericFlags().base(), LiteralBase::Hex);
+  EXPECT_EQ(tokens[2].valueText(), "ff");
+  EXPECT_EQ(tokens[5].numericFlags().base(), LiteralBase::Binary);
+  EXPECT_EQ(tokens[5].valueText(), "01");
+
+  preprocess("`define V 12\n4'b`V");
+  EXPECT_EQ(codes(), std::vector<DiagCode>{diag::InvalidDigit});
+}
+
 TEST_F(MacroTest, ExpansionKeepsLayout) {
   // The usage's leading trivia goes to the first expanded token, and the
   // body's own spacing follows.
   EXPECT_EQ(preprocess("`define A a  +  b\nx =   `A;\n"), "\nx =   a  +  b;\n");
   EXPECT_EQ(preprocess("`define E\n  `E\ny\n"), "\n  \ny\n");
 }
-
-struct ErrorCase {
-  std::string_view source;
-  std::vector<DiagCode> codes;
-};
 
 TEST_F(MacroTest, Errors) {
   ErrorCase cases[] = {
@@ -79,6 +146,7 @@ TEST_F(MacroTest, Errors) {
       {"`define A `A\n`A", {diag::RecursiveMacro}},
       {"`define A `B\n`define B `A\n`A", {diag::RecursiveMacro}},
       {"`define F(x) `F(x)\n`F(1)", {diag::RecursiveMacro}},
+      {"`define F(a = `F()) a\n`F()", {diag::RecursiveMacro}},
       {"`define", {diag::ExpectedMacroName}},
       {"`define 3 x", {diag::ExpectedMacroName}},
       {"`define include x", {diag::InvalidMacroName}},
@@ -92,7 +160,8 @@ TEST_F(MacroTest, Errors) {
       {"`undef define", {diag::UndefineBuiltinDirective}},
       {"a `\" b", {diag::MacroOpsOutsideDefinition}},
       {"a `` b", {diag::MacroOpsOutsideDefinition}},
-      {"`define P(a) 'h``a\n`P(g)", {diag::InvalidPasteResult}},
+      {"`define P(a) 'h``a\n`P(g)",
+       {diag::InvalidPasteResult, diag::InvalidDigit}},
   };
   for (const ErrorCase &c : cases) {
     preprocess(c.source);
@@ -129,6 +198,24 @@ TEST_F(MacroTest, DepthAndSizeLimits) {
   preprocess(bomb, options);
   EXPECT_EQ(codes(), std::vector<DiagCode>{diag::MacroExpansionTooLarge});
   EXPECT_LE(tokens.size(), 1000u);
+
+  // Text built by stringification and pasting counts too.
+  std::string strings = "`define S0(x) `\"x`\"\n";
+  for (int i = 1; i <= 40; i++)
+    strings += "`define S" + std::to_string(i) + "(x) `S" +
+               std::to_string(i - 1) + "(x x)\n";
+  strings += "`S40(abcdefgh)\n";
+  preprocess(strings, options);
+  EXPECT_EQ(codes(), std::vector<DiagCode>{diag::MacroExpansionTooLarge});
+
+  std::string pastes = "`define P0(x) x``x\n";
+  for (int i = 1; i <= 40; i++)
+    pastes += "`define P" + std::to_string(i) + "(x) `P" +
+              std::to_string(i - 1) + "(x``x)\n";
+  pastes += "`P40(ab)\n";
+  preprocess(pastes, options);
+  EXPECT_FALSE(diagnostics.empty());
+  EXPECT_EQ(diagnostics.back().code, diag::MacroExpansionTooLarge);
 }
 
 TEST_F(MacroTest, ExpansionLocations) {

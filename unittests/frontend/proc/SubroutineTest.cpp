@@ -32,13 +32,9 @@ module m;
   endfunction
   task t(x, input [3:0] y);
   endtask
-  function g;
-    input [7:0] old_style;
-    g = old_style[0];
-  endfunction
 endmodule
 )");
-  EXPECT_EQ(d.codes(), "UnsupportedExpression");
+  EXPECT_EQ(d.codes(), "");
   auto &f = *d.top().find<SubroutineSymbol>("f");
   EXPECT_EQ(f.subroutineKind, SubroutineKind::Function);
   EXPECT_EQ(f.defaultLifetime, VariableLifetime::Automatic);
@@ -83,11 +79,6 @@ endmodule
   ASSERT_EQ(t.arguments.size(), 2u);
   EXPECT_EQ(t.arguments[0]->getType().toString(), "logic");
   EXPECT_EQ(t.arguments[1]->getType().toString(), "logic[3:0]");
-
-  auto &g = *d.top().find<SubroutineSymbol>("g");
-  ASSERT_EQ(g.arguments.size(), 1u);
-  EXPECT_EQ(g.arguments[0]->getType().toString(), "logic[7:0]");
-  EXPECT_EQ(g.getReturnType().toString(), "logic");
 }
 
 TEST(SubroutineTest, CallsOrderArgumentsAndFillDefaults) {

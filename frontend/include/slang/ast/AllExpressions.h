@@ -7,6 +7,7 @@
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
+#include "slang/ast/expressions/SelectExpressions.h"
 
 #include <utility>
 
@@ -20,9 +21,13 @@
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
-  x(Conversion, ConversionExpression) x(Call, CallExpression)                  \
-  x(Assignment, AssignmentExpression)                                          \
-  x(EmptyArgument, EmptyArgumentExpression)
+  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
+  x(EmptyArgument, EmptyArgumentExpression)                                    \
+  x(ElementSelect, ElementSelectExpression)                                    \
+  x(RangeSelect, RangeSelectExpression)                                        \
+  x(Concatenation, ConcatenationExpression)                                    \
+  x(Replication, ReplicationExpression)                                        \
+  x(Call, CallExpression)
 // clang-format on
 
 namespace slang::ast {

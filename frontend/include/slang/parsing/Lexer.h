@@ -68,6 +68,12 @@ public:
                                          Diagnostics *diagnostics,
                                          SourceLocation location);
 
+  /// Turns a token that a macro put after an integer base ("'h" `VALUE)
+  /// into the digits of that base, reporting digits the base does not
+  /// allow.
+  static Token asVectorDigits(BumpAllocator &alloc, Diagnostics &diagnostics,
+                              Token token, NumericTokenFlags base);
+
 private:
   Token lexToken(LexerMode mode, KeywordVersion keywords);
   void lexTrivia(LexerMode mode);
@@ -110,6 +116,8 @@ private:
   std::optional<NumericTokenFlags> pendingBase;
   Diagnostics discarded;
   uint32_t errorCount = 0;
+  /// Between the `" marks of a macro stringification.
+  bool inStringify = false;
   bool errorLimitHit = false;
 };
 

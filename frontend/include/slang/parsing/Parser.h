@@ -163,6 +163,8 @@ private:
   ExpressionSyntax &parseBinaryContinuation(ExpressionSyntax &left,
                                             int minPrecedence);
   ExpressionSyntax &parseMinTypMax();
+  /// An expression that must be a plain `=` assignment.
+  ExpressionSyntax &parseAssignment();
   ExpressionSyntax &parsePrefixOrPrimary();
   ExpressionSyntax &parsePrimary();
   ExpressionSyntax &parsePostfix(ExpressionSyntax &expr);
@@ -180,6 +182,8 @@ private:
   RangeListSyntax &parseRangeList();
   ExpressionSyntax &parseAssignmentRhs(ExpressionSyntax &lhs, Token op);
   ExpressionSyntax &parseLvalueStatementExpression();
+  /// True for the expressions that may stand as a statement.
+  static bool isStatementExpression(const ExpressionSyntax &expr);
   ParenthesizedExpressionSyntax &parseParenthesized();
   ExpressionSyntax &parseWithClause(ExpressionSyntax &method);
   ExpressionSyntax &parseNewExpression(NameSyntax &newName);

@@ -17,7 +17,7 @@
 
 #include "llvm/ADT/SmallVector.h"
 
-#include <deque>
+#include <vector>
 
 namespace slang::parsing {
 
@@ -38,7 +38,11 @@ protected:
   ParserBase(Preprocessor &preprocessor, BumpAllocator &alloc,
              uint32_t maxDepth);
 
-  Token peek(size_t offset = 0);
+  Token peek(size_t offset = 0) {
+    if (head + offset < window.size())
+      return window[head + offset];
+    return peekSlow(offset);
+  }
   bool peek(TokenKind kind, size_t offset = 0) {
     return peek(offset).kind == kind;
   }
@@ -49,6 +53,15 @@ protected:
   /// "expected ..." and returns a missing token of that kind.
   Token expect(TokenKind kind);
   Token missingToken(TokenKind kind);
+  /// Keywords that close a design unit, a subroutine or a block of their
+  /// own: a list of items inside stops at them, so that a missing `end`
+  /// is reported as such instead of swallowing the enclosing construct.
+  static bool isClosingKeyword(TokenKind kind);
+  /// Tokens that end a statement or an item.
+  static bool endsItem(TokenKind kind);
+  /// Steps over the rest of an item that could not be parsed: up to and
+  /// including a semicolon, or up to a keyword, which may start the next one.
+  void skipBrokenItem();
   /// The lexer reads `.*)` as a dot and `*)`; where a wildcard is meant the
   /// `*)` at `offset` becomes a star and a closing parenthesis. Returns
   /// whether the token at `offset` is now a star.
@@ -108,13 +121,16 @@ protected:
   Diagnostics diagnostics;
 
 private:
-  void fill(size_t count);
+  Token peekSlow(size_t offset);
+  void popFront();
 
   Preprocessor &preprocessor;
-  std::deque<Token> window;
+  /// Tokens read ahead; those before `head` are consumed.
+  std::vector<Token> window;
+  size_t head = 0;
   llvm::SmallVector<Token, 8> skipped;
   Token lastConsumed;
-  /// Set by a reported error until a token is consumed by the grammar.
+  /// Set by a reported error until the item that holds it has ended.
   bool recovering = false;
   size_t tokensTaken = 0;
   uint32_t depth = 0;

@@ -171,7 +171,7 @@ private:
   void handleMacroUsage(Token usage);
   bool collectArgs(llvm::function_ref<Token()> nextToken,
                    llvm::function_ref<void(Token)> putBack, Token usage,
-                   std::vector<TokenList> &args, TokenList *consumed);
+                   llvm::SmallVectorImpl<TokenList> &args, TokenList *consumed);
   bool expandMacro(const MacroDef &def, Token usage,
                    std::span<const TokenList> args, TokenList &out,
                    uint32_t depth);
@@ -201,15 +201,17 @@ private:
   std::vector<Branch> branches;
   std::vector<KeywordVersion> keywordStack;
   llvm::StringMap<MacroDef> macros;
-  llvm::StringSet<> activeExpansions;
+  /// The macros being expanded, innermost last.
+  llvm::SmallVector<std::string_view, 8> activeExpansions;
   llvm::StringSet<> onceFiles;
   size_t expansionBudget = 0;
 
+  /// The base of the last token handed out when it was an IntegerBase.
+  std::optional<NumericTokenFlags> lastBase;
   std::optional<DirectiveTimeScale> timeScale;
   TokenKind defaultNetType = TokenKind::WireKeyword;
   TokenKind unconnectedDrive = TokenKind::Unknown;
   bool cellDefine = false;
-  bool finished = false;
 };
 
 } // namespace slang::parsing

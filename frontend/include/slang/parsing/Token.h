@@ -183,28 +183,39 @@ public:
               std::string_view rawText, SourceLocation location) const;
 
 private:
+  // What every token has; tokens with a value (literals, escaped
+  // identifiers) use ValueInfo, which adds it.
   struct Info {
-    std::span<const Trivia> trivia;
-    std::string_view rawText;
-    std::string_view valueText;
+    const Trivia *triviaData;
+    const char *rawData;
+    uint32_t triviaCount;
+    uint32_t rawLength;
     SourceLocation location;
+  };
+  struct ValueInfo : Info {
+    std::string_view valueText;
     union {
       uint64_t integer;
       double real;
     };
     NumericTokenFlags numFlags;
-    bool hasInteger = false;
-    bool hasValueText = false;
-
-    Info() : integer(0) {}
+    bool hasInteger;
   };
 
   static constexpr uint8_t MissingFlag = 1;
+  static constexpr uint8_t ValueFlag = 2;
 
   Token(TokenKind kind, uint8_t flags, const Info *info)
       : kind(kind), flags(flags), info(info) {}
-  static Info *makeInfo(BumpAllocator &alloc, std::span<const Trivia> trivia,
-                        std::string_view rawText, SourceLocation location);
+  static void fillInfo(Info &info, std::span<const Trivia> trivia,
+                       std::string_view rawText, SourceLocation location);
+  static ValueInfo *makeValueInfo(BumpAllocator &alloc,
+                                  std::span<const Trivia> trivia,
+                                  std::string_view rawText,
+                                  SourceLocation location);
+  const ValueInfo *valueInfo() const {
+    return (flags & ValueFlag) ? static_cast<const ValueInfo *>(info) : nullptr;
+  }
 
   uint8_t flags = 0;
   const Info *info = nullptr;

@@ -22,15 +22,23 @@ class SourceManager;
 
 namespace slang::syntax {
 
+class SyntaxNode;
+class SyntaxTree;
+
 class SyntaxPrinter {
 public:
   SyntaxPrinter() = default;
-  explicit SyntaxPrinter(const SourceManager &sourceManager)
-      : sourceManager(&sourceManager) {}
 
   SyntaxPrinter &print(parsing::Token token);
   SyntaxPrinter &print(const parsing::Trivia &trivia);
   SyntaxPrinter &append(std::string_view text);
+  /// Prints every token under the node, in source order.
+  SyntaxPrinter &print(const SyntaxNode &node);
+  SyntaxPrinter &print(const SyntaxTree &tree);
+
+  /// The whole text of a tree with every kind of trivia: for a tree parsed
+  /// from sources without macro usages, the sources byte for byte.
+  static std::string printFile(const SyntaxTree &tree);
 
   /// Print trivia at all; without it only token text is printed.
   SyntaxPrinter &setIncludeTrivia(bool include) {
@@ -69,7 +77,6 @@ public:
 private:
   void appendLineBreak(std::string_view text);
 
-  const SourceManager *sourceManager = nullptr;
   std::string buffer;
   bool includeTrivia = true;
   bool includeComments = true;

@@ -30,7 +30,7 @@ public:
   constexpr auto operator<=>(const BufferID &) const = default;
 
   /// An identity no real buffer ever gets.
-  static constexpr BufferID getPlaceholder() { return BufferID(UINT32_MAX); }
+  static constexpr BufferID getSentinel() { return BufferID(UINT32_MAX); }
 
 private:
   uint32_t id = 0;
@@ -48,7 +48,7 @@ public:
   /// False for the default location, `NoLocation` and anything else that
   /// names no buffer.
   constexpr bool valid() const {
-    return bufferId != 0 && bufferId != BufferID::getPlaceholder().getId();
+    return bufferId != 0 && bufferId != BufferID::getSentinel().getId();
   }
 
   constexpr SourceLocation operator+(ptrdiff_t delta) const {
@@ -74,7 +74,7 @@ private:
 };
 
 inline constexpr SourceLocation SourceLocation::NoLocation{
-    BufferID::getPlaceholder(), UINT32_MAX};
+    BufferID::getSentinel(), UINT32_MAX};
 
 class SourceRange {
 public:

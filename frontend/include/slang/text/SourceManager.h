@@ -12,6 +12,7 @@
 
 #include "slang/text/SourceLocation.h"
 
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringMap.h"
 #include "llvm/Support/ErrorOr.h"
@@ -168,7 +169,6 @@ private:
     SourceLocation includedFrom;
     const SourceLibrary *library;
     uint64_t sortKey;
-    std::vector<LineDirective> lineDirectives;
   };
   struct ExpansionInfo {
     SourceLocation originalLoc;
@@ -179,6 +179,7 @@ private:
   using BufferEntry = std::variant<FileInfo, ExpansionInfo>;
 
   const FileInfo *getFileInfo(BufferID buffer) const;
+  const std::vector<LineDirective> *getLineDirectives(BufferID buffer) const;
   const ExpansionInfo *getExpansionInfo(BufferID buffer) const;
   const std::vector<uint32_t> &getLineOffsets(const FileData &data) const;
   SourceBuffer createBuffer(const FileData *data, SourceLocation includedFrom,
@@ -190,7 +191,11 @@ private:
                                          const SourceLibrary *library);
   std::string makeName(const std::filesystem::path &path) const;
 
-  std::vector<BufferEntry> bufferEntries;
+  // Every macro expansion adds an entry, so the table grows in chunks
+  // rather than being copied as it grows; the rare `line directives live
+  // beside it.
+  std::deque<BufferEntry> bufferEntries;
+  llvm::DenseMap<uint32_t, std::vector<LineDirective>> lineDirectives;
   std::deque<FileData> fileData;
   llvm::StringMap<const FileData *> fileCache;
   llvm::StringMap<char> macroNames;

@@ -4,16 +4,23 @@
 // one go. Objects placed here must be trivially destructible or have their
 // destructor run by their owner: the arena never calls destructors.
 //
+// Slabs grow from 64 KiB to 4 MiB, so that a large source needs few slabs
+// and allocation is a pointer bump almost always.
+//
 //===----------------------------------------------------------------------===//
 
 #pragma once
 
-#include "llvm/Support/Allocator.h"
-
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace slang {
 
@@ -22,11 +29,29 @@ public:
   BumpAllocator() = default;
   BumpAllocator(const BumpAllocator &) = delete;
   BumpAllocator &operator=(const BumpAllocator &) = delete;
-  BumpAllocator(BumpAllocator &&) = default;
-  BumpAllocator &operator=(BumpAllocator &&) = default;
+  BumpAllocator(BumpAllocator &&other) noexcept { *this = std::move(other); }
+  BumpAllocator &operator=(BumpAllocator &&other) noexcept {
+    if (this != &other) {
+      release();
+      slabs = std::move(other.slabs);
+      head = std::exchange(other.head, nullptr);
+      end = std::exchange(other.end, nullptr);
+      nextSlabSize = std::exchange(other.nextSlabSize, minSlabSize);
+      bytesAllocated = std::exchange(other.bytesAllocated, 0);
+    }
+    return *this;
+  }
+  ~BumpAllocator() { release(); }
 
   void *allocate(size_t size, size_t alignment) {
-    return arena.Allocate(size ? size : 1, llvm::Align(alignment));
+    uintptr_t current = reinterpret_cast<uintptr_t>(head);
+    uintptr_t aligned = (current + alignment - 1) & ~uintptr_t(alignment - 1);
+    if (head && aligned + size <= reinterpret_cast<uintptr_t>(end)) {
+      head = reinterpret_cast<char *>(aligned + size);
+      bytesAllocated += size;
+      return reinterpret_cast<void *>(aligned);
+    }
+    return allocateSlow(size, alignment);
   }
 
   template <typename T, typename... Args> T *emplace(Args &&...args) {
@@ -51,10 +76,38 @@ public:
     return std::span<T>(mem, items.size());
   }
 
-  size_t getBytesAllocated() const { return arena.getBytesAllocated(); }
+  size_t getBytesAllocated() const { return bytesAllocated; }
 
 private:
-  llvm::BumpPtrAllocator arena;
+  static constexpr size_t minSlabSize = size_t(64) << 10;
+  static constexpr size_t maxSlabSize = size_t(4) << 20;
+
+  void *allocateSlow(size_t size, size_t alignment) {
+    size_t needed = size + alignment;
+    size_t slabSize = std::max(nextSlabSize, needed);
+    nextSlabSize = std::min(nextSlabSize * 2, maxSlabSize);
+
+    char *slab = static_cast<char *>(std::malloc(slabSize));
+    if (!slab)
+      std::abort();
+    slabs.push_back(slab);
+    head = slab;
+    end = slab + slabSize;
+    return allocate(size, alignment);
+  }
+
+  void release() {
+    for (char *slab : slabs)
+      std::free(slab);
+    slabs.clear();
+    head = end = nullptr;
+  }
+
+  std::vector<char *> slabs;
+  char *head = nullptr;
+  char *end = nullptr;
+  size_t nextSlabSize = minSlabSize;
+  size_t bytesAllocated = 0;
 };
 
 } // namespace slang

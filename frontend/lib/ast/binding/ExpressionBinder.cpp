@@ -7,6 +7,8 @@
 #include "slang/ast/EvalContext.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "llvm/ADT/SmallVector.h"
+
 #include <string>
 
 namespace slang::ast {
@@ -161,6 +163,28 @@ private:
       return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
+    case SyntaxKind::ElementSelectExpression: {
+      auto &select = syntax.as<ElementSelectExpressionSyntax>();
+      return applySelect(bind(*select.left), *select.select, range);
+    }
+    case SyntaxKind::IdentifierSelectName: {
+      auto &name = syntax.as<IdentifierSelectNameSyntax>();
+      LookupResult result;
+      Lookup::unqualified(context.scope, name.identifier.valueText(),
+                          context.lookupLocation, name.identifier.range(),
+                          LookupFlags::None, result);
+      const Expression *current = &fromSymbol(
+          result, name.identifier.valueText(), name.identifier.range());
+      for (const ElementSelectSyntax *select : name.selectors)
+        current = &applySelect(*current, *select, range);
+      return *current;
+    }
+    case SyntaxKind::ConcatenationExpression:
+      return bindConcatenation(syntax.as<ConcatenationExpressionSyntax>(),
+                               range);
+    case SyntaxKind::MultipleConcatenationExpression:
+      return bindReplication(syntax.as<MultipleConcatenationExpressionSyntax>(),
+                             range);
     case SyntaxKind::InvocationExpression: {
       auto &call = syntax.as<InvocationExpressionSyntax>();
       return CallExpression::fromSyntax(*call.left, call.arguments, nullptr,
@@ -294,6 +318,83 @@ private:
                                                  range);
   }
 
+  const Expression &applySelect(const Expression &value,
+                                const ElementSelectSyntax &select,
+                                SourceRange range) {
+    if (!select.selector) {
+      context.addDiag(diag::UnsupportedExpression, select.sourceRange());
+      return bad(&value);
+    }
+    if (auto *bit = select.selector->as_if<BitSelectSyntax>())
+      return ElementSelectExpression::fromComponents(comp, value,
+                                                     bind(*bit->expr), range);
+    auto &rangeSelect = select.selector->as<RangeSelectSyntax>();
+    RangeSelectionKind kind = RangeSelectionKind::Simple;
+    if (rangeSelect.kind == SyntaxKind::AscendingRangeSelect)
+      kind = RangeSelectionKind::IndexedUp;
+    else if (rangeSelect.kind == SyntaxKind::DescendingRangeSelect)
+      kind = RangeSelectionKind::IndexedDown;
+    const Expression &left = bind(*rangeSelect.left);
+    const Expression &right = bind(*rangeSelect.right);
+    return RangeSelectExpression::fromComponents(comp, kind, value, left, right,
+                                                 range);
+  }
+
+  const Expression &
+  bindConcatenation(const ConcatenationExpressionSyntax &syntax,
+                    SourceRange range) {
+    llvm::SmallVector<const Expression *, 8> operands;
+    bool outer = inConcatenation;
+    inConcatenation = true;
+    for (const ExpressionSyntax *operand : syntax.expressions)
+      operands.push_back(&bind(*operand));
+    inConcatenation = outer;
+    const Expression &result =
+        ConcatenationExpression::fromComponents(comp, operands, range);
+    if (!result.bad() && result.type->isVoid() && !inConcatenation) {
+      context.addDiag(diag::ZeroReplicationOutsideConcatenation, range);
+      return bad(&result);
+    }
+    return result;
+  }
+
+  const Expression &
+  bindReplication(const MultipleConcatenationExpressionSyntax &syntax,
+                  SourceRange range) {
+    const Expression &count = bind(*syntax.expression);
+    ASTContext constant(context.scope, context.lookupLocation,
+                        context.flags | ASTFlags::Constant);
+    std::optional<int32_t> times = constant.evalInteger(*syntax.expression);
+    bool outer = inConcatenation;
+    inConcatenation = true;
+    const Expression &inner = bind(*syntax.concatenation);
+    inConcatenation = outer;
+    if (!times || inner.bad())
+      return bad(&inner);
+    if (*times < 0) {
+      context.addDiag(diag::ReplicationCountNegative,
+                      syntax.expression->sourceRange());
+      return bad(&inner);
+    }
+    uint64_t width = uint64_t(*times) * inner.type->getBitWidth();
+    if (width == 0) {
+      if (!inConcatenation) {
+        context.addDiag(diag::ZeroReplicationOutsideConcatenation, range);
+        return bad(&inner);
+      }
+      return comp.emplace<ReplicationExpression>(comp.getVoidType(), count,
+                                                 inner, range);
+    }
+    if (width > SVInt::MAX_BITS) {
+      context.addDiag(diag::PackedTypeTooLarge, range)
+          << width << uint64_t(SVInt::MAX_BITS);
+      return bad(&inner);
+    }
+    const Type &type =
+        comp.getType(bitwidth_t(width), false, inner.type->isFourState());
+    return comp.emplace<ReplicationExpression>(type, count, inner, range);
+  }
+
   /// `callee(args) with (expr)` of the array methods.
   const Expression &
   bindWithClause(const ArrayOrRandomizeMethodExpressionSyntax &syntax,
@@ -317,6 +418,7 @@ private:
 
   const ASTContext &context;
   Compilation &comp;
+  bool inConcatenation = false;
 };
 
 } // namespace

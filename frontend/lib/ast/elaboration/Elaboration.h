@@ -11,6 +11,8 @@
 #include "slang/ast/AllSymbols.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "llvm/ADT/StringSet.h"
+
 namespace slang::ast {
 
 class Compilation;
@@ -18,7 +20,20 @@ class Compilation;
 /// Adds the symbols declared by `members` to `scope`, in order. Members
 /// that need the rest of the scope (instances, generate constructs) are
 /// entered as placeholders and built by `expandDeferredMember`.
-void addMembers(Scope &scope, std::span<syntax::MemberSyntax *const> members);
+/// `dataNames` holds the names a body declares as nets or variables, so
+/// that a non-ANSI port declaration leaves their creation to that
+/// declaration.
+void addMembers(Scope &scope, std::span<syntax::MemberSyntax *const> members,
+                const llvm::StringSet<> *dataNames = nullptr);
+
+/// Creates the net or variable a port declaration implies (`input [3:0] a`
+/// or `output logic y`) as a member of `scope`.
+ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
+                             SourceLocation location,
+                             ArgumentDirection direction,
+                             const syntax::DataTypeSyntax &typeSyntax,
+                             parsing::Token netToken, parsing::Token varToken,
+                             const syntax::DeclaratorSyntax &declarator);
 
 /// Builds the symbols a placeholder member stands for; `constructIndex`
 /// numbers the generate constructs of the scope from 1.

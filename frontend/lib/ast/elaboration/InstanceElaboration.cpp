@@ -45,8 +45,40 @@ uint32_t instanceDepth(const Scope &scope) {
   return depth;
 }
 
-/// Builds the ANSI port list of a body: each port gets its internal net or
-/// variable as a member of the body, found by the port's name.
+NetKind netKindOf(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::TriKeyword:
+    return NetKind::Tri;
+  case TokenKind::WAndKeyword:
+    return NetKind::WAnd;
+  case TokenKind::WOrKeyword:
+    return NetKind::WOr;
+  case TokenKind::TriAndKeyword:
+    return NetKind::TriAnd;
+  case TokenKind::TriOrKeyword:
+    return NetKind::TriOr;
+  case TokenKind::Tri0Keyword:
+    return NetKind::Tri0;
+  case TokenKind::Tri1Keyword:
+    return NetKind::Tri1;
+  case TokenKind::TriRegKeyword:
+    return NetKind::TriReg;
+  case TokenKind::Supply0Keyword:
+    return NetKind::Supply0;
+  case TokenKind::Supply1Keyword:
+    return NetKind::Supply1;
+  case TokenKind::UWireKeyword:
+    return NetKind::UWire;
+  case TokenKind::InterconnectKeyword:
+    return NetKind::Interconnect;
+  default:
+    return NetKind::Wire;
+  }
+}
+
+/// Builds the port list of a body. ANSI ports create their internal net or
+/// variable as a member of the body, found by the port's name; non-ANSI
+/// ports refer to the port declarations of the body.
 class PortBuilder {
 public:
   PortBuilder(Compilation &comp, InstanceBodySymbol &body)
@@ -55,6 +87,10 @@ public:
   void build(const PortListSyntax *ports) {
     if (!ports)
       return;
+    if (auto *nonAnsi = ports->as_if<NonAnsiPortListSyntax>()) {
+      buildNonAnsi(*nonAnsi);
+      return;
+    }
     auto *ansi = ports->as_if<AnsiPortListSyntax>();
     if (!ansi) {
       comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
@@ -117,9 +153,12 @@ private:
     if (auto dir = directionFor(directionToken.kind)) {
       direction = *dir;
     } else if (previous.valid) {
+      // With direction, kind and type all left out, the port repeats the
+      // previous one's.
       direction = previous.direction;
-      if (implicitType && !netToken && !varToken &&
-          implicitType == previous.implicitType) {
+      auto *implicit = typeSyntax->as_if<ImplicitTypeSyntax>();
+      if (implicit && implicit->dimensions.empty() &&
+          !implicit->signing.valid() && !netToken && !varToken) {
         typeSyntax = previous.type;
         netToken = previous.netToken;
         varToken = previous.varToken;
@@ -132,65 +171,79 @@ private:
     port.setSyntax(syntax);
     port.declaredType.setTypeSyntax(*typeSyntax, decl.dimensions.items());
 
-    // Outputs with a data type and anything declared `var` are variables;
-    // everything else is a net of the default net type.
-    bool isVariable = varToken.valid() ||
-                      (!netToken.valid() && !implicitType &&
-                       direction == ArgumentDirection::Out) ||
-                      direction == ArgumentDirection::Ref;
-    ValueSymbol *internal = nullptr;
-    if (isVariable) {
-      internal = &comp.emplace<VariableSymbol>(name, location,
-                                               VariableLifetime::Static);
-      internal->as<VariableSymbol>().flags = VariableFlags::ImplicitFromPort;
-    } else {
-      const NetType &netType = comp.getNetType(
-          netToken.valid() ? netKindOf(netToken.kind) : NetKind::Wire);
-      internal = &comp.emplace<NetSymbol>(name, location, netType);
-    }
-    internal->setSyntax(decl);
-    internal->getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
-                                                 decl.dimensions.items());
-    if (decl.initializer)
-      internal->getDeclaredTypeRef().setInitializerSyntax(
-          *decl.initializer->expr);
     // The internal symbol comes first so that lookups of the name find the
     // value, not the port.
-    body.addMember(*internal);
+    ValueSymbol &internal = addPortInternal(
+        body, name, location, direction, *typeSyntax, netToken, varToken, decl);
     body.addMember(port);
-    port.internalSymbol = internal;
+    port.internalSymbol = &internal;
     return &port;
   }
 
-  static NetKind netKindOf(TokenKind kind) {
-    switch (kind) {
-    case TokenKind::TriKeyword:
-      return NetKind::Tri;
-    case TokenKind::WAndKeyword:
-      return NetKind::WAnd;
-    case TokenKind::WOrKeyword:
-      return NetKind::WOr;
-    case TokenKind::TriAndKeyword:
-      return NetKind::TriAnd;
-    case TokenKind::TriOrKeyword:
-      return NetKind::TriOr;
-    case TokenKind::Tri0Keyword:
-      return NetKind::Tri0;
-    case TokenKind::Tri1Keyword:
-      return NetKind::Tri1;
-    case TokenKind::TriRegKeyword:
-      return NetKind::TriReg;
-    case TokenKind::Supply0Keyword:
-      return NetKind::Supply0;
-    case TokenKind::Supply1Keyword:
-      return NetKind::Supply1;
-    case TokenKind::UWireKeyword:
-      return NetKind::UWire;
-    case TokenKind::InterconnectKeyword:
-      return NetKind::Interconnect;
-    default:
-      return NetKind::Wire;
+  /// A non-ANSI list `(a, b)`: each name refers to a port declaration in
+  /// the body, whose net or variable already exists.
+  void buildNonAnsi(const NonAnsiPortListSyntax &list) {
+    llvm::SmallVector<const Symbol *, 8> ports;
+    for (const NonAnsiPortSyntax *entry : list.ports) {
+      if (entry->kind == SyntaxKind::EmptyNonAnsiPort) {
+        ports.push_back(nullptr);
+        continue;
+      }
+      auto *implicit = entry->as_if<ImplicitNonAnsiPortSyntax>();
+      auto *ref =
+          implicit ? implicit->expr->as_if<PortReferenceSyntax>() : nullptr;
+      if (!ref || ref->select) {
+        comp.addDiag(diag::UnsupportedMember, entry->sourceRange());
+        continue;
+      }
+      std::string_view name = ref->name.valueText();
+      const PortDeclarationSyntax *decl = findDeclaration(name);
+      if (!decl) {
+        comp.addDiag(diag::MissingPortDeclaration, ref->name.range()) << name;
+        continue;
+      }
+      auto *internal = body.find<ValueSymbol>(name);
+      ArgumentDirection direction = ArgumentDirection::InOut;
+      Token dir;
+      if (auto *var = decl->header->as_if<VariablePortHeaderSyntax>())
+        dir = var->direction;
+      else if (auto *net = decl->header->as_if<NetPortHeaderSyntax>())
+        dir = net->direction;
+      if (dir.kind == TokenKind::InputKeyword)
+        direction = ArgumentDirection::In;
+      else if (dir.kind == TokenKind::OutputKeyword)
+        direction = ArgumentDirection::Out;
+      else if (dir.kind == TokenKind::RefKeyword)
+        direction = ArgumentDirection::Ref;
+
+      auto &port =
+          comp.emplace<PortSymbol>(name, ref->name.location(), direction);
+      port.setSyntax(*entry);
+      if (internal) {
+        port.internalSymbol = internal;
+        const DeclaredType &declared = internal->getDeclaredTypeRef();
+        if (declared.getTypeSyntax())
+          port.declaredType.setTypeSyntax(*declared.getTypeSyntax(),
+                                          declared.getDimensionSyntax());
+      }
+      body.addMember(port);
+      ports.push_back(&port);
     }
+    body.setPortList(copy(ports));
+  }
+
+private:
+  const PortDeclarationSyntax *findDeclaration(std::string_view name) {
+    auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
+    for (const MemberSyntax *member : syntax.members) {
+      auto *decl = member->as_if<PortDeclarationSyntax>();
+      if (!decl)
+        continue;
+      for (const DeclaratorSyntax *d : decl->declarators)
+        if (d->name.valueText() == name)
+          return decl;
+    }
+    return nullptr;
   }
 
   struct Previous {
@@ -405,6 +458,7 @@ std::optional<SVInt> nextGenvarValue(const SyntaxNode &step,
 /// A generate block holding the members of `syntax` (a `begin`-`end` block
 /// or a single member).
 GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
+                                       SymbolIndex index,
                                        uint32_t constructIndex,
                                        bool isUninstantiated) {
   Compilation &comp = scope.getCompilation();
@@ -425,9 +479,9 @@ GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
   generate.setSyntax(syntax);
   generate.setGeneratedName(
       comp.copyString("genblk" + std::to_string(constructIndex)));
-  // The block is linked to its scope before its members are built, so that
-  // lookups from inside it continue outward.
-  generate.setParent(scope);
+  // The block is linked to its scope and position before its members are
+  // built, so that lookups from inside it continue outward from there.
+  generate.setParent(scope, index);
   if (single) {
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(single)};
     addMembers(generate, list);
@@ -437,16 +491,17 @@ GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
   return generate;
 }
 
-void expandIf(Scope &scope, const IfGenerateSyntax &syntax,
+void expandIf(Scope &scope, const IfGenerateSyntax &syntax, SymbolIndex index,
               uint32_t constructIndex,
               llvm::SmallVectorImpl<const Symbol *> &results) {
-  ASTContext context(scope, LookupLocation::max, ASTFlags::Constant);
+  ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
+                     ASTFlags::Constant);
   ConstantValue condition = context.evalConstant(*syntax.condition);
   bool known = condition.isInteger() && !condition.integer().hasUnknown();
   bool taken = known && !condition.integer().isZero();
 
   results.push_back(
-      &makeGenerateBlock(scope, *syntax.block, constructIndex, !taken));
+      &makeGenerateBlock(scope, *syntax.block, index, constructIndex, !taken));
   if (!syntax.elseClause)
     return;
   auto *elseMember = syntax.elseClause->clause->as_if<MemberSyntax>();
@@ -455,15 +510,64 @@ void expandIf(Scope &scope, const IfGenerateSyntax &syntax,
   // `else if` chains continue the same construct.
   if (auto *nested = elseMember->as_if<IfGenerateSyntax>();
       nested && known && !taken) {
-    expandIf(scope, *nested, constructIndex, results);
+    expandIf(scope, *nested, index, constructIndex, results);
     return;
   }
-  results.push_back(
-      &makeGenerateBlock(scope, *elseMember, constructIndex, !known || taken));
+  results.push_back(&makeGenerateBlock(scope, *elseMember, index,
+                                       constructIndex, !known || taken));
+}
+
+/// `case (expr) ... endcase` at module level: the first item whose value
+/// equals the condition (as `===` compares) is instantiated, else the
+/// default; the other items are kept uninstantiated.
+void expandCase(Scope &scope, const CaseGenerateSyntax &syntax,
+                SymbolIndex index, uint32_t constructIndex,
+                llvm::SmallVectorImpl<const Symbol *> &results) {
+  LookupLocation location(&scope, uint32_t(index));
+  ASTContext context(scope, location, ASTFlags::Constant);
+  ConstantValue condition = context.evalConstant(*syntax.condition);
+  bool known = condition.isInteger();
+  bool matched = false;
+  const SyntaxNode *defaultClause = nullptr;
+
+  auto matches = [&](const ExpressionSyntax &item) {
+    ConstantValue value = context.evalConstant(item);
+    if (!known || !value.isInteger())
+      return false;
+    const SVInt &a = condition.integer();
+    const SVInt &b = value.integer();
+    bitwidth_t width = std::max(a.getBitWidth(), b.getBitWidth());
+    bool isSigned = a.isSigned() && b.isSigned();
+    SVInt wa = a.getBitWidth() < width ? a.extend(width, isSigned) : a;
+    SVInt wb = b.getBitWidth() < width ? b.extend(width, isSigned) : b;
+    return wa.caseEquals(wb);
+  };
+
+  for (const CaseItemSyntax *item : syntax.items) {
+    if (auto *fallback = item->as_if<DefaultCaseItemSyntax>()) {
+      defaultClause = fallback->clause;
+      continue;
+    }
+    auto &standard = item->as<StandardCaseItemSyntax>();
+    bool hit = false;
+    if (!matched) {
+      for (const ExpressionSyntax *expr : standard.expressions)
+        hit = hit || matches(*expr);
+    }
+    if (auto *member = standard.clause->as_if<MemberSyntax>())
+      results.push_back(
+          &makeGenerateBlock(scope, *member, index, constructIndex, !hit));
+    matched = matched || hit;
+  }
+  if (defaultClause) {
+    if (auto *member = defaultClause->as_if<MemberSyntax>())
+      results.push_back(&makeGenerateBlock(scope, *member, index,
+                                           constructIndex, matched || !known));
+  }
 }
 
 void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
-                uint32_t constructIndex,
+                SymbolIndex index, uint32_t constructIndex,
                 llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view genvarName = syntax.identifier.valueText();
@@ -479,12 +583,13 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
   array.setSyntax(syntax);
   array.setGeneratedName(
       comp.copyString("genblk" + std::to_string(constructIndex)));
-  array.setParent(scope);
+  array.setParent(scope, index);
   results.push_back(&array);
 
   // The loop variable is a parameter inside each entry; the loop itself is
   // evaluated with a scratch parameter in the enclosing scope's view.
-  ASTContext context(scope, LookupLocation::max, ASTFlags::Constant);
+  ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
+                     ASTFlags::Constant);
   ConstantValue start = context.evalConstant(*syntax.initialExpr);
   if (!start.isInteger())
     return;
@@ -503,7 +608,7 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
         comp, "", syntax.keyword.location(), constructIndex, false);
     entry.setSyntax(*syntax.block);
     entry.arrayIndex = &comp.emplace<SVInt>(value);
-    entry.setParent(array);
+    entry.setParent(array, SymbolIndex(uint32_t(entries.size()) + 1));
     auto &loopVar = comp.emplace<ParameterSymbol>(
         genvarName, syntax.identifier.location(), true, false);
     loopVar.setType(comp.getIntegerType());
@@ -542,6 +647,40 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
 
 } // namespace
 
+ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
+                             SourceLocation location,
+                             ArgumentDirection direction,
+                             const DataTypeSyntax &typeSyntax, Token netToken,
+                             Token varToken, const DeclaratorSyntax &decl) {
+  Compilation &comp = scope.getCompilation();
+  bool implicitType = typeSyntax.kind == SyntaxKind::ImplicitType;
+  // Outputs with a data type and anything declared `var` are variables;
+  // everything else is a net of the default net type.
+  bool isVariable = varToken.valid() ||
+                    (!netToken.valid() && !implicitType &&
+                     direction == ArgumentDirection::Out) ||
+                    direction == ArgumentDirection::Ref;
+  ValueSymbol *internal = nullptr;
+  if (isVariable) {
+    auto &var =
+        comp.emplace<VariableSymbol>(name, location, VariableLifetime::Static);
+    var.flags = VariableFlags::ImplicitFromPort;
+    internal = &var;
+  } else {
+    const NetType &netType = comp.getNetType(
+        netToken.valid() ? netKindOf(netToken.kind) : NetKind::Wire);
+    internal = &comp.emplace<NetSymbol>(name, location, netType);
+  }
+  internal->setSyntax(decl);
+  internal->getDeclaredTypeRef().setTypeSyntax(typeSyntax,
+                                               decl.dimensions.items());
+  if (decl.initializer)
+    internal->getDeclaredTypeRef().setInitializerSyntax(
+        *decl.initializer->expr);
+  scope.addMember(*internal);
+  return *internal;
+}
+
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const ParameterValueAssignmentSyntax *overrides,
@@ -561,7 +700,24 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
          header.parameters->declarations)
       addParameterMembers(body, *decl, /*isPort=*/true, /*forceLocal=*/false);
   }
-  PortBuilder(comp, body).build(header.ports);
+  bool nonAnsi =
+      header.ports && header.ports->kind == SyntaxKind::NonAnsiPortList;
+  if (!nonAnsi)
+    PortBuilder(comp, body).build(header.ports);
+
+  // Names declared as nets or variables take over the internal symbols of
+  // non-ANSI port declarations (`output q; reg q;`).
+  llvm::StringSet<> dataNames;
+  if (nonAnsi) {
+    for (const MemberSyntax *member : syntax.members) {
+      if (auto *data = member->as_if<DataDeclarationSyntax>())
+        for (const DeclaratorSyntax *decl : data->declarators)
+          dataNames.insert(decl->name.valueText());
+      if (auto *net = member->as_if<NetDeclarationSyntax>())
+        for (const DeclaratorSyntax *decl : net->declarators)
+          dataNames.insert(decl->name.valueText());
+    }
+  }
 
   for (const MemberSyntax *member : syntax.members) {
     if (auto *params = member->as_if<ParameterDeclarationStatementSyntax>()) {
@@ -571,8 +727,10 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
       continue;
     }
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(member)};
-    addMembers(body, list);
+    addMembers(body, list, nonAnsi ? &dataNames : nullptr);
   }
+  if (nonAnsi)
+    PortBuilder(comp, body).build(header.ports);
 
   llvm::SmallVector<const Symbol *, 8> params;
   // The members are walked without expanding placeholders: instances
@@ -602,12 +760,16 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                     member, results);
     return;
   case SyntaxKind::IfGenerate:
-    expandIf(scope, member.node.as<IfGenerateSyntax>(), constructIndex,
-             results);
+    expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
+             constructIndex, results);
+    return;
+  case SyntaxKind::CaseGenerate:
+    expandCase(scope, member.node.as<CaseGenerateSyntax>(), member.getIndex(),
+               constructIndex, results);
     return;
   case SyntaxKind::LoopGenerate:
-    expandLoop(scope, member.node.as<LoopGenerateSyntax>(), constructIndex,
-               results);
+    expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
+               constructIndex, results);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

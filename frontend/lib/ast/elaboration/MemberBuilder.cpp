@@ -69,8 +69,8 @@ std::optional<ProceduralBlockKind> procedureKindFor(SyntaxKind kind) {
 
 class MemberBuilder {
 public:
-  explicit MemberBuilder(Scope &scope)
-      : scope(scope), comp(scope.getCompilation()) {}
+  MemberBuilder(Scope &scope, const llvm::StringSet<> *dataNames = nullptr)
+      : scope(scope), comp(scope.getCompilation()), dataNames(dataNames) {}
 
   void add(const MemberSyntax &member) {
     switch (member.kind) {
@@ -107,10 +107,9 @@ public:
            member.as<GenerateRegionSyntax>().members)
         add(*inner);
       return;
-    case SyntaxKind::FunctionDeclaration:
-    case SyntaxKind::TaskDeclaration:
     case SyntaxKind::DPIImport:
-      SubroutineSymbol::fromSyntax(comp, member, scope);
+      SubroutineSymbol::fromDPIImport(comp, member.as<DPIImportSyntax>(),
+                                      scope);
       return;
     case SyntaxKind::DPIExport:
       addDPIExport(member.as<DPIExportSyntax>());
@@ -119,9 +118,27 @@ public:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
+    case SyntaxKind::FunctionDeclaration:
+    case SyntaxKind::TaskDeclaration:
+      addSubroutine(member.as<FunctionDeclarationSyntax>());
+      return;
+    case SyntaxKind::PortDeclaration:
+      addPortDeclaration(member.as<PortDeclarationSyntax>());
+      return;
+    case SyntaxKind::ModportDeclaration:
+      addModports(member.as<ModportDeclarationSyntax>());
+      return;
+    case SyntaxKind::PrimitiveInstantiation:
+      addGates(member.as<PrimitiveInstantiationSyntax>());
+      return;
+    case SyntaxKind::TimeUnitsDeclaration:
+    case SyntaxKind::TimePrecisionDeclaration:
+      addTimeUnits(member.as<TimeUnitsDeclarationSyntax>());
+      return;
     case SyntaxKind::HierarchyInstantiation:
     case SyntaxKind::IfGenerate:
     case SyntaxKind::LoopGenerate:
+    case SyntaxKind::CaseGenerate:
       scope.addDeferredMember(comp.emplace<DeferredMemberSymbol>(member));
       return;
     default:
@@ -278,6 +295,285 @@ private:
     }
   }
 
+  /// A function or task: its arguments and return variable are members;
+  /// the body's statements are bound with the procedural code.
+  void addSubroutine(const FunctionDeclarationSyntax &syntax) {
+    const FunctionPrototypeSyntax &proto = *syntax.prototype;
+    auto *id = proto.name->as_if<IdentifierNameSyntax>();
+    if (!id) {
+      // Out-of-block class methods name their class; they come with
+      // classes.
+      comp.addDiag(diag::UnsupportedMember, proto.name->sourceRange());
+      return;
+    }
+    bool isTask = syntax.kind == SyntaxKind::TaskDeclaration;
+    VariableLifetime lifetime =
+        proto.lifetime.kind == TokenKind::AutomaticKeyword
+            ? VariableLifetime::Automatic
+            : VariableLifetime::Static;
+    auto &subroutine = comp.emplace<SubroutineSymbol>(
+        comp, id->identifier.valueText(), id->identifier.location(),
+        isTask ? SubroutineKind::Task : SubroutineKind::Function, lifetime);
+    subroutine.setSyntax(syntax);
+    scope.addMember(subroutine);
+
+    if (isTask || !proto.returnType)
+      subroutine.declaredReturnType.setType(isTask ? comp.getVoidType()
+                                                   : comp.getLogicType());
+    else
+      subroutine.declaredReturnType.setTypeSyntax(*proto.returnType, {});
+
+    // Arguments: a missing direction is `input` for the first and the
+    // previous one's after that; a missing type likewise (IEEE 1800-2017
+    // 13.3).
+    llvm::SmallVector<const FormalArgumentSymbol *, 8> arguments;
+    ArgumentDirection direction = ArgumentDirection::In;
+    const DataTypeSyntax *previousType = nullptr;
+    if (proto.portList) {
+      for (const FunctionPortSyntax *port : proto.portList->ports) {
+        switch (port->direction.kind) {
+        case TokenKind::InputKeyword:
+          direction = ArgumentDirection::In;
+          break;
+        case TokenKind::OutputKeyword:
+          direction = ArgumentDirection::Out;
+          break;
+        case TokenKind::InoutKeyword:
+          direction = ArgumentDirection::InOut;
+          break;
+        case TokenKind::RefKeyword:
+          direction = ArgumentDirection::Ref;
+          break;
+        default:
+          break;
+        }
+        const DataTypeSyntax *typeSyntax = port->dataType;
+        auto *implicit =
+            typeSyntax ? typeSyntax->as_if<ImplicitTypeSyntax>() : nullptr;
+        bool noType =
+            !typeSyntax || (implicit && implicit->dimensions.empty() &&
+                            !implicit->signing.valid());
+        if (noType && !port->direction.valid())
+          typeSyntax = previousType;
+        previousType = typeSyntax;
+
+        const DeclaratorSyntax &decl = *port->declarator;
+        auto &arg = comp.emplace<FormalArgumentSymbol>(
+            decl.name.valueText(), decl.name.location(), direction,
+            VariableLifetime::Automatic);
+        arg.setSyntax(decl);
+        // Without any type written the argument is a `logic`.
+        if (typeSyntax)
+          arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
+                                                 decl.dimensions.items());
+        else if (decl.dimensions.empty())
+          arg.setType(comp.getLogicType());
+        else
+          arg.setType(comp.getUnpackedType(
+              comp.getLogicType(), decl.dimensions.items(),
+              ASTContext(subroutine, LookupLocation::max)));
+        if (decl.initializer)
+          arg.getDeclaredTypeRef().setInitializerSyntax(
+              *decl.initializer->expr);
+        subroutine.addMember(arg);
+        arguments.push_back(&arg);
+      }
+    }
+    auto *memory = comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
+        arguments.size() ? arguments.size() : 1);
+    std::copy(arguments.begin(), arguments.end(), memory);
+    subroutine.arguments = {memory, arguments.size()};
+
+    if (!isTask && !subroutine.getReturnType().isVoid()) {
+      auto &result = comp.emplace<VariableSymbol>(
+          subroutine.name, subroutine.location, VariableLifetime::Automatic);
+      result.flags = VariableFlags::CompilerGenerated;
+      result.setType(subroutine.getReturnType());
+      subroutine.addMember(result);
+      subroutine.returnValVar = &result;
+    }
+  }
+
+  /// `input [3:0] a, b;` in a body with a non-ANSI port list. The port
+  /// symbols themselves are made from the port list once the body is built.
+  void addPortDeclaration(const PortDeclarationSyntax &syntax) {
+    Token directionToken, netToken, varToken;
+    const DataTypeSyntax *typeSyntax = nullptr;
+    if (auto *var = syntax.header->as_if<VariablePortHeaderSyntax>()) {
+      directionToken = var->direction;
+      varToken = var->varKeyword;
+      typeSyntax = var->dataType;
+    } else if (auto *net = syntax.header->as_if<NetPortHeaderSyntax>()) {
+      directionToken = net->direction;
+      netToken = net->netType;
+      typeSyntax = net->dataType;
+    } else {
+      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
+      return;
+    }
+    ArgumentDirection direction = ArgumentDirection::InOut;
+    switch (directionToken.kind) {
+    case TokenKind::InputKeyword:
+      direction = ArgumentDirection::In;
+      break;
+    case TokenKind::OutputKeyword:
+      direction = ArgumentDirection::Out;
+      break;
+    case TokenKind::RefKeyword:
+      direction = ArgumentDirection::Ref;
+      break;
+    default:
+      break;
+    }
+    for (const DeclaratorSyntax *decl : syntax.declarators) {
+      std::string_view name = decl->name.valueText();
+      if (dataNames && dataNames->contains(name))
+        continue;
+      addPortInternal(scope, name, decl->name.location(), direction,
+                      *typeSyntax, netToken, varToken, *decl);
+    }
+  }
+
+  void addModports(const ModportDeclarationSyntax &syntax) {
+    for (const ModportItemSyntax *item : syntax.items) {
+      auto &modport = comp.emplace<ModportSymbol>(comp, item->name.valueText(),
+                                                  item->name.location());
+      modport.setSyntax(*item);
+      scope.addMember(modport);
+      for (const MemberSyntax *ports : item->ports) {
+        if (auto *clocking = ports->as_if<ModportClockingPortSyntax>()) {
+          auto &symbol = comp.emplace<ModportClockingSymbol>(
+              clocking->name.valueText(), clocking->name.location());
+          symbol.setSyntax(*clocking);
+          symbol.target = scope.find(clocking->name.valueText());
+          modport.addMember(symbol);
+          continue;
+        }
+        auto *simple = ports->as_if<ModportSimplePortListSyntax>();
+        if (!simple) {
+          comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
+          continue;
+        }
+        ArgumentDirection direction = ArgumentDirection::In;
+        switch (simple->direction.kind) {
+        case TokenKind::OutputKeyword:
+          direction = ArgumentDirection::Out;
+          break;
+        case TokenKind::InoutKeyword:
+          direction = ArgumentDirection::InOut;
+          break;
+        case TokenKind::RefKeyword:
+          direction = ArgumentDirection::Ref;
+          break;
+        default:
+          break;
+        }
+        for (const ModportPortSyntax *port : simple->ports)
+          addModportPort(modport, *port, direction);
+      }
+    }
+  }
+
+  void addModportPort(ModportSymbol &modport, const ModportPortSyntax &syntax,
+                      ArgumentDirection direction) {
+    if (auto *named = syntax.as_if<ModportNamedPortSyntax>()) {
+      auto &port = comp.emplace<ModportPortSymbol>(
+          named->name.valueText(), named->name.location(), direction);
+      port.setSyntax(syntax);
+      const Symbol *internal = scope.find(named->name.valueText());
+      if (auto *value = internal ? internal->as_if<ValueSymbol>() : nullptr) {
+        port.internalSymbol = value;
+        port.setType(value->getType());
+      } else {
+        comp.addDiag(diag::UnknownModportMember, named->name.range())
+            << named->name.valueText();
+        port.setType(comp.getErrorType());
+      }
+      modport.addMember(port);
+      return;
+    }
+    auto &explicitPort = syntax.as<ModportExplicitPortSyntax>();
+    auto &port = comp.emplace<ModportPortSymbol>(
+        explicitPort.name.valueText(), explicitPort.name.location(), direction);
+    port.setSyntax(syntax);
+    modport.addMember(port);
+    if (explicitPort.expr) {
+      ASTContext context(scope, LookupLocation::max);
+      const Expression &expr = Expression::bind(*explicitPort.expr, context);
+      port.setConnectionExpr(expr);
+      port.setType(*expr.type);
+    } else {
+      port.setType(comp.getVoidType());
+    }
+  }
+
+  void addGates(const PrimitiveInstantiationSyntax &syntax) {
+    std::string_view keyword = syntax.type.rawText();
+    const PrimitiveSymbol *gate = comp.getGateType(keyword);
+    if (!gate) {
+      comp.addDiag(diag::NotAGate, syntax.type.range()) << keyword;
+      return;
+    }
+    if (syntax.delay || syntax.strength)
+      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
+    for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
+      std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
+      SourceLocation location =
+          inst->decl ? inst->decl->name.location() : syntax.type.location();
+      auto &instance =
+          comp.emplace<PrimitiveInstanceSymbol>(name, location, *gate);
+      instance.setSyntax(*inst);
+      scope.addMember(instance);
+
+      uint32_t count = uint32_t(inst->connections.count());
+      uint32_t min = gate->getMinTerminals();
+      uint32_t max = gate->getMaxTerminals();
+      if (max != 0 && count != max)
+        comp.addDiag(diag::WrongNumberOfTerminals, inst->sourceRange())
+            << keyword << max << count;
+      else if (count < min)
+        comp.addDiag(diag::WrongNumberOfTerminalsAtLeast, inst->sourceRange())
+            << keyword << min << count;
+    }
+  }
+
+  /// `timeunit 1ns;`, `timeprecision 1ps;` or `timeunit 1ns / 1ps;`.
+  void addTimeUnits(const TimeUnitsDeclarationSyntax &syntax) {
+    auto valueOf = [&](Token token) -> std::optional<TimeScaleValue> {
+      // The lexer's unit enumeration lists the units in the same order.
+      auto unit = slang::TimeUnit(uint8_t(token.numericFlags().unit()));
+      std::optional<TimeScaleValue> value =
+          TimeScaleValue::fromLiteral(token.realValue(), unit);
+      if (!value)
+        comp.addDiag(diag::InvalidTimeScaleValue, token.range());
+      return value;
+    };
+    TimeScale scale = scope.getTimeScale().value_or(TimeScale());
+    std::optional<TimeScaleValue> first = valueOf(syntax.time);
+    if (!first)
+      return;
+    if (syntax.keyword.kind == TokenKind::TimeUnitKeyword) {
+      scale.base = *first;
+      // A unit alone keeps the precision unless that is now coarser.
+      if (scale.base < scale.precision)
+        scale.precision = scale.base;
+      if (syntax.divider) {
+        std::optional<TimeScaleValue> precision =
+            valueOf(syntax.divider->value);
+        if (!precision)
+          return;
+        scale.precision = *precision;
+      }
+    } else {
+      scale.precision = *first;
+    }
+    if (!scale.isValid()) {
+      comp.addDiag(diag::TimePrecisionCoarserThanUnit, syntax.sourceRange());
+      return;
+    }
+    scope.setTimeScale(scale);
+  }
+
   /// Exports are directives only; the subroutine they name must exist.
   void addDPIExport(const DPIExportSyntax &syntax) {
     auto &member = comp.emplace<EmptyMemberSymbol>(syntax.name.location());
@@ -301,12 +597,14 @@ private:
   std::vector<const DPIExportSyntax *> pendingExports;
   Scope &scope;
   Compilation &comp;
+  const llvm::StringSet<> *dataNames;
 };
 
 } // namespace
 
-void addMembers(Scope &scope, std::span<MemberSyntax *const> members) {
-  MemberBuilder builder(scope);
+void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
+                const llvm::StringSet<> *dataNames) {
+  MemberBuilder builder(scope, dataNames);
   for (const MemberSyntax *member : members)
     builder.add(*member);
   builder.checkExports();

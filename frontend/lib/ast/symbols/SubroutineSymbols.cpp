@@ -35,97 +35,55 @@ std::optional<ArgumentDirection> directionFor(Token token) {
   }
 }
 
-class SubroutineBuilder {
+/// Imported subroutines have a prototype only: arguments are automatic and
+/// `ref` ones are rejected, as no foreign function can hold a reference.
+class DPIImportBuilder {
 public:
-  SubroutineBuilder(Compilation &comp, Scope &scope)
-      : comp(comp), scope(scope) {}
+  DPIImportBuilder(Compilation &comp, Scope &scope) : comp(comp), scope(scope) {}
 
-  SubroutineSymbol &build(const SyntaxNode &syntax) {
-    const FunctionPrototypeSyntax *prototype = nullptr;
-    bool isImport = false;
-    if (auto *decl = syntax.as_if<FunctionDeclarationSyntax>()) {
-      prototype = decl->prototype;
-    } else {
-      auto &import = syntax.as<DPIImportSyntax>();
-      prototype = import.method;
-      isImport = true;
-    }
-
-    bool isTask = prototype->keyword.kind == TokenKind::TaskKeyword;
-    VariableLifetime lifetime =
-        prototype->lifetime.kind == TokenKind::AutomaticKeyword || isImport
-            ? VariableLifetime::Automatic
-            : VariableLifetime::Static;
-    Token nameToken = prototype->name->getFirstToken();
-    if (auto *id = prototype->name->as_if<IdentifierNameSyntax>())
+  SubroutineSymbol &build(const DPIImportSyntax &syntax) {
+    const FunctionPrototypeSyntax &prototype = *syntax.method;
+    bool isTask = prototype.keyword.kind == TokenKind::TaskKeyword;
+    Token nameToken = prototype.name->getFirstToken();
+    if (auto *id = prototype.name->as_if<IdentifierNameSyntax>())
       nameToken = id->identifier;
     else
-      comp.addDiag(diag::UnsupportedMember, prototype->name->sourceRange());
+      comp.addDiag(diag::UnsupportedMember, prototype.name->sourceRange());
 
     auto &subroutine = comp.emplace<SubroutineSymbol>(
         comp, nameToken.valueText(), nameToken.location(),
-        isTask ? SubroutineKind::Task : SubroutineKind::Function, lifetime);
+        isTask ? SubroutineKind::Task : SubroutineKind::Function,
+        VariableLifetime::Automatic);
     subroutine.setSyntax(syntax);
-    if (isImport) {
-      auto &import = syntax.as<DPIImportSyntax>();
-      subroutine.flags = subroutine.flags | MethodFlags::DPIImport;
-      if (import.property.kind == TokenKind::ContextKeyword)
-        subroutine.flags = subroutine.flags | MethodFlags::DPIContext;
-      else if (import.property.kind == TokenKind::PureKeyword)
-        subroutine.flags = subroutine.flags | MethodFlags::Pure;
-    }
-    if (isTask || !prototype->returnType)
+    subroutine.flags = subroutine.flags | MethodFlags::DPIImport;
+    if (syntax.property.kind == TokenKind::ContextKeyword)
+      subroutine.flags = subroutine.flags | MethodFlags::DPIContext;
+    else if (syntax.property.kind == TokenKind::PureKeyword)
+      subroutine.flags = subroutine.flags | MethodFlags::Pure;
+    if (isTask || !prototype.returnType)
       subroutine.declaredReturnType.setType(isTask ? comp.getVoidType()
                                                    : comp.getLogicType());
     else
-      subroutine.declaredReturnType.setTypeSyntax(*prototype->returnType, {});
+      subroutine.declaredReturnType.setTypeSyntax(*prototype.returnType, {});
     scope.addMember(subroutine);
 
     llvm::SmallVector<const FormalArgumentSymbol *, 8> arguments;
-    if (prototype->portList)
-      addPorts(subroutine, *prototype->portList, isImport, arguments);
-    if (auto *decl = syntax.as_if<FunctionDeclarationSyntax>())
-      for (const SyntaxNode *item : decl->items)
-        if (auto *ports = item->as_if<PortDeclarationSyntax>())
-          addBodyPorts(subroutine, *ports, lifetime, arguments);
-    subroutine.arguments = copy(arguments);
-
-    // Functions hold their result in a variable named after them.
-    if (!isTask && !isImport && prototype->returnType &&
-        prototype->returnType->kind != SyntaxKind::VoidType) {
-      auto &result = comp.emplace<VariableSymbol>(
-          subroutine.name, subroutine.location, lifetime);
-      result.getDeclaredTypeRef().setTypeSyntax(*prototype->returnType, {});
-      result.flags = result.flags | VariableFlags::CompilerGenerated;
-      subroutine.addMember(result);
-      subroutine.returnValVar = &result;
-    } else if (!isTask && !isImport && !prototype->returnType) {
-      auto &result = comp.emplace<VariableSymbol>(
-          subroutine.name, subroutine.location, lifetime);
-      result.setType(comp.getLogicType());
-      result.flags = result.flags | VariableFlags::CompilerGenerated;
-      subroutine.addMember(result);
-      subroutine.returnValVar = &result;
+    if (prototype.portList)
+      addPorts(subroutine, *prototype.portList, arguments);
+    if (!arguments.empty()) {
+      auto *memory =
+          comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
+              arguments.size());
+      std::copy(arguments.begin(), arguments.end(), memory);
+      subroutine.arguments = {memory, arguments.size()};
     }
     return subroutine;
   }
 
 private:
-  std::span<const FormalArgumentSymbol *const>
-  copy(llvm::ArrayRef<const FormalArgumentSymbol *> list) {
-    if (list.empty())
-      return {};
-    auto *memory =
-        static_cast<const FormalArgumentSymbol **>(comp.getAllocator().Allocate(
-            sizeof(void *) * list.size(), alignof(void *)));
-    std::copy(list.begin(), list.end(), memory);
-    return {memory, list.size()};
-  }
-
   /// An argument without a direction takes the previous one's, `input`
   /// for the first; without a type either, it takes the previous type.
-  void addPorts(SubroutineSymbol &subroutine,
-                const FunctionPortListSyntax &list, bool isImport,
+  void addPorts(SubroutineSymbol &subroutine, const FunctionPortListSyntax &list,
                 llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out) {
     ArgumentDirection direction = ArgumentDirection::In;
     const DataTypeSyntax *lastType = nullptr;
@@ -134,21 +92,17 @@ private:
       if (explicitDirection)
         direction = *explicitDirection;
       const DataTypeSyntax *type = port->dataType;
-      bool implicitType =
-          !type ||
-          (type->kind == SyntaxKind::ImplicitType &&
-           type->as<ImplicitTypeSyntax>().dimensions.empty() &&
-           type->as<ImplicitTypeSyntax>().signing.kind == TokenKind::Unknown);
-      if (implicitType && !explicitDirection && lastType)
+      auto *implicit = type ? type->as_if<ImplicitTypeSyntax>() : nullptr;
+      bool noType = !type || (implicit && implicit->dimensions.empty() &&
+                              !implicit->signing.valid());
+      if (noType && !explicitDirection && lastType)
         type = lastType;
 
       Token name = port->declarator->name;
       auto &arg = comp.emplace<FormalArgumentSymbol>(
           name.valueText(), name.location(), direction,
-          subroutine.defaultLifetime);
+          VariableLifetime::Automatic);
       arg.setSyntax(*port->declarator);
-      if (port->constKeyword.kind == TokenKind::ConstKeyword)
-        arg.flags = arg.flags | VariableFlags::Const;
       DeclaredType &declared = arg.getDeclaredTypeRef();
       if (type)
         declared.setTypeSyntax(*type, port->declarator->dimensions.items());
@@ -156,40 +110,12 @@ private:
         declared.setType(comp.getLogicType());
       if (port->declarator->initializer)
         declared.setInitializerSyntax(*port->declarator->initializer->expr);
-      if (isImport && direction == ArgumentDirection::Ref)
-        comp.addDiag(diag::DPIRefArgument, port->direction.range()) << arg.name;
+      if (direction == ArgumentDirection::Ref)
+        comp.addDiag(diag::DPIRefArgument, port->direction.range())
+            << arg.name;
       subroutine.addMember(arg);
       out.push_back(&arg);
       lastType = type;
-    }
-  }
-
-  /// `input [7:0] a;` among the items of an old-style declaration.
-  void addBodyPorts(SubroutineSymbol &subroutine,
-                    const PortDeclarationSyntax &ports,
-                    VariableLifetime lifetime,
-                    llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out) {
-    Token directionToken;
-    const DataTypeSyntax *type = nullptr;
-    if (auto *header = ports.header->as_if<VariablePortHeaderSyntax>()) {
-      directionToken = header->direction;
-      type = header->dataType;
-    } else if (auto *net = ports.header->as_if<NetPortHeaderSyntax>()) {
-      directionToken = net->direction;
-      type = net->dataType;
-    } else {
-      comp.addDiag(diag::UnsupportedMember, ports.sourceRange());
-      return;
-    }
-    ArgumentDirection direction =
-        directionFor(directionToken).value_or(ArgumentDirection::In);
-    for (const DeclaratorSyntax *decl : ports.declarators) {
-      auto &arg = comp.emplace<FormalArgumentSymbol>(
-          decl->name.valueText(), decl->name.location(), direction, lifetime);
-      arg.setSyntax(*decl);
-      arg.getDeclaredTypeRef().setTypeSyntax(*type, decl->dimensions.items());
-      subroutine.addMember(arg);
-      out.push_back(&arg);
     }
   }
 
@@ -199,10 +125,10 @@ private:
 
 } // namespace
 
-SubroutineSymbol &SubroutineSymbol::fromSyntax(Compilation &compilation,
-                                               const SyntaxNode &syntax,
-                                               Scope &scope) {
-  return SubroutineBuilder(compilation, scope).build(syntax);
+SubroutineSymbol &
+SubroutineSymbol::fromDPIImport(Compilation &compilation,
+                                const DPIImportSyntax &syntax, Scope &scope) {
+  return DPIImportBuilder(compilation, scope).build(syntax);
 }
 
 const Statement *SubroutineSymbol::getBody() const {
@@ -234,8 +160,12 @@ const Statement *SubroutineSymbol::getBody() const {
           &Statement::bind(item->as<StatementSyntax>(), context, stmtContext));
       continue;
     }
-    if (item->kind == SyntaxKind::PortDeclaration)
+    if (item->kind == SyntaxKind::PortDeclaration) {
+      // Arguments declared among the items, in the old style, are not
+      // built as arguments by the declaration builder.
+      comp.addDiag(diag::UnsupportedMember, item->sourceRange());
       continue;
+    }
     declareBlockItem(self, *item, defaultLifetime, statements);
   }
 

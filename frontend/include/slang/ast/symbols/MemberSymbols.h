@@ -310,12 +310,12 @@ public:
         primitiveType(primitiveType) {}
 
   /// One expression per terminal in source order; outputs are assignments
-  /// whose left side is the connected expression.
-  std::span<const Expression *const> getPortConnections() const {
-    return connections;
-  }
+  /// whose left side is the connected expression. Bound from the syntax on
+  /// first use.
+  std::span<const Expression *const> getPortConnections() const;
   void setPortConnections(std::span<const Expression *const> list) {
     connections = list;
+    connectionsBound = true;
   }
   /// Absent, a `Delay` control or a `Delay3` control.
   const TimingControl *getDelay() const { return delay; }
@@ -335,7 +335,8 @@ public:
   }
 
 private:
-  std::span<const Expression *const> connections;
+  mutable std::span<const Expression *const> connections;
+  mutable bool connectionsBound = false;
   const TimingControl *delay = nullptr;
   std::optional<DriveStrength> strength0, strength1;
 };

@@ -11,7 +11,7 @@
 #include <span>
 
 namespace slang::syntax {
-class SyntaxNode;
+struct DPIImportSyntax;
 } // namespace slang::syntax
 
 namespace slang::ast {
@@ -72,11 +72,10 @@ public:
 
   bool isVirtual() const { return hasFlag(flags, MethodFlags::Virtual); }
 
-  /// Builds a function or task from its declaration and adds it to
-  /// `scope`: declarations, DPI imports and their prototypes.
-  static SubroutineSymbol &fromSyntax(Compilation &compilation,
-                                      const syntax::SyntaxNode &syntax,
-                                      Scope &scope);
+  /// Builds the subroutine a DPI import declares and adds it to `scope`.
+  static SubroutineSymbol &fromDPIImport(Compilation &compilation,
+                                         const syntax::DPIImportSyntax &syntax,
+                                         Scope &scope);
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Subroutine; }
 

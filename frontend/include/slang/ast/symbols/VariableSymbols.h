@@ -77,18 +77,12 @@ public:
         direction(direction) {}
 
   /// The default value used when a call leaves the argument out: the
-  /// declaration's initializer unless one was set.
-  const Expression *getDefaultValue() const {
-    return defaultValue ? defaultValue : getInitializer();
-  }
-  void setDefaultValue(const Expression &expr) { defaultValue = &expr; }
+  /// initializer of the argument's declaration.
+  const Expression *getDefaultValue() const { return getInitializer(); }
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::FormalArgument;
   }
-
-private:
-  const Expression *defaultValue = nullptr;
 };
 
 /// A data member of a class.
