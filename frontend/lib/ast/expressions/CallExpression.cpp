@@ -204,17 +204,48 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
                                           range);
   }
 
+  // `object.method(...)`: the parser gives dotted names as scoped names.
+  const ExpressionSyntax *objectSyntax = nullptr;
+  parsing::Token methodName;
   if (auto *access = callee.as_if<MemberAccessExpressionSyntax>()) {
+    objectSyntax = access->left;
+    methodName = access->name;
+  } else if (auto *scoped = callee.as_if<ScopedNameSyntax>()) {
+    auto *right = scoped->right->as_if<IdentifierNameSyntax>();
+    if (right && scoped->separator.kind == parsing::TokenKind::Dot) {
+      objectSyntax = scoped->left;
+      methodName = right->identifier;
+    } else if (right &&
+               scoped->separator.kind == parsing::TokenKind::DoubleColon) {
+      if (auto *package = scoped->left->as_if<IdentifierNameSyntax>()) {
+        LookupResult result;
+        Lookup::packageMember(context.scope, package->identifier.valueText(),
+                              right->identifier.valueText(),
+                              scoped->sourceRange(), result);
+        context.reportLookup(result);
+        if (!result.found)
+          return badExpr(comp);
+        auto *subroutine = result.found->as_if<SubroutineSymbol>();
+        if (!subroutine) {
+          context.addDiag(diag::NotASubroutine, scoped->sourceRange())
+              << right->identifier.valueText();
+          return badExpr(comp);
+        }
+        return fromArgs(*subroutine, nullptr, args, range, context);
+      }
+    }
+  }
+  if (objectSyntax) {
     const Expression &object =
-        Expression::bind(*access->left, argumentContext(context));
+        Expression::bind(*objectSyntax, argumentContext(context));
     if (object.bad())
       return badExpr(comp, &object);
-    std::string_view name = access->name.valueText();
+    std::string_view name = methodName.valueText();
     auto objectKind = methodObjectKind(*object.type);
     const SystemSubroutine *method =
         objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
     if (!method) {
-      context.addDiag(diag::UnknownMethod, access->name.range())
+      context.addDiag(diag::UnknownMethod, methodName.range())
           << name << object.type->toString();
       return badExpr(comp, &object);
     }

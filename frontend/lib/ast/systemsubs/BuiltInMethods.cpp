@@ -23,7 +23,8 @@ using Args = SystemSubroutine::Args;
 
 SubroutineSpec method(O object, std::string_view name, K id, uint8_t minArgs,
                       uint8_t maxArgs, std::initializer_list<R> rules,
-                      Res result, Evaluator evaluator = nullptr) {
+                      Res result, Evaluator evaluator = nullptr,
+                      bool typeOnly = false) {
   SubroutineSpec spec{name,    id,      SubroutineKind::Function,
                       minArgs, maxArgs, {R::Any, R::Any, R::Any},
                       R::Any,  result,  evaluator};
@@ -31,6 +32,7 @@ SubroutineSpec method(O object, std::string_view name, K id, uint8_t minArgs,
   for (R rule : rules)
     spec.rules[i++] = rule;
   spec.object = object;
+  spec.typeOnlyEval = typeOnly;
   return spec;
 }
 
@@ -216,16 +218,17 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
       method(O::String, "realtoa", K::RealToA, 1, 1, {R::Real}, Res::Void));
 
   // Enums.
+  // The enum methods that depend only on the type fold even on variables.
   out.push_back(method(O::Enum, "first", K::EnumFirst, 0, 0, {}, Res::Arg0,
-                       enumEnd<false>));
-  out.push_back(
-      method(O::Enum, "last", K::EnumLast, 0, 0, {}, Res::Arg0, enumEnd<true>));
+                       enumEnd<false>, true));
+  out.push_back(method(O::Enum, "last", K::EnumLast, 0, 0, {}, Res::Arg0,
+                       enumEnd<true>, true));
   out.push_back(
       method(O::Enum, "next", K::EnumNext, 0, 1, {R::Integral}, Res::Arg0));
   out.push_back(
       method(O::Enum, "prev", K::EnumPrev, 0, 1, {R::Integral}, Res::Arg0));
   out.push_back(
-      method(O::Enum, "num", K::EnumNum, 0, 0, {}, Res::Int, enumNum));
+      method(O::Enum, "num", K::EnumNum, 0, 0, {}, Res::Int, enumNum, true));
   out.push_back(method(O::Enum, "name", K::EnumName, 0, 0, {}, Res::String));
 
   // Arrays of every kind share the reduction, ordering and locator methods.
@@ -268,7 +271,7 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
     }
   }
   out.push_back(method(O::FixedArray, "size", K::ArraySize, 0, 0, {}, Res::Int,
-                       fixedSize));
+                       fixedSize, true));
   out.push_back(method(O::DynamicArray, "size", K::ArraySize, 0, 0, {},
                        Res::Int, fixedSize));
   out.push_back(
