@@ -436,3 +436,37 @@ TEST(StatementTest, LongNestingIsReportedNotRecursed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StatementTest, AttributesOfStatements) {
+  Design d = elaborate(R"(
+module m;
+  logic [1:0] s; int a;
+  initial begin
+    (* full_case, parallel_case = 1 *) case (s) 0: a = 1; endcase
+    (* mark = "x" *) a = 2;
+    a = 3;
+  end
+endmodule
+)");
+  EXPECT_EQ(d.codes(), "");
+  auto &list = d.procedures()[0]
+                   ->getBody()
+                   ->as<BlockStatement>()
+                   .body.as<StatementList>()
+                   .list;
+  auto first = d.comp->getAttributes(*list[0]);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->name, "full_case");
+  EXPECT_EQ(first[0]->getValueExpr(), nullptr);
+  EXPECT_EQ(first[1]->name, "parallel_case");
+  ASSERT_NE(first[1]->getValueExpr(), nullptr);
+  EXPECT_EQ(first[1]->getValueExpr()->kind, ExpressionKind::IntegerLiteral);
+  auto second = d.comp->getAttributes(*list[1]);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0]->name, "mark");
+  EXPECT_TRUE(d.comp->getAttributes(*list[2]).empty());
+}
+
+} // namespace
