@@ -3,6 +3,7 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
 #include "slang/ast/Lookup.h"
 #include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
@@ -374,6 +375,21 @@ endmodule
   ASSERT_NE(pkg, nullptr);
   EXPECT_EQ(pkg->getParentScope(), d.root().compilationUnits[0]);
 
+  Design header = elaborate(R"(
+package q;
+  typedef logic [5:0] six_t;
+endpackage
+module top import q::*; (input six_t a);
+endmodule
+)");
+  EXPECT_TRUE(header.diagnostics.empty()) << header.diagnostics.size();
+  EXPECT_EQ(header.top()
+                .body.getPortList()[0]
+                ->as<PortSymbol>()
+                .getType()
+                .getBitWidth(),
+            6u);
+
   Design duplicate = elaborate("module m; endmodule module m; endmodule");
   EXPECT_EQ(duplicate.codes(),
             std::vector<DiagCode>{diag::DuplicateDefinition});
@@ -534,6 +550,86 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, ImplicitNets) {
+  Design d = elaborate(R"(
+module leaf (input a, output y);
+endmodule
+module top;
+  wire a;
+  leaf u (.a(a), .y(from_port));
+  assign from_assign = from_port;
+  and g (from_gate, a, from_port);
+  if (1) begin : inner
+    assign in_block = a;
+  end
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  for (const char *name : {"from_port", "from_assign", "from_gate"}) {
+    SCOPED_TRACE(name);
+    auto &net = member<NetSymbol>(d.top().body, name);
+    EXPECT_TRUE(net.isImplicit);
+    EXPECT_EQ(net.getType().toString(), "logic");
+    EXPECT_EQ(net.netType.netKind, NetKind::Wire);
+  }
+  auto &inner = member<GenerateBlockSymbol>(d.top().body, "inner");
+  EXPECT_TRUE(member<NetSymbol>(inner, "in_block").isImplicit);
+
+  // A name read but never declared is still an error.
+  Design bad = elaborate("module top; wire w; assign w = nothing; endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UndeclaredIdentifier});
+}
+
+TEST(ElaborationTest, InstanceArrays) {
+  Design d = elaborate(R"(
+module bit_cell (input logic [1:0] a, output logic y);
+endmodule
+module top;
+  logic [7:0] bus;
+  logic [3:0] ys;
+  logic [1:0] shared;
+  bit_cell u [3:0] (.a(bus), .y(ys));
+  bit_cell v [2] (.a(shared), .y());
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceArraySymbol>(d.top().body, "u");
+  EXPECT_EQ(u.range, ConstantRange(3, 0));
+  std::vector<const InstanceSymbol *> elements;
+  for (const InstanceSymbol &element : u.membersOfType<InstanceSymbol>())
+    elements.push_back(&element);
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_EQ(elements[0]->arrayPath.back(), 3);
+  EXPECT_EQ(elements[0]->getHierarchicalPath(), "top.u[3]");
+
+  // Element 3 takes bus[7:6], element 0 bus[1:0].
+  EvalContext context(*d.comp);
+  for (size_t i : {size_t(0), size_t(3)}) {
+    const Expression *a = elements[i]->getPortConnections()[0]->getExpression();
+    ASSERT_NE(a, nullptr);
+    const Expression *select = a;
+    while (auto *conv = select->as_if<ConversionExpression>())
+      select = &conv->operand();
+    ASSERT_EQ(select->kind, ExpressionKind::RangeSelect);
+    auto &range = select->as<RangeSelectExpression>();
+    int64_t expectedLeft = i == 0 ? 7 : 1;
+    EXPECT_EQ(range.left().eval(context).integer().as<int64_t>(), expectedLeft);
+  }
+
+  auto &v = member<InstanceArraySymbol>(d.top().body, "v");
+  EXPECT_EQ(v.range, ConstantRange(0, 1));
+  for (const InstanceSymbol &element : v.membersOfType<InstanceSymbol>()) {
+    const Expression *a = element.getPortConnections()[0]->getExpression();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->kind, ExpressionKind::NamedValue);
+  }
+
+  Design bad =
+      elaborate("module c; endmodule module top; c u [0] (); endmodule");
+  EXPECT_EQ(bad.codes(),
+            std::vector<DiagCode>{diag::InvalidInstanceArrayRange});
+}
+
 TEST(ElaborationTest, InterfacesAndModports) {
   Design d = elaborate(R"(
 interface bus_if;
@@ -648,6 +744,38 @@ endmodule
       elaborate("module top; timeunit 1ps; timeprecision 1ns; endmodule");
   EXPECT_EQ(coarse.codes(),
             std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
+}
+
+TEST(ElaborationTest, ElaborationTasksAndTopOverrides) {
+  Design d = elaborate(R"(
+module top #(parameter int W = 4, parameter R = 1.0, parameter N = 2);
+  if (W < 8) $error("width too small");
+  else $info("fine");
+  $warning("careful");
+endmodule
+)");
+  EXPECT_EQ(d.codes(), (std::vector<DiagCode>{diag::ElabTaskError,
+                                              diag::ElabTaskWarning}));
+  ASSERT_EQ(d.diagnostics.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(d.diagnostics[0].args[0]), "width too small");
+  EXPECT_EQ(getDefaultOptionName(diag::ElabTaskWarning), "elab-task");
+
+  CompilationOptions options;
+  options.paramOverrides = {"W=16", "R=2.5", "N=4'b1010", "missing=1", "bad"};
+  Design o = elaborate("module top #(parameter int W = 4, parameter R = 1.0, "
+                       "parameter N = 2); endmodule",
+                       options);
+  EXPECT_EQ(o.codes(), std::vector<DiagCode>{diag::InvalidParamOverride});
+  const Scope &body = o.top().body;
+  EXPECT_EQ(valueText(member<ParameterSymbol>(body, "W").getValue()),
+            "32'sd16");
+  const ConstantValue &r = member<ParameterSymbol>(body, "R").getValue();
+  ASSERT_TRUE(r.isReal());
+  EXPECT_DOUBLE_EQ(r.real(), 2.5);
+  auto &n = member<ParameterSymbol>(body, "N");
+  EXPECT_EQ(n.getType().toString(), "logic[3:0]");
+  EXPECT_EQ(valueText(n.getValue()), "4'd10");
+  EXPECT_TRUE(n.isOverridden);
 }
 
 TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {

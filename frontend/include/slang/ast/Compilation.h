@@ -73,6 +73,7 @@ struct CompilationOptions {
   /// Limits on elaboration that input controls.
   uint32_t maxInstanceDepth = 128;
   uint32_t maxGenerateSteps = 131072;
+  uint32_t maxInstanceArray = 65535;
   uint32_t maxConstexprDepth = 128;
   uint32_t maxConstexprSteps = 1000000;
   /// The time scale of scopes that neither declare nor inherit one.
@@ -243,6 +244,10 @@ public:
   const Type &getQueueType(const Type &element, uint32_t maxBound);
 
 private:
+  /// Applies the `name=value` overrides of the options to a top's
+  /// parameters.
+  void applyTopOverrides(InstanceBodySymbol &body);
+
   CompilationOptions options;
   llvm::BumpPtrAllocator allocator;
   std::vector<std::pair<void *, void (*)(void *)>> destructors;
