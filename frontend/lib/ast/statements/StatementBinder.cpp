@@ -428,7 +428,12 @@ private:
               std::max(common->getBitWidth(), itemType.getBitWidth());
           bool isSigned = common->isSigned() && itemType.isSigned();
           bool fourState = common->isFourState() || itemType.isFourState();
-          common = &comp.getType(width, isSigned, fourState);
+          // Keep the case expression's own type (`int`, an enum) while it
+          // already is the common one.
+          if (width != common->getBitWidth() ||
+              isSigned != common->isSigned() ||
+              fourState != common->isFourState())
+            common = &comp.getType(width, isSigned, fourState);
           continue;
         }
         if (!itemType.isEquivalent(*common) &&
