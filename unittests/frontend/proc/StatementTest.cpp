@@ -372,7 +372,7 @@ const DiagCase diagCases[] = {
     {"CaseItemOfWrongType", "initial case (a) s: ; endcase",
      "CaseTypeMismatch"},
     {"DisableVariable", "initial disable a;", "InvalidDisableTarget"},
-    {"EndLabelMismatch", "initial begin : x end : y", "BlockNameMismatch"},
+    {"EndLabelMismatch", "initial begin : x end : y", "MismatchedEndLabel"},
     {"UndeclaredInBody", "initial undeclared = 1;", "UndeclaredIdentifier"},
     {"LaterDeclaredVariable", "initial later = 1; int later;",
      "UsedBeforeDeclared"},

@@ -267,11 +267,6 @@ private:
       name = syntax.label->name.valueText();
       nameLocation = syntax.label->name.location();
     }
-    if (syntax.endBlockName && !name.empty() &&
-        syntax.endBlockName->name.valueText() != name)
-      context.addDiag(diag::BlockNameMismatch,
-                      syntax.endBlockName->name.range())
-          << syntax.endBlockName->name.valueText() << name;
 
     bool declares = false;
     for (const SyntaxNode *item : syntax.items)
