@@ -251,6 +251,8 @@ const BindCase bindCases[] = {
      "a <= repeat (2) @(posedge clk) b; end",
      "Block<Sequential>[Assign@#IntegerLiteral; NbAssign@PosEdge logic; "
      "NbAssign@repeat PosEdge logic]"},
+    {"RealDelay", "int a;", "initial #1.5 a = 1;",
+     "Timed(#RealLiteral, Assign)"},
     {"OneStepAndCycle", "int a;", "initial #1step a = 1;",
      "Timed(OneStepDelay, Assign)"},
     {"IfElseChain", "int a, b;",
