@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
@@ -28,7 +29,8 @@
   x(Concatenation, ConcatenationExpression)                                    \
   x(Replication, ReplicationExpression)                                        \
   x(HierarchicalValue, HierarchicalValueExpression)                            \
-  x(MemberAccess, MemberAccessExpression)
+  x(MemberAccess, MemberAccessExpression)                                      \
+  x(Call, CallExpression)
 // clang-format on
 
 namespace slang::ast {
