@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
@@ -25,7 +26,8 @@
   x(ElementSelect, ElementSelectExpression)                                    \
   x(RangeSelect, RangeSelectExpression)                                        \
   x(Concatenation, ConcatenationExpression)                                    \
-  x(Replication, ReplicationExpression)
+  x(Replication, ReplicationExpression)                                        \
+  x(Call, CallExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -185,6 +185,17 @@ private:
     case SyntaxKind::MultipleConcatenationExpression:
       return bindReplication(syntax.as<MultipleConcatenationExpressionSyntax>(),
                              range);
+    case SyntaxKind::InvocationExpression: {
+      auto &call = syntax.as<InvocationExpressionSyntax>();
+      return CallExpression::fromSyntax(*call.left, call.arguments, nullptr,
+                                        range, context);
+    }
+    case SyntaxKind::SystemName:
+      return CallExpression::fromSyntax(syntax.as<ExpressionSyntax>(), nullptr,
+                                        nullptr, range, context);
+    case SyntaxKind::ArrayOrRandomizeMethodExpression:
+      return bindWithClause(syntax.as<ArrayOrRandomizeMethodExpressionSyntax>(),
+                            range);
     default:
       break;
     }
@@ -271,6 +282,9 @@ private:
       return bad();
     if (auto *value = result.found->as_if<ValueSymbol>())
       return comp.emplace<NamedValueExpression>(*value, range);
+    if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
+      return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
+                                      context);
     context.addDiag(diag::NotAValue, range) << name;
     return bad();
   }
@@ -379,6 +393,27 @@ private:
     const Type &type =
         comp.getType(bitwidth_t(width), false, inner.type->isFourState());
     return comp.emplace<ReplicationExpression>(type, count, inner, range);
+  }
+
+  /// `callee(args) with (expr)` of the array methods.
+  const Expression &
+  bindWithClause(const ArrayOrRandomizeMethodExpressionSyntax &syntax,
+                 SourceRange range) {
+    auto *withExpr = syntax.args
+                         ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
+                         : nullptr;
+    if (!withExpr || syntax.constraints) {
+      context.addDiag(diag::UnsupportedExpression, range);
+      return bad();
+    }
+    const ExpressionSyntax *callee = syntax.method;
+    const ArgumentListSyntax *args = nullptr;
+    if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
+      callee = call->left;
+      args = call->arguments;
+    }
+    return CallExpression::fromSyntax(*callee, args, withExpr->expression,
+                                      range, context);
   }
 
   const ASTContext &context;

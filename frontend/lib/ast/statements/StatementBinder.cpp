@@ -97,11 +97,26 @@ private:
     switch (syntax.kind) {
     case SyntaxKind::EmptyStatement:
       return comp.emplace<EmptyStatement>(range);
-    case SyntaxKind::ExpressionStatement:
-      return comp.emplace<ExpressionStatement>(
-          bindStatementExpression(*syntax.as<ExpressionStatementSyntax>().expr,
-                                  context, stmtContext),
-          range);
+    case SyntaxKind::ExpressionStatement: {
+      const ExpressionSyntax &expr =
+          *syntax.as<ExpressionStatementSyntax>().expr;
+      // A call that is the whole statement may be a task or a void
+      // function.
+      switch (expr.kind) {
+      case SyntaxKind::InvocationExpression:
+      case SyntaxKind::SystemName:
+      case SyntaxKind::IdentifierName:
+      case SyntaxKind::ArrayOrRandomizeMethodExpression: {
+        ASTContext callContext(context.scope, context.lookupLocation,
+                               context.flags | ASTFlags::TopLevelStatement);
+        return comp.emplace<ExpressionStatement>(
+            Expression::bind(expr, callContext), range);
+      }
+      default:
+        return comp.emplace<ExpressionStatement>(
+            bindStatementExpression(expr, context, stmtContext), range);
+      }
+    }
     case SyntaxKind::SequentialBlockStatement:
     case SyntaxKind::ParallelBlockStatement:
       return bindBlock(syntax.as<BlockStatementSyntax>());
@@ -292,47 +307,9 @@ private:
                                         syntax.sourceRange());
   }
 
-  /// Adds the members a block item declares; variables also become
-  /// statements, so that their initializers run in order.
   void declare(StatementBlockSymbol &block, const SyntaxNode &item,
                llvm::SmallVectorImpl<const Statement *> &statements) {
-    auto *data = item.as_if<DataDeclarationSyntax>();
-    if (!data) {
-      if (auto *member = item.as_if<MemberSyntax>()) {
-        MemberSyntax *members[] = {const_cast<MemberSyntax *>(member)};
-        addBlockMembers(block, members);
-        return;
-      }
-      context.addDiag(diag::UnsupportedStatement, item.sourceRange());
-      return;
-    }
-
-    VariableLifetime lifetime = defaultLifetime();
-    bool isConst = false;
-    for (Token modifier : data->modifiers) {
-      if (modifier.kind == TokenKind::AutomaticKeyword)
-        lifetime = VariableLifetime::Automatic;
-      else if (modifier.kind == TokenKind::StaticKeyword)
-        lifetime = VariableLifetime::Static;
-      else if (modifier.kind == TokenKind::ConstKeyword)
-        isConst = true;
-    }
-    for (const DeclaratorSyntax *decl : data->declarators) {
-      auto &var = comp.emplace<VariableSymbol>(decl->name.valueText(),
-                                               decl->name.location(), lifetime);
-      if (isConst)
-        var.flags = var.flags | VariableFlags::Const;
-      var.setSyntax(*decl);
-      DeclaredType &declared = var.getDeclaredTypeRef();
-      declared.setTypeSyntax(*data->type, decl->dimensions.items());
-      if (decl->initializer)
-        declared.setInitializerSyntax(*decl->initializer->expr);
-      block.addMember(var);
-      var.getType();
-      var.getInitializer();
-      statements.push_back(
-          &comp.emplace<VariableDeclStatement>(var, decl->sourceRange()));
-    }
+    declareBlockItem(block, item, defaultLifetime(), statements);
   }
 
   /// Variables of blocks in automatic subroutines are automatic; all others
@@ -758,17 +735,55 @@ private:
         kind, cond, ifTrue, ifFalse, isDeferred, isFinal, syntax.sourceRange());
   }
 
-  void addBlockMembers(StatementBlockSymbol &block,
-                       std::span<MemberSyntax *const> members) {
-    addMembers(block, members);
-  }
-
   const ASTContext &context;
   StatementContext &stmtContext;
   Compilation &comp;
 };
 
 } // namespace
+
+void declareBlockItem(Scope &scope, const SyntaxNode &item,
+                      VariableLifetime defaultLifetime,
+                      llvm::SmallVectorImpl<const Statement *> &statements) {
+  Compilation &comp = scope.getCompilation();
+  auto *data = item.as_if<DataDeclarationSyntax>();
+  if (!data) {
+    if (auto *member = item.as_if<MemberSyntax>()) {
+      MemberSyntax *members[] = {const_cast<MemberSyntax *>(member)};
+      addMembers(scope, members);
+      return;
+    }
+    comp.addDiag(diag::UnsupportedStatement, item.sourceRange());
+    return;
+  }
+
+  VariableLifetime lifetime = defaultLifetime;
+  bool isConst = false;
+  for (Token modifier : data->modifiers) {
+    if (modifier.kind == TokenKind::AutomaticKeyword)
+      lifetime = VariableLifetime::Automatic;
+    else if (modifier.kind == TokenKind::StaticKeyword)
+      lifetime = VariableLifetime::Static;
+    else if (modifier.kind == TokenKind::ConstKeyword)
+      isConst = true;
+  }
+  for (const DeclaratorSyntax *decl : data->declarators) {
+    auto &var = comp.emplace<VariableSymbol>(decl->name.valueText(),
+                                             decl->name.location(), lifetime);
+    if (isConst)
+      var.flags = var.flags | VariableFlags::Const;
+    var.setSyntax(*decl);
+    DeclaredType &declared = var.getDeclaredTypeRef();
+    declared.setTypeSyntax(*data->type, decl->dimensions.items());
+    if (decl->initializer)
+      declared.setInitializerSyntax(*decl->initializer->expr);
+    scope.addMember(var);
+    var.getType();
+    var.getInitializer();
+    statements.push_back(
+        &comp.emplace<VariableDeclStatement>(var, decl->sourceRange()));
+  }
+}
 
 const Statement &Statement::bind(const StatementSyntax &syntax,
                                  const ASTContext &context,

@@ -1,0 +1,296 @@
+//===- ASTVisitor.h - Walking the elaborated design -------------*- C++ -*-===//
+//
+// `ASTVisitor` walks symbols, and with the matching flags statements and
+// expressions, children in source order. A derived visitor defines
+// `handle(const T &)` for the classes it cares about; every other node is
+// walked by `visitDefault`, which a handler can also call to continue into
+// the node's children.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SLANG_AST_ASTVISITOR_H
+#define SLANG_AST_ASTVISITOR_H
+
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllStatements.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/TimingControl.h"
+
+#include <cstdint>
+#include <type_traits>
+
+namespace slang::ast {
+
+/// What an `ASTVisitor` enters besides symbols.
+enum class VisitFlags : uint8_t {
+  None = 0,
+  Statements = 1 << 0,
+  Expressions = 1 << 1,
+  /// Expressions that failed to bind, which are otherwise skipped.
+  BadExpressions = 1 << 2,
+  /// Instances are followed into their canonical body when they share one.
+  CanonicalInstances = 1 << 3,
+};
+
+constexpr VisitFlags operator|(VisitFlags a, VisitFlags b) {
+  return VisitFlags(uint8_t(a) | uint8_t(b));
+}
+constexpr bool hasFlag(VisitFlags flags, VisitFlags flag) {
+  return (uint8_t(flags) & uint8_t(flag)) != 0;
+}
+
+template <typename TDerived, VisitFlags Flags> class ASTVisitor {
+public:
+  static constexpr bool VisitStatements =
+      hasFlag(Flags, VisitFlags::Statements);
+  static constexpr bool VisitExpressions =
+      hasFlag(Flags, VisitFlags::Expressions);
+  static constexpr bool VisitBad = hasFlag(Flags, VisitFlags::BadExpressions);
+  static constexpr bool VisitCanonical =
+      hasFlag(Flags, VisitFlags::CanonicalInstances);
+
+  /// Calls the derived visitor's `handle` for `node` when it has one, and
+  /// walks `node`'s children otherwise.
+  template <typename T> void visit(const T &node) {
+    if constexpr (std::is_base_of_v<Expression, T>) {
+      if constexpr (!VisitBad)
+        if (node.bad())
+          return;
+    }
+    if constexpr (requires(TDerived & d) { d.handle(node); })
+      derived().handle(node);
+    else
+      visitDefault(node);
+  }
+
+  /// Walks the children of `node` in order, dispatching each on its class.
+  template <typename T> void visitDefault(const T &node) {
+    if constexpr (std::is_base_of_v<Symbol, T>)
+      visitSymbolChildren(node);
+    else if constexpr (std::is_base_of_v<Statement, T>)
+      visitStatementChildren(node);
+    else if constexpr (std::is_base_of_v<Expression, T>)
+      visitExpressionChildren(node);
+    else if constexpr (std::is_base_of_v<TimingControl, T>)
+      visitTimingChildren(node);
+  }
+
+  void visitStatement(const Statement *stmt) {
+    if constexpr (VisitStatements)
+      if (stmt)
+        stmt->visit(derived());
+  }
+  void visitExpression(const Expression *expr) {
+    if constexpr (VisitExpressions)
+      if (expr)
+        expr->visitExpression(derived());
+  }
+  void visitTiming(const TimingControl *timing) {
+    if constexpr (VisitStatements || VisitExpressions)
+      if (timing)
+        timing->visit(derived());
+  }
+
+private:
+  TDerived &derived() { return *static_cast<TDerived *>(this); }
+
+  template <typename T> void visitSymbolChildren(const T &symbol) {
+    if constexpr (std::is_same_v<T, InstanceSymbol>) {
+      if constexpr (VisitExpressions)
+        for (const PortConnection *connection : symbol.getPortConnections())
+          visitExpression(connection->getExpression());
+      const InstanceBodySymbol *body = &symbol.body;
+      if constexpr (VisitCanonical)
+        if (const InstanceBodySymbol *canonical = symbol.getCanonicalBody())
+          body = canonical;
+      body->visit(derived());
+      return;
+    } else if constexpr (std::is_same_v<T, SubroutineSymbol>) {
+      visitStatement(symbol.getBody());
+      visitMembers(symbol);
+      return;
+    } else if constexpr (std::is_same_v<T, MethodPrototypeSymbol>) {
+      visitMembers(symbol);
+      if (const SubroutineSymbol *subroutine = symbol.getSubroutine())
+        subroutine->visit(derived());
+      return;
+    } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
+      visitStatement(symbol.getBody());
+      return;
+    } else if constexpr (std::is_same_v<T, ContinuousAssignSymbol>) {
+      visitExpression(symbol.getAssignment());
+      visitTiming(symbol.getDelay());
+      return;
+    } else {
+      if constexpr (std::is_base_of_v<ValueSymbol, T>)
+        visitExpression(symbol.getInitializer());
+      if constexpr (std::is_same_v<T, NetSymbol>)
+        visitTiming(symbol.getDelay());
+      if constexpr (std::is_base_of_v<Scope, T>)
+        visitMembers(symbol);
+    }
+  }
+
+  void visitMembers(const Scope &scope) {
+    for (const Symbol &member : scope.members())
+      member.visit(derived());
+  }
+
+  template <typename T> void visitStatementChildren(const T &stmt) {
+    if constexpr (std::is_same_v<T, StatementList>) {
+      for (const Statement *item : stmt.list)
+        visitStatement(item);
+    } else if constexpr (std::is_same_v<T, BlockStatement>) {
+      // Block members other than variables (whose declarations are
+      // statements of the body) are reached through the block's scope.
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, ExpressionStatement>) {
+      visitExpression(&stmt.expr);
+    } else if constexpr (std::is_same_v<T, VariableDeclStatement>) {
+      stmt.symbol.visit(derived());
+    } else if constexpr (std::is_same_v<T, ReturnStatement>) {
+      visitExpression(stmt.expr);
+    } else if constexpr (std::is_same_v<T, TimedStatement>) {
+      visitTiming(&stmt.timing);
+      visitStatement(&stmt.stmt);
+    } else if constexpr (std::is_same_v<T, ConditionalStatement>) {
+      for (auto &condition : stmt.conditions)
+        visitExpression(condition.expr);
+      visitStatement(&stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, CaseStatement>) {
+      visitExpression(&stmt.expr);
+      for (auto &group : stmt.items) {
+        for (const Expression *item : group.expressions)
+          visitExpression(item);
+        visitStatement(group.stmt);
+      }
+      visitStatement(stmt.defaultCase);
+    } else if constexpr (std::is_same_v<T, PatternCaseStatement>) {
+      visitExpression(&stmt.expr);
+      for (auto &group : stmt.items) {
+        visitExpression(group.filter);
+        visitStatement(group.stmt);
+      }
+      visitStatement(stmt.defaultCase);
+    } else if constexpr (std::is_same_v<T, ForLoopStatement>) {
+      for (const VariableSymbol *var : stmt.loopVars)
+        var->visit(derived());
+      for (const Expression *init : stmt.initializers)
+        visitExpression(init);
+      visitExpression(stmt.stopExpr);
+      for (const Expression *step : stmt.steps)
+        visitExpression(step);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, RepeatLoopStatement>) {
+      visitExpression(&stmt.count);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, ForeachLoopStatement>) {
+      visitExpression(&stmt.arrayRef);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, WhileLoopStatement> ||
+                         std::is_same_v<T, DoWhileLoopStatement>) {
+      visitExpression(&stmt.cond);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, ForeverLoopStatement>) {
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, WaitStatement>) {
+      visitExpression(&stmt.cond);
+      visitStatement(&stmt.stmt);
+    } else if constexpr (std::is_same_v<T, WaitOrderStatement>) {
+      for (const Expression *event : stmt.events)
+        visitExpression(event);
+      visitStatement(stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, EventTriggerStatement>) {
+      visitTiming(stmt.timing);
+      visitExpression(&stmt.target);
+    } else if constexpr (std::is_same_v<T, ProceduralAssignStatement>) {
+      visitExpression(&stmt.assignment);
+    } else if constexpr (std::is_same_v<T, ProceduralDeassignStatement>) {
+      visitExpression(&stmt.lvalue);
+    } else if constexpr (std::is_same_v<T, RandCaseStatement>) {
+      for (auto &item : stmt.items) {
+        visitExpression(item.expr);
+        visitStatement(item.stmt);
+      }
+    } else if constexpr (std::is_same_v<T, ImmediateAssertionStatement>) {
+      visitExpression(&stmt.cond);
+      visitStatement(stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, ConcurrentAssertionStatement>) {
+      visitStatement(stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, InvalidStatement>) {
+      visitStatement(stmt.child);
+    }
+  }
+
+  template <typename T> void visitExpressionChildren(const T &expr) {
+    if constexpr (std::is_same_v<T, UnaryExpression> ||
+                  std::is_same_v<T, ConversionExpression>) {
+      visitExpression(&expr.operand());
+    } else if constexpr (std::is_same_v<T, BinaryExpression>) {
+      visitExpression(&expr.left());
+      visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, ConditionalExpression>) {
+      visitExpression(&expr.condition());
+      visitExpression(&expr.left());
+      visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, AssignmentExpression>) {
+      visitExpression(&expr.left());
+      visitTiming(expr.getTimingControl());
+      visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, ElementSelectExpression>) {
+      visitExpression(&expr.value());
+      visitExpression(&expr.selector());
+    } else if constexpr (std::is_same_v<T, RangeSelectExpression>) {
+      visitExpression(&expr.value());
+      visitExpression(&expr.left());
+      visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, ConcatenationExpression>) {
+      for (const Expression *operand : expr.operands())
+        visitExpression(operand);
+    } else if constexpr (std::is_same_v<T, ReplicationExpression>) {
+      visitExpression(&expr.count());
+      visitExpression(&expr.concat());
+    } else if constexpr (std::is_same_v<T, CallExpression>) {
+      // The callee's body is not part of the call.
+      visitExpression(expr.thisClass());
+      if (auto *info =
+              std::get_if<CallExpression::SystemCallInfo>(&expr.subroutine))
+        visitExpression(info->iterExpr);
+      for (const Expression *arg : expr.arguments())
+        visitExpression(arg);
+    } else if constexpr (std::is_same_v<T, InvalidExpression>) {
+      visitExpression(expr.child);
+    }
+  }
+
+  template <typename T> void visitTimingChildren(const T &timing) {
+    if constexpr (std::is_same_v<T, DelayControl> ||
+                  std::is_same_v<T, CycleDelayControl>) {
+      visitExpression(&timing.expr);
+    } else if constexpr (std::is_same_v<T, Delay3Control>) {
+      visitExpression(&timing.expr1);
+      visitExpression(timing.expr2);
+      visitExpression(timing.expr3);
+    } else if constexpr (std::is_same_v<T, SignalEventControl>) {
+      visitExpression(&timing.expr);
+      visitExpression(timing.iffCondition);
+    } else if constexpr (std::is_same_v<T, EventListControl>) {
+      for (const TimingControl *event : timing.events)
+        visitTiming(event);
+    } else if constexpr (std::is_same_v<T, RepeatedEventControl>) {
+      visitExpression(&timing.expr);
+      visitTiming(&timing.event);
+    } else if constexpr (std::is_same_v<T, BlockEventListControl>) {
+      for (auto &event : timing.events)
+        visitExpression(event.target);
+    }
+  }
+};
+
+} // namespace slang::ast
+
+#endif // SLANG_AST_ASTVISITOR_H
