@@ -312,16 +312,14 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
                     gorm::GormDialect, sarn::SarnDialect, wemb::WembDialect>();
 
   mlir::TimingScope mappingScope = ts.nest("Verilog to dialect mapping");
-  {
-    ImportVerilog::Context conversion(opts, *compilation, module,
-                                      driver.sourceManager);
-    if (mlir::failed(conversion.convertCompilation()))
-      return mlir::failure();
-    mappingScope.stop();
+  ImportVerilog::Context conversion(opts, *compilation, module,
+                                    driver.sourceManager);
+  if (mlir::failed(conversion.convertCompilation()))
+    return mlir::failure();
+  mappingScope.stop();
 
-    mlir::TimingScope verificationScope = ts.nest("Post-parse verification");
-    return mlir::verify(module, /*verifyRecursively=*/true);
-  }
+  mlir::TimingScope verificationScope = ts.nest("Post-parse verification");
+  return mlir::verify(module, /*verifyRecursively=*/true);
 }
 
 /// Prints everything one preprocessor produces, up to and including the end

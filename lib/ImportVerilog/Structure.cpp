@@ -494,6 +494,9 @@ Context::convertModuleHeader(const slang::ast::InstanceBodySymbol *body) {
 
   if (auto it = hierPaths.find(body); it != hierPaths.end()) {
     for (HierPathInfo &path : it->second) {
+      // A path stands for at least one value; one without any has no type.
+      if (path.valueSyms.empty())
+        continue;
       const slang::ast::ValueSymbol *first = path.valueSyms.front();
       mlir::Type type = convertType(first->getType());
       if (!type)
@@ -746,14 +749,18 @@ struct ModuleVisitor : BaseVisitor {
 
   llvm::LogicalResult visit(const slang::ast::ContinuousAssignSymbol &assign) {
     const slang::ast::Expression *expr = assign.getAssignment();
-    if (!expr)
+    const auto *assignment =
+        expr ? expr->as_if<slang::ast::AssignmentExpression>() : nullptr;
+    if (!assignment) {
+      mlir::emitError(loc)
+          << "internal error: continuous assignment without an assignment";
       return llvm::failure();
-    const auto &assignment = expr->as<slang::ast::AssignmentExpression>();
-    mlir::Value lhs = context.convertLvalueExpression(assignment.left());
+    }
+    mlir::Value lhs = context.convertLvalueExpression(assignment->left());
     if (!lhs)
       return llvm::failure();
     mlir::Value rhs = context.convertRvalueExpression(
-        assignment.right(),
+        assignment->right(),
         llvm::cast<quarn::RefType>(lhs.getType()).getNestedType());
     if (!rhs)
       return llvm::failure();
@@ -872,6 +879,16 @@ ModuleVisitor::visit(const slang::ast::InstanceSymbol &instance) {
   for (const slang::ast::PortConnection *connection :
        instance.getPortConnections()) {
     const slang::ast::Symbol &port = connection->port;
+    // Interface ports are connected to an instance, not to an expression.
+    if (const auto *iface = port.as_if<slang::ast::InterfacePortSymbol>()) {
+      const slang::ast::Symbol *connected = connection->getIfaceConn().first;
+      if (const auto *connectedInstance =
+              connected ? connected->as_if<slang::ast::InstanceSymbol>()
+                        : nullptr)
+        interfaceConnections[iface] = connectedInstance;
+      continue;
+    }
+
     const slang::ast::Expression *expr = connection->getExpression();
     if (!expr) {
       const auto *plain = port.as_if<slang::ast::PortSymbol>();
@@ -946,15 +963,6 @@ ModuleVisitor::visit(const slang::ast::InstanceSymbol &instance) {
       continue;
     }
 
-    if (const auto *iface = port.as_if<slang::ast::InterfacePortSymbol>()) {
-      const slang::ast::Symbol *connected = connection->getIfaceConn().first;
-      if (const auto *connectedInstance =
-              connected ? connected->as_if<slang::ast::InstanceSymbol>()
-                        : nullptr)
-        interfaceConnections[iface] = connectedInstance;
-      continue;
-    }
-
     mlir::emitError(loc) << "unsupported instance port `" << port.name << "` ("
                          << slang::ast::toString(port.kind) << ")";
     return llvm::failure();
@@ -1017,7 +1025,8 @@ ModuleVisitor::visit(const slang::ast::InstanceSymbol &instance) {
   auto pathsIt = context.hierPaths.find(&body);
   if (pathsIt != context.hierPaths.end())
     for (const HierPathInfo &path : pathsIt->second)
-      if (path.hierName && path.direction == uint32_t(ArgumentDirection::In))
+      if (path.hierName && path.portIndex &&
+          path.direction == uint32_t(ArgumentDirection::In))
         inputs.push_back(context.valueSymbols.lookup(path.valueSyms.front()));
 
   if (llvm::is_contained(inputs, mlir::Value())) {
@@ -1318,7 +1327,7 @@ Context::convertModuleBody(const slang::ast::InstanceBodySymbol *body) {
   }
 
   for (const HierPathInfo &path : paths) {
-    if (path.direction != uint32_t(ArgumentDirection::Out))
+    if (path.direction != uint32_t(ArgumentDirection::Out) || !path.portIndex)
       continue;
     if (mlir::Value binding = valueSymbols.lookup(path.valueSyms.front()))
       outputs.push_back(binding);

@@ -409,6 +409,7 @@ private:
 
     // Members first, into a scratch list: the packed layout needs them all.
     struct Member {
+      const DataTypeSyntax *typeSyntax;
       const DeclaratorSyntax *decl;
       const Type *type;
     };
@@ -424,7 +425,7 @@ private:
               << fieldType.toString();
           return comp.getErrorType();
         }
-        members.push_back({decl, &fieldType});
+        members.push_back({member->type, decl, &fieldType});
         total += fieldType.getBitWidth();
         widest = std::max(widest, fieldType.getBitWidth());
         fourState |= fieldType.isFourState();
@@ -465,6 +466,10 @@ private:
                                               member.decl->name.location(),
                                               isPacked ? offset : 0, index++);
       field.setSyntax(*member.decl);
+      // The syntax is kept for the location of the member's type; the type
+      // itself is already bound.
+      field.getDeclaredTypeRef().setTypeSyntax(*member.typeSyntax,
+                                               member.decl->dimensions.items());
       field.setType(*member.type);
       scope->addMember(field);
     }
