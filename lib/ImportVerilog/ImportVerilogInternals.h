@@ -206,6 +206,29 @@ struct Context {
   mlir::Value materializeConstant(const slang::ConstantValue &constant,
                                   const slang::ast::Type &type,
                                   mlir::Location loc);
+  mlir::Value materializeSVInt(const slang::SVInt &value,
+                               const slang::ast::Type &type,
+                               mlir::Location loc);
+  mlir::Value materializeSVReal(const slang::ConstantValue &value,
+                                const slang::ast::Type &type,
+                                mlir::Location loc);
+  mlir::Value materializeString(const slang::ConstantValue &value,
+                                const slang::ast::Type &type,
+                                mlir::Location loc);
+  mlir::Value materializeFixedSizeUnpackedArrayType(
+      const slang::ConstantValue &value,
+      const slang::ast::FixedSizeUnpackedArrayType &arrayType,
+      mlir::Location loc);
+  slang::ConstantValue evaluateConstant(const slang::ast::Expression &expr);
+  mlir::Value convertToBool(mlir::Value value);
+  mlir::Value convertToBool(mlir::Value value, quarn::Domain domain);
+  mlir::Value convertToSimpleBitVector(mlir::Value value);
+  bool isClassDerivedFrom(quarn::ClassHandleType derived,
+                          quarn::ClassHandleType base);
+  quarn::ClassHandleType
+  getAncestorClassWithProperty(quarn::ClassHandleType handleType,
+                               llvm::StringRef propertyName,
+                               mlir::Location loc);
   llvm::LogicalResult convertStatement(const slang::ast::Statement &stmt);
   llvm::LogicalResult
   convertTimingControl(const slang::ast::TimingControl &control);
