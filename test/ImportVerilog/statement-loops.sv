@@ -102,3 +102,85 @@ module foreach_skip;
   initial foreach (w[, j]) ;
   initial foreach (w[, ]) ;
 endmodule
+
+// for: check, body, step, exit; the initializer stands before the loop and
+// a continue goes to the step.
+// CHECK-LABEL: quarn.module @for_loop
+// CHECK: quarn.procedure initial {
+// CHECK-NEXT: %i = quarn.variable "i" : <!quarn.i32>
+// CHECK: quarn.blocking_assign %i
+// CHECK-NEXT: cf.br ^[[CHECK:bb[0-9]+]]
+// CHECK-NEXT: ^[[CHECK]]:
+// CHECK: quarn.slt
+// CHECK-NEXT: [[C:%.+]] = quarn.to_builtin_int
+// CHECK-NEXT: cf.cond_br [[C]], ^[[BODY:bb[0-9]+]], ^[[EXIT:bb[0-9]+]]
+// CHECK-NEXT: ^[[BODY]]:
+// CHECK-NEXT: cf.br ^[[STEP:bb[0-9]+]]
+// CHECK-NEXT: ^[[STEP]]:
+// CHECK: quarn.add
+// CHECK-NEXT: quarn.blocking_assign %i
+// CHECK-NEXT: cf.br ^[[CHECK]]
+// CHECK-NEXT: ^[[EXIT]]:
+// CHECK-NEXT: quarn.return
+module for_loop;
+  initial begin
+    int i;
+    for (i = 0; i < 4; i++) continue;
+  end
+endmodule
+
+// repeat counts a 32-bit two-valued copy of its count down in a block
+// argument, whatever the count's own type.
+// CHECK-LABEL: quarn.module @repeat_loop
+// CHECK: quarn.procedure initial {
+// CHECK-NEXT: [[N:%.+]] = quarn.read %n : <!quarn.l4>
+// CHECK-NEXT: [[N32:%.+]] = quarn.zext [[N]] : !quarn.l4 -> !quarn.l32
+// CHECK-NEXT: [[N2:%.+]] = quarn.logic_to_int [[N32]] : !quarn.l32
+// CHECK-NEXT: cf.br ^[[CHECK:bb[0-9]+]]([[N2]] : !quarn.i32)
+// CHECK-NEXT: ^[[CHECK]]([[LEFT:%.+]]: !quarn.i32):
+// CHECK-NEXT: [[NZ:%.+]] = quarn.bool_cast [[LEFT]] : !quarn.i32
+// CHECK-NEXT: [[C:%.+]] = quarn.to_builtin_int [[NZ]] : !quarn.i1
+// CHECK-NEXT: cf.cond_br [[C]], ^[[BODY:bb[0-9]+]], ^[[EXIT:bb[0-9]+]]
+// CHECK-NEXT: ^[[BODY]]:
+// CHECK-NEXT: quarn.wait_fork
+// CHECK-NEXT: cf.br ^[[STEP:bb[0-9]+]]
+// CHECK-NEXT: ^[[STEP]]:
+// CHECK-NEXT: [[ONE:%.+]] = quarn.constant 1 : !quarn.i32
+// CHECK-NEXT: [[NEXT:%.+]] = quarn.sub [[LEFT]], [[ONE]] : !quarn.i32, !quarn.i32
+// CHECK-NEXT: cf.br ^[[CHECK]]([[NEXT]] : !quarn.i32)
+// CHECK-NEXT: ^[[EXIT]]:
+// CHECK-NEXT: quarn.return
+module repeat_loop(input logic [3:0] n);
+  initial repeat (n) wait fork;
+endmodule
+
+// while checks first; do-while enters the body first, and its continue
+// goes to the check, which comes after the body.
+// CHECK-LABEL: quarn.module @while_loops
+// CHECK: quarn.procedure initial {
+// CHECK-NEXT: cf.br ^[[CHECK:bb[0-9]+]]
+// CHECK-NEXT: ^[[CHECK]]:
+// CHECK-NEXT: quarn.read %c
+// CHECK-NEXT: quarn.logic_to_int
+// CHECK-NEXT: [[C:%.+]] = quarn.to_builtin_int
+// CHECK-NEXT: cf.cond_br [[C]], ^[[BODY:bb[0-9]+]], ^[[EXIT:bb[0-9]+]]
+// CHECK-NEXT: ^[[BODY]]:
+// CHECK-NEXT: quarn.wait_fork
+// CHECK-NEXT: cf.br ^[[CHECK]]
+// CHECK-NEXT: ^[[EXIT]]:
+// CHECK-NEXT: cf.br ^[[DOBODY:bb[0-9]+]]
+// CHECK-NEXT: ^[[DOBODY]]:
+// CHECK-NEXT: cf.br ^[[DOCHECK:bb[0-9]+]]
+// CHECK-NEXT: ^[[DOCHECK]]:
+// CHECK-NEXT: quarn.read %c
+// CHECK-NEXT: quarn.logic_to_int
+// CHECK-NEXT: [[C:%.+]] = quarn.to_builtin_int
+// CHECK-NEXT: cf.cond_br [[C]], ^[[DOBODY]], ^[[DOEXIT:bb[0-9]+]]
+// CHECK-NEXT: ^[[DOEXIT]]:
+// CHECK-NEXT: quarn.return
+module while_loops(input logic c);
+  initial begin
+    while (c) wait fork;
+    do continue; while (c);
+  end
+endmodule
