@@ -51,12 +51,23 @@ struct StmtVisitor {
     return quarn::ToBuiltinIntOp::create(builder, condLoc, value);
   }
 
+  /// Whether `value` is non-zero, as one bit of its domain; null after an
+  /// error.
+  mlir::Value createBoolCast(mlir::Value value) {
+    if (!llvm::isa<quarn::UnpackedType>(value.getType())) {
+      mlir::emitError(value.getLoc())
+          << "expression of type " << value.getType()
+          << " cannot be cast to a boolean";
+      return {};
+    }
+    return builder.createOrFold<quarn::BoolCastOp>(loc, value);
+  }
+
   /// Converts `expr` and makes it a branch condition; null after an error.
   mlir::Value convertCondition(const slang::ast::Expression &expr) {
     mlir::Value value = context.convertRvalueExpression(expr);
-    if (!value)
+    if (!value || !(value = createBoolCast(value)))
       return {};
-    value = builder.createOrFold<quarn::BoolCastOp>(loc, value);
     return createBranchCondition(value);
   }
 
@@ -256,9 +267,8 @@ struct StmtVisitor {
         return llvm::failure();
       }
       mlir::Value value = context.convertRvalueExpression(*condition.expr);
-      if (!value)
+      if (!value || !(value = createBoolCast(value)))
         return llvm::failure();
-      value = builder.createOrFold<quarn::BoolCastOp>(loc, value);
       allConds =
           allConds
               ? quarn::AndOp::create(builder, loc, allConds, value).getResult()
@@ -604,9 +614,8 @@ struct StmtVisitor {
       InsertionGuard guard(builder);
       builder.setInsertionPointToEnd(&waitOp.getBody().emplaceBlock());
       mlir::Value cond = context.convertRvalueExpression(stmt.cond);
-      if (!cond)
+      if (!cond || !(cond = createBoolCast(cond)))
         return llvm::failure();
-      cond = builder.createOrFold<quarn::BoolCastOp>(loc, cond);
       quarn::DetectLevelOp::create(builder, loc, cond);
     }
     return context.convertStatement(stmt.stmt);

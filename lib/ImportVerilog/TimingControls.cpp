@@ -28,24 +28,17 @@ struct EventControlVisitor {
   EventControlVisitor(Context &context, mlir::Location loc)
       : context(context), loc(loc), builder(context.builder) {}
 
-  /// A two-valued 1-bit boolean of `value`.
-  mlir::Value convertToTwoValuedBool(mlir::Value value) {
-    value = builder.createOrFold<quarn::BoolCastOp>(loc, value);
-    if (llvm::cast<quarn::IntType>(value.getType()).isFourValued())
-      value = builder.createOrFold<quarn::LogicToIntOp>(loc, value);
-    return value;
-  }
-
   llvm::LogicalResult visit(const slang::ast::SignalEventControl &event) {
     mlir::Value value = context.convertRvalueExpression(event.expr);
     if (!value)
       return llvm::failure();
     mlir::Value condition;
     if (event.iffCondition) {
-      condition = context.convertRvalueExpression(*event.iffCondition);
+      condition = context.convertToBool(
+          context.convertRvalueExpression(*event.iffCondition),
+          quarn::Domain::TwoValued);
       if (!condition)
         return llvm::failure();
-      condition = convertToTwoValuedBool(condition);
     }
     quarn::DetectEventOp::create(
         builder, loc, static_cast<quarn::Edge>(event.edge), value, condition);
