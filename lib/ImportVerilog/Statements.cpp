@@ -183,7 +183,12 @@ struct StmtVisitor {
   }
 
   llvm::LogicalResult visit(const slang::ast::VariableDeclStatement &stmt) {
-    const slang::ast::VariableSymbol &var = stmt.symbol;
+    return declareVariable(stmt.symbol);
+  }
+
+  /// Creates the storage of a variable declared among statements, with its
+  /// initial value, and binds the variable to it.
+  llvm::LogicalResult declareVariable(const slang::ast::VariableSymbol &var) {
     mlir::Type type = context.convertType(var.getDeclaredTypeRef());
     if (!type)
       return llvm::failure();
@@ -413,14 +418,12 @@ struct StmtVisitor {
   }
 
   llvm::LogicalResult visit(const slang::ast::ForLoopStatement &stmt) {
+    for (const slang::ast::VariableSymbol *loopVar : stmt.loopVars)
+      if (llvm::failed(declareVariable(*loopVar)))
+        return llvm::failure();
     for (const slang::ast::Expression *init : stmt.initializers)
       if (!context.convertRvalueExpression(*init))
         return llvm::failure();
-    if (!stmt.stopExpr) {
-      mlir::emitError(loc) << "unsupported `for` loop without a condition";
-      return llvm::failure();
-    }
-
     mlir::Block *exitBlock = createBlock();
     mlir::Block *stepBlock = createBlock();
     mlir::Block *bodyBlock = createBlock();
@@ -428,11 +431,16 @@ struct StmtVisitor {
     mlir::cf::BranchOp::create(builder, loc, checkBlock);
     auto frame = pushLoopFrame(stepBlock, exitBlock);
 
+    // Without a stop condition the loop runs until a break leaves it.
     builder.setInsertionPointToEnd(checkBlock);
-    mlir::Value cond = convertCondition(*stmt.stopExpr);
-    if (!cond)
-      return llvm::failure();
-    mlir::cf::CondBranchOp::create(builder, loc, cond, bodyBlock, exitBlock);
+    if (stmt.stopExpr) {
+      mlir::Value cond = convertCondition(*stmt.stopExpr);
+      if (!cond)
+        return llvm::failure();
+      mlir::cf::CondBranchOp::create(builder, loc, cond, bodyBlock, exitBlock);
+    } else {
+      mlir::cf::BranchOp::create(builder, loc, bodyBlock);
+    }
 
     builder.setInsertionPointToEnd(bodyBlock);
     if (llvm::failed(context.convertStatement(stmt.body)))

@@ -184,3 +184,36 @@ module while_loops(input logic c);
     do continue; while (c);
   end
 endmodule
+
+// Variables declared in a for header are created in order before the loop,
+// each seeing the ones before it.
+// CHECK-LABEL: quarn.module @for_decls
+// CHECK: quarn.procedure initial {
+// CHECK-NEXT: [[ZERO:%.+]] = quarn.constant 0 : !quarn.i32
+// CHECK-NEXT: %i = quarn.variable "i" = [[ZERO]] : !quarn.i32 : <!quarn.i32>
+// CHECK-NEXT: [[I:%.+]] = quarn.read %i : <!quarn.i32>
+// CHECK-NEXT: %j = quarn.variable "j" = [[I]] : !quarn.i32 : <!quarn.i32>
+// CHECK-NEXT: cf.br ^[[CHECK:bb[0-9]+]]
+// A missing stop condition always enters the body; only a break leaves.
+// CHECK-NEXT: ^[[CHECK]]:
+// CHECK-NEXT: cf.br ^[[BODY:bb[0-9]+]]
+// CHECK-NEXT: ^[[BODY]]:
+// CHECK-NEXT: cf.br ^[[EXIT:bb[0-9]+]]
+// CHECK-NEXT: ^[[STEP:bb[0-9]+]]:
+// CHECK-NEXT: cf.br ^[[CHECK]]
+// CHECK-NEXT: ^[[EXIT]]:
+// CHECK-NEXT: quarn.return
+// Without a break, nothing follows the loop.
+// CHECK: quarn.procedure initial {
+// CHECK-NEXT: cf.br ^[[CHECK:bb[0-9]+]]
+// CHECK-NEXT: ^[[CHECK]]:
+// CHECK-NEXT: cf.br ^[[BODY:bb[0-9]+]]
+// CHECK-NEXT: ^[[BODY]]:
+// CHECK-NEXT: cf.br ^[[STEP:bb[0-9]+]]
+// CHECK-NEXT: ^[[STEP]]:
+// CHECK-NEXT: cf.br ^[[CHECK]]
+// CHECK-NEXT: }
+module for_decls;
+  initial for (int i = 0, j = i;;) break;
+  initial for (;;) ;
+endmodule
