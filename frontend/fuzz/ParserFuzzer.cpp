@@ -27,7 +27,7 @@ namespace {
 struct Walker : SyntaxVisitor<Walker> {
   size_t nodes = 0;
   size_t bytes = 0;
-  template <typename T> void visit(const T &node) {
+  template <typename T> void handle(const T &node) {
     ++nodes;
     if (node.parent == nullptr && nodes > 1)
       __builtin_trap();

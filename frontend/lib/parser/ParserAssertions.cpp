@@ -89,7 +89,7 @@ bool Parser::isSequenceRepetitionAhead() {
   }
 }
 
-TimingControlSyntax *Parser::parseTimingControl(bool) {
+TimingControlSyntax *Parser::parseTimingControl() {
   switch (peek().kind) {
   case TokenKind::Hash:
   case TokenKind::DoubleHash:
@@ -232,6 +232,21 @@ SequenceExprSyntax &Parser::asSequence(PropertyExprSyntax &expr) {
   return make<SimpleSequenceExprSyntax>(
       SyntaxKind::SimpleSequenceExpr,
       &make<BadExpressionSyntax>(SyntaxKind::BadExpression, &expr), nullptr);
+}
+
+SequenceMatchListSyntax *Parser::parseSequenceMatchList() {
+  if (!peek(TokenKind::Comma))
+    return nullptr;
+  Token comma = consume();
+  SmallVector<TokenOrSyntax, 4> items;
+  while (true) {
+    items.push_back(&parseExpr());
+    if (!peek(TokenKind::Comma))
+      break;
+    items.push_back(consume());
+  }
+  return &make<SequenceMatchListSyntax>(SyntaxKind::SequenceMatchList, comma,
+                                        sepList<ExpressionSyntax>(items));
 }
 
 SequenceRepetitionSyntax *Parser::parseSequenceRepetition() {
@@ -440,24 +455,16 @@ PropertyExprSyntax &Parser::parsePropertyPrimary() {
     Token keyword = consume();
     Token open = expect(TokenKind::OpenParenthesis);
     SequenceExprSyntax &expr = asSequence(parsePropertyExpr());
-    SmallVector<TokenOrSyntax, 4> matchItems;
-    while (peek(TokenKind::Comma)) {
-      matchItems.push_back(consume());
-      matchItems.push_back(&parseExpr());
-    }
+    SequenceMatchListSyntax *matchItems = parseSequenceMatchList();
     Token close = expect(TokenKind::CloseParenthesis);
     return make<FirstMatchSequenceExprSyntax>(
-        SyntaxKind::FirstMatchSequenceExpr, keyword, open, &expr,
-        sepList<ExpressionSyntax>(matchItems), close);
+        SyntaxKind::FirstMatchSequenceExpr, keyword, open, &expr, matchItems,
+        close);
   }
   case TokenKind::OpenParenthesis: {
     Token open = consume();
     PropertyExprSyntax &inner = parsePropertyExpr();
-    SmallVector<TokenOrSyntax, 4> matchItems;
-    while (peek(TokenKind::Comma)) {
-      matchItems.push_back(consume());
-      matchItems.push_back(&parseExpr());
-    }
+    SequenceMatchListSyntax *matchItems = parseSequenceMatchList();
     Token close = expect(TokenKind::CloseParenthesis);
     auto *simple = inner.as_if<SimpleSequenceExprSyntax>();
     TokenKind next = peek().kind;
@@ -466,8 +473,7 @@ PropertyExprSyntax &Parser::parsePropertyPrimary() {
         next == TokenKind::Dot || next == TokenKind::InsideKeyword ||
         next == TokenKind::DistKeyword || next == TokenKind::Apostrophe ||
         (next == TokenKind::OpenBracket && !isSequenceRepetitionAhead());
-    if (simple && !simple->repetition && matchItems.empty() &&
-        continuesExpression) {
+    if (simple && !simple->repetition && !matchItems && continuesExpression) {
       // The parentheses belonged to an expression operand: (a + b) == c.
       auto &paren = make<ParenthesizedExpressionSyntax>(
           SyntaxKind::ParenthesizedExpression, open, simple->expr, close);
@@ -477,14 +483,12 @@ PropertyExprSyntax &Parser::parsePropertyPrimary() {
     }
     if (auto *seq = inner.as_if<SequenceExprSyntax>())
       return make<ParenthesizedSequenceExprSyntax>(
-          SyntaxKind::ParenthesizedSequenceExpr, open, seq,
-          sepList<ExpressionSyntax>(matchItems), close,
+          SyntaxKind::ParenthesizedSequenceExpr, open, seq, matchItems, close,
           parseSequenceRepetition());
-    if (!matchItems.empty())
+    if (matchItems)
       return make<ParenthesizedSequenceExprSyntax>(
           SyntaxKind::ParenthesizedSequenceExpr, open, &asSequence(inner),
-          sepList<ExpressionSyntax>(matchItems), close,
-          parseSequenceRepetition());
+          matchItems, close, parseSequenceRepetition());
     return make<ParenthesizedPropertyExprSyntax>(
         SyntaxKind::ParenthesizedPropertyExpr, open, &inner, close);
   }

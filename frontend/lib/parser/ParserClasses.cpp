@@ -82,10 +82,10 @@ MemberSyntax &Parser::parseClass(AttrList attrs) {
     skipToken();
   }
   Token end = expect(TokenKind::EndClassKeyword);
-  return make<ClassDeclarationSyntax>(
-      SyntaxKind::ClassDeclaration, attrs, virtualOrInterface, keyword,
-      lifetime, name, params, extends, implements, semi, list(members), end,
-      parseNamedBlockClause());
+  return make<ClassDeclarationSyntax>(SyntaxKind::ClassDeclaration, attrs,
+                                      virtualOrInterface, keyword, lifetime,
+                                      name, params, extends, implements, semi,
+                                      list(members), end, parseEndLabel(name));
 }
 
 MemberSyntax *Parser::parseClassMember(AttrList attrs) {
@@ -111,7 +111,7 @@ MemberSyntax *Parser::parseClassMember(AttrList attrs) {
   if (token.kind == TokenKind::FunctionKeyword ||
       token.kind == TokenKind::TaskKeyword) {
     if (has(TokenKind::PureKeyword) || has(TokenKind::ExternKeyword)) {
-      FunctionPrototypeSyntax &proto = parseFunctionPrototype(false);
+      FunctionPrototypeSyntax &proto = parseFunctionPrototype();
       Token semi = expect(TokenKind::Semicolon);
       return &make<ClassMethodPrototypeSyntax>(SyntaxKind::ClassMethodPrototype,
                                                attrs, tokenList(qualifiers),

@@ -278,7 +278,7 @@ ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
     AttrList attrs = parseAttributes();
     ExpressionSyntax *right;
     if (op->precedence == AssignmentPrecedence)
-      right = &parseAssignmentRhs(*left, opToken);
+      right = &parseAssignmentRhs();
     else
       right = &parseExpr(op->rightAssoc ? op->precedence : op->precedence + 1);
     left = &make<BinaryExpressionSyntax>(op->kind, left, opToken, attrs, right);
@@ -309,7 +309,7 @@ Parser::parseConditionalPredicate(ExpressionSyntax &first) {
       sepList<ConditionalPatternSyntax>(conditions));
 }
 
-ExpressionSyntax &Parser::parseAssignmentRhs(ExpressionSyntax &, Token) {
+ExpressionSyntax &Parser::parseAssignmentRhs() {
   // Intra-assignment timing: a = #5 b, a <= @(posedge clk) b,
   // a = repeat (3) @(e) b.
   if (peek(TokenKind::Hash) || peek(TokenKind::At) ||

@@ -442,7 +442,7 @@ MemberSyntax &Parser::parseModule(AttrList attrs) {
   parseMemberList(kind, endKind, members);
   Token end = expect(endKind);
   return make<ModuleDeclarationSyntax>(kind, attrs, &header, list(members), end,
-                                       parseNamedBlockClause());
+                                       parseEndLabel(header.name));
 }
 
 ModuleHeaderSyntax &Parser::parseModuleHeader() {
@@ -594,7 +594,7 @@ PortListSyntax &Parser::parseAnsiPortList(Token open) {
   SmallVector<TokenOrSyntax, 8> ports;
   while (!peek(TokenKind::CloseParenthesis) && !peek(TokenKind::EndOfFile)) {
     size_t before = position();
-    ports.push_back(&parseAnsiPort(nullptr));
+    ports.push_back(&parseAnsiPort());
     if (position() == before || !peek(TokenKind::Comma))
       break;
     ports.push_back(consume());
@@ -604,7 +604,7 @@ PortListSyntax &Parser::parseAnsiPortList(Token open) {
                                   sepList<MemberSyntax>(ports), close);
 }
 
-MemberSyntax &Parser::parseAnsiPort(PortHeaderSyntax *) {
+MemberSyntax &Parser::parseAnsiPort() {
   AttrList attrs = parseAttributes();
   if (peek(TokenKind::Dot) ||
       (isDirection(peek().kind) && peek(TokenKind::Dot, 1))) {
@@ -1147,12 +1147,14 @@ MemberSyntax &Parser::parseGenerateBlock(AttrList attrs,
                                          NamedLabelSyntax *label) {
   Token begin = expect(TokenKind::BeginKeyword);
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
+  checkLabelAndName(label, name);
   SmallVector<MemberSyntax *, 16> members;
   parseMemberList(SyntaxKind::GenerateBlock, TokenKind::EndKeyword, members);
   Token end = expect(TokenKind::EndKeyword);
+  Token blockName = name ? name->name : label ? label->name : Token();
   return make<GenerateBlockSyntax>(SyntaxKind::GenerateBlock, attrs, label,
                                    begin, name, list(members), end,
-                                   parseNamedBlockClause());
+                                   parseEndLabel(blockName));
 }
 
 MemberSyntax &Parser::parseGenvarDeclaration(AttrList attrs) {
@@ -1171,7 +1173,7 @@ MemberSyntax &Parser::parseGenvarDeclaration(AttrList attrs) {
       sepList<IdentifierNameSyntax>(names), semi);
 }
 
-FunctionPrototypeSyntax &Parser::parseFunctionPrototype(bool) {
+FunctionPrototypeSyntax &Parser::parseFunctionPrototype() {
   Token keyword = consume();
   Token lifetime;
   if (peek(TokenKind::StaticKeyword) || peek(TokenKind::AutomaticKeyword))
@@ -1233,7 +1235,7 @@ FunctionPortListSyntax *Parser::parseFunctionPortList() {
 
 MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
                                                SyntaxKind kind) {
-  FunctionPrototypeSyntax &proto = parseFunctionPrototype(false);
+  FunctionPrototypeSyntax &proto = parseFunctionPrototype();
   Token semi = expect(TokenKind::Semicolon);
   TokenKind endKind = kind == SyntaxKind::FunctionDeclaration
                           ? TokenKind::EndFunctionKeyword
@@ -1251,8 +1253,13 @@ MemberSyntax &Parser::parseFunctionDeclaration(AttrList attrs,
       skipToken();
   }
   Token end = expect(endKind);
+  // The label after endfunction names the function without its class scope.
+  const NameSyntax *name = proto.name;
+  if (auto *scoped = name->as_if<ScopedNameSyntax>())
+    name = scoped->right;
   return make<FunctionDeclarationSyntax>(kind, attrs, &proto, semi, list(items),
-                                         end, parseNamedBlockClause());
+                                         end,
+                                         parseEndLabel(name->getFirstToken()));
 }
 
 MemberSyntax &Parser::parseDPI(AttrList attrs) {
@@ -1273,7 +1280,7 @@ MemberSyntax &Parser::parseDPI(AttrList attrs) {
     }
     FunctionPrototypeSyntax *proto;
     if (peek(TokenKind::FunctionKeyword) || peek(TokenKind::TaskKeyword))
-      proto = &parseFunctionPrototype(false);
+      proto = &parseFunctionPrototype();
     else
       proto = &make<FunctionPrototypeSyntax>(
           SyntaxKind::FunctionPrototype,
@@ -1430,8 +1437,7 @@ MemberSyntax &Parser::parseModport(AttrList attrs) {
           if (subroutine && (peek(TokenKind::FunctionKeyword) ||
                              peek(TokenKind::TaskKeyword))) {
             port = &make<ModportSubroutinePortSyntax>(
-                SyntaxKind::ModportSubroutinePort,
-                &parseFunctionPrototype(false));
+                SyntaxKind::ModportSubroutinePort, &parseFunctionPrototype());
           } else if (!subroutine && peek(TokenKind::Dot)) {
             Token dot = consume();
             Token portName = expect(TokenKind::Identifier);
@@ -1555,7 +1561,7 @@ MemberSyntax &Parser::parseSequenceOrProperty(AttrList attrs) {
   PropertySpecSyntax &spec = parsePropertySpec();
   Token optionalSemi = consumeIf(TokenKind::Semicolon);
   Token end = expect(endKind);
-  NamedBlockClauseSyntax *endName = parseNamedBlockClause();
+  NamedBlockClauseSyntax *endName = parseEndLabel(name);
   if (isProperty)
     return make<PropertyDeclarationSyntax>(
         SyntaxKind::PropertyDeclaration, attrs, keyword, name, ports, semi,
@@ -1597,7 +1603,7 @@ MemberSyntax &Parser::parseChecker(AttrList attrs) {
   Token end = expect(TokenKind::EndCheckerKeyword);
   return make<CheckerDeclarationSyntax>(
       SyntaxKind::CheckerDeclaration, attrs, keyword, name, ports, semi,
-      list(members), end, parseNamedBlockClause());
+      list(members), end, parseEndLabel(name));
 }
 
 MemberSyntax &Parser::parseBind(AttrList attrs) {

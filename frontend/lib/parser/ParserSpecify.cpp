@@ -268,7 +268,7 @@ MemberSyntax &Parser::parseUdp(AttrList attrs) {
   Token end = expect(TokenKind::EndPrimitiveKeyword);
   return make<UdpDeclarationSyntax>(SyntaxKind::UdpDeclaration, attrs, keyword,
                                     name, ports, semi, list(decls), &body, end,
-                                    parseNamedBlockClause());
+                                    parseEndLabel(name));
 }
 
 MemberSyntax &Parser::parseConfig(AttrList attrs) {
@@ -370,7 +370,7 @@ MemberSyntax &Parser::parseConfig(AttrList attrs) {
   Token end = expect(TokenKind::EndConfigKeyword);
   return make<ConfigDeclarationSyntax>(
       SyntaxKind::ConfigDeclaration, attrs, keyword, name, semi1, list(params),
-      design, list(tops), semi2, list(rules), end, parseNamedBlockClause());
+      design, list(tops), semi2, list(rules), end, parseEndLabel(name));
 }
 
 } // namespace slang::parsing

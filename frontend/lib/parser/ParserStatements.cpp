@@ -62,8 +62,7 @@ SyntaxNode &Parser::parseBlockItem() {
   return parseStatementImpl();
 }
 
-void Parser::parseBlockItems(TokenKind, SmallVectorImpl<SyntaxNode *> &items,
-                             bool) {
+void Parser::parseBlockItems(SmallVectorImpl<SyntaxNode *> &items) {
   while (!isEndOfBlock(peek().kind) && !isClosingKeyword(peek().kind)) {
     size_t before = position();
     items.push_back(&parseBlockItem());
@@ -353,7 +352,7 @@ ExpressionSyntax &Parser::parseLvalueStatementExpression() {
   if (peek(TokenKind::LessThanEquals)) {
     Token op = consume();
     AttrList attrs = parseAttributes();
-    ExpressionSyntax &rhs = parseAssignmentRhs(lhs, op);
+    ExpressionSyntax &rhs = parseAssignmentRhs();
     return make<BinaryExpressionSyntax>(
         SyntaxKind::NonblockingAssignmentExpression, &lhs, op, attrs, &rhs);
   }
@@ -364,8 +363,9 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   Token begin = consume();
   bool parallel = begin.kind == TokenKind::ForkKeyword;
   NamedBlockClauseSyntax *name = parseNamedBlockClause();
+  checkLabelAndName(label, name);
   SmallVector<SyntaxNode *, 16> items;
-  parseBlockItems(TokenKind::EndKeyword, items, parallel);
+  parseBlockItems(items);
   Token end;
   if (parallel) {
     if (peek(TokenKind::JoinKeyword) || peek(TokenKind::JoinAnyKeyword) ||
@@ -376,11 +376,34 @@ StatementSyntax &Parser::parseBlock(NamedLabelSyntax *label, AttrList attrs) {
   } else {
     end = expect(TokenKind::EndKeyword);
   }
-  NamedBlockClauseSyntax *endName = parseNamedBlockClause();
+  NamedBlockClauseSyntax *endName = parseEndLabel(name    ? name->name
+                                                  : label ? label->name
+                                                          : Token());
   return make<BlockStatementSyntax>(
       parallel ? SyntaxKind::ParallelBlockStatement
                : SyntaxKind::SequentialBlockStatement,
       label, attrs, begin, name, list(items), end, endName);
+}
+
+void Parser::checkLabelAndName(NamedLabelSyntax *label,
+                               NamedBlockClauseSyntax *name) {
+  if (label && name && !name->name.isMissing())
+    addDiag(diag::LabelAndName, name->name.location());
+}
+
+NamedBlockClauseSyntax *Parser::parseEndLabel(Token name) {
+  NamedBlockClauseSyntax *clause = parseNamedBlockClause();
+  if (!clause || clause->name.isMissing() || name.isMissing())
+    return clause;
+  Token label = clause->name;
+  if (!name) {
+    if (Diagnostic *diag = addDiag(diag::EndLabelWithoutName, label.location()))
+      *diag << label.valueText();
+  } else if (label.valueText() != name.valueText()) {
+    if (Diagnostic *diag = addDiag(diag::MismatchedEndLabel, label.location()))
+      *diag << label.valueText() << name.valueText();
+  }
+  return clause;
 }
 
 NamedBlockClauseSyntax *Parser::parseNamedBlockClause() {
@@ -491,6 +514,11 @@ CaseItemSyntax &Parser::parseCaseItem(bool patterns, bool inGenerate,
 }
 
 PatternSyntax &Parser::parsePattern() {
+  DepthGuard guard(*this);
+  if (guard.tooDeep())
+    return make<WildcardPatternSyntax>(SyntaxKind::WildcardPattern,
+                                       missingToken(TokenKind::Dot),
+                                       missingToken(TokenKind::Star));
   switch (peek().kind) {
   case TokenKind::Dot:
     if (splitStarCloseParen(1)) {

@@ -123,6 +123,10 @@ VariableDimensionSyntax &Parser::parseDimension() {
 NameSyntax &Parser::parseTypeName() { return parseName(false); }
 
 DataTypeSyntax &Parser::parseDataType(bool allowImplicit) {
+  DepthGuard guard(*this);
+  if (guard.tooDeep())
+    return make<ImplicitTypeSyntax>(SyntaxKind::ImplicitType, Token(),
+                                    SyntaxList<VariableDimensionSyntax>());
   Token token = peek();
   SmallVector<VariableDimensionSyntax *, 4> dims;
   if (auto kind = getIntegerTypeKind(token.kind)) {

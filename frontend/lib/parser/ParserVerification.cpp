@@ -103,7 +103,7 @@ MemberSyntax &Parser::parseClockingDeclaration(AttrList attrs) {
   Token end = expect(TokenKind::EndClockingKeyword);
   return make<ClockingDeclarationSyntax>(
       SyntaxKind::ClockingDeclaration, attrs, globalOrDefault, clocking, name,
-      event, semi, list(items), end, parseNamedBlockClause());
+      event, semi, list(items), end, parseEndLabel(name));
 }
 
 MemberSyntax &Parser::parseCovergroup(AttrList attrs) {
@@ -136,7 +136,7 @@ MemberSyntax &Parser::parseCovergroup(AttrList attrs) {
   Token end = expect(TokenKind::EndGroupKeyword);
   return make<CovergroupDeclarationSyntax>(
       SyntaxKind::CovergroupDeclaration, attrs, keyword, name, ports, event,
-      semi, list(members), end, parseNamedBlockClause());
+      semi, list(members), end, parseEndLabel(name));
 }
 
 MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {

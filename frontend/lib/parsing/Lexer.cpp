@@ -71,6 +71,7 @@ Token Lexer::createWithValue(TokenKind kind, std::string_view valueText) {
 
 Token Lexer::lex(LexerMode mode, KeywordVersion keywords) {
   triviaBuffer.clear();
+  directiveMode = mode == LexerMode::Directive;
   lexTrivia(mode);
   tokenStart = ptr;
   if (mode != LexerMode::Normal && (atEnd() || isNewline(*ptr))) {
@@ -911,11 +912,11 @@ Token Lexer::lexDirectiveChar() {
   if (next == '"') {
     if (sv2023 && ptr[2] == '"' && ptr[3] == '"') {
       ptr += 4;
-      inStringify = !inStringify;
+      inStringify = directiveMode && !inStringify;
       return create(TokenKind::MacroTripleQuote);
     }
     ptr += 2;
-    inStringify = !inStringify;
+    inStringify = directiveMode && !inStringify;
     return create(TokenKind::MacroQuote);
   }
   if (next == '`') {

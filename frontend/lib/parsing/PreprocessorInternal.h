@@ -1,5 +1,4 @@
-//===- PreprocessorInternal.h - Shared helpers of the preprocessor -*- C++
-//-*-===//
+//===- PreprocessorInternal.h - Preprocessor helpers ----------*- C++ -*-===//
 
 #pragma once
 

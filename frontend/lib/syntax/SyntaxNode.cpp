@@ -11,12 +11,37 @@ TokenOrSyntax SyntaxListBase::getListChild(size_t index) const {
   case SyntaxKind::SyntaxList:
     return TokenOrSyntax(static_cast<SyntaxNode *const *>(elements)[index]);
   case SyntaxKind::SeparatedList:
-    return static_cast<const TokenOrSyntax *>(elements)[index];
+    if (index % 2 == 0)
+      return TokenOrSyntax(SeparatedListStorage::node(elements, index / 2));
+    return TokenOrSyntax(
+        SeparatedListStorage::separator(elements, size, index / 2));
   case SyntaxKind::TokenList:
     return TokenOrSyntax(static_cast<const Token *>(elements)[index]);
   default:
     return TokenOrSyntax();
   }
+}
+
+void *SeparatedListStorage::create(BumpAllocator &alloc,
+                                   std::span<const TokenOrSyntax> elements) {
+  if (elements.empty())
+    return nullptr;
+  size_t nodes = (elements.size() + 1) / 2;
+  size_t separators = elements.size() / 2;
+  void *storage =
+      alloc.allocate(nodes * sizeof(SyntaxNode *) + separators * sizeof(Token),
+                     alignof(Token));
+  auto *nodeArray = static_cast<const SyntaxNode **>(storage);
+  auto *tokenArray = reinterpret_cast<Token *>(nodeArray + nodes);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    assert(elements[i].isNode() == (i % 2 == 0) &&
+           "separated lists alternate nodes and separators");
+    if (i % 2 == 0)
+      nodeArray[i / 2] = elements[i].node();
+    else
+      new (&tokenArray[i / 2]) Token(elements[i].token());
+  }
+  return storage;
 }
 
 void SyntaxListBase::adoptChildren() {

@@ -3,6 +3,7 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
 #include "slang/ast/Lookup.h"
 #include "slang/syntax/SyntaxTree.h"
 #include "slang/text/SourceManager.h"
@@ -374,6 +375,21 @@ endmodule
   ASSERT_NE(pkg, nullptr);
   EXPECT_EQ(pkg->getParentScope(), d.root().compilationUnits[0]);
 
+  Design header = elaborate(R"(
+package q;
+  typedef logic [5:0] six_t;
+endpackage
+module top import q::*; (input six_t a);
+endmodule
+)");
+  EXPECT_TRUE(header.diagnostics.empty()) << header.diagnostics.size();
+  EXPECT_EQ(header.top()
+                .body.getPortList()[0]
+                ->as<PortSymbol>()
+                .getType()
+                .getBitWidth(),
+            6u);
+
   Design duplicate = elaborate("module m; endmodule module m; endmodule");
   EXPECT_EQ(duplicate.codes(),
             std::vector<DiagCode>{diag::DuplicateDefinition});
@@ -534,6 +550,198 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, CastsAndMemberAccess) {
+  Design d = elaborate(R"(
+module top;
+  typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;
+  typedef logic [2:0] three_t;
+  localparam pair_t P = 8'hA5;
+  localparam H = P.hi;
+  localparam L = P.lo;
+  localparam C = 4'(8'hFF);
+  localparam W = 16'(8'hFF);
+  localparam S = signed'(4'b1111);
+  localparam I = int'(2.6);
+  localparam T = three_t'(9);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    const char *name, *value, *type;
+  };
+  const Case cases[] = {
+      {"H", "4'd10", "logic[3:0]"},
+      {"L", "4'd5", "logic[3:0]"},
+      {"C", "4'd15", "logic[3:0]"},
+      {"W", "16'd255", "logic[15:0]"},
+      {"S", "-4'sd1", "logic signed[3:0]"},
+      {"I", "32'sd3", "int"},
+      {"T", "3'd1", "three_t"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top().body, c.name);
+    EXPECT_EQ(param.getType().toString(), c.type);
+    EXPECT_EQ(valueText(param.getValue()), c.value);
+  }
+
+  struct ErrorCase {
+    const char *body;
+    DiagCode code;
+  };
+  const ErrorCase errors[] = {
+      {"typedef struct packed { logic a; } s_t; s_t v; wire w = v.b;",
+       diag::UnknownMember},
+      {"localparam X = signed'(1.5);", diag::BadCastType},
+      {"localparam X = 0'(1);", diag::ValueOutOfRange},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    ASSERT_FALSE(e.codes().empty());
+    EXPECT_EQ(e.codes().front(), c.code);
+  }
+}
+
+TEST(ElaborationTest, HierarchicalReferences) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic data;
+endinterface
+module leaf (bus_if bus);
+  logic x;
+  wire up = top.y;
+  wire through = bus.data;
+endmodule
+module top;
+  logic y;
+  bus_if b();
+  leaf u (.bus(b));
+  for (genvar i = 0; i < 2; i++) begin : g
+    logic w;
+  end
+  wire down = u.x;
+  wire rooted = $root.top.u.x;
+  wire gen = g[1].w;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &top = d.top().body;
+  auto &u = member<InstanceSymbol>(top, "u");
+  struct Case {
+    const Scope *scope;
+    const char *net;
+    const Symbol *target;
+    size_t pathLength;
+    bool viaIfacePort;
+  };
+  auto &loop = member<GenerateBlockArraySymbol>(top, "g");
+  const Case cases[] = {
+      {&top, "down", u.body.find("x"), 2, false},
+      {&top, "rooted", u.body.find("x"), 3, false},
+      {&top, "gen", loop.entries[1]->find("w"), 2, false},
+      {&u.body, "up", top.find("y"), 2, false},
+      {&u.body, "through", member<InstanceSymbol>(top, "b").body.find("data"),
+       2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.net);
+    auto &net = member<NetSymbol>(*c.scope, c.net);
+    const Expression *init = net.getInitializer();
+    ASSERT_NE(init, nullptr);
+    while (auto *conv = init->as_if<ConversionExpression>())
+      init = &conv->operand();
+    ASSERT_EQ(init->kind, ExpressionKind::HierarchicalValue);
+    auto &hier = init->as<HierarchicalValueExpression>();
+    EXPECT_EQ(&hier.symbol, c.target);
+    EXPECT_EQ(hier.ref.path.size(), c.pathLength);
+    EXPECT_EQ(hier.ref.isViaIfacePort(), c.viaIfacePort);
+  }
+
+  Design bad = elaborate("module top; wire w = nowhere.x; endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UnknownHierarchicalName});
+}
+
+TEST(ElaborationTest, ImplicitNets) {
+  Design d = elaborate(R"(
+module leaf (input a, output y);
+endmodule
+module top;
+  wire a;
+  leaf u (.a(a), .y(from_port));
+  assign from_assign = from_port;
+  and g (from_gate, a, from_port);
+  if (1) begin : inner
+    assign in_block = a;
+  end
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  for (const char *name : {"from_port", "from_assign", "from_gate"}) {
+    SCOPED_TRACE(name);
+    auto &net = member<NetSymbol>(d.top().body, name);
+    EXPECT_TRUE(net.isImplicit);
+    EXPECT_EQ(net.getType().toString(), "logic");
+    EXPECT_EQ(net.netType.netKind, NetKind::Wire);
+  }
+  auto &inner = member<GenerateBlockSymbol>(d.top().body, "inner");
+  EXPECT_TRUE(member<NetSymbol>(inner, "in_block").isImplicit);
+
+  // A name read but never declared is still an error.
+  Design bad = elaborate("module top; wire w; assign w = nothing; endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UndeclaredIdentifier});
+}
+
+TEST(ElaborationTest, InstanceArrays) {
+  Design d = elaborate(R"(
+module bit_cell (input logic [1:0] a, output logic y);
+endmodule
+module top;
+  logic [7:0] bus;
+  logic [3:0] ys;
+  logic [1:0] shared;
+  bit_cell u [3:0] (.a(bus), .y(ys));
+  bit_cell v [2] (.a(shared), .y());
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceArraySymbol>(d.top().body, "u");
+  EXPECT_EQ(u.range, ConstantRange(3, 0));
+  std::vector<const InstanceSymbol *> elements;
+  for (const InstanceSymbol &element : u.membersOfType<InstanceSymbol>())
+    elements.push_back(&element);
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_EQ(elements[0]->arrayPath.back(), 3);
+  EXPECT_EQ(elements[0]->getHierarchicalPath(), "top.u[3]");
+
+  // Element 3 takes bus[7:6], element 0 bus[1:0].
+  EvalContext context(*d.comp);
+  for (size_t i : {size_t(0), size_t(3)}) {
+    const Expression *a = elements[i]->getPortConnections()[0]->getExpression();
+    ASSERT_NE(a, nullptr);
+    const Expression *select = a;
+    while (auto *conv = select->as_if<ConversionExpression>())
+      select = &conv->operand();
+    ASSERT_EQ(select->kind, ExpressionKind::RangeSelect);
+    auto &range = select->as<RangeSelectExpression>();
+    int64_t expectedLeft = i == 0 ? 7 : 1;
+    EXPECT_EQ(range.left().eval(context).integer().as<int64_t>(), expectedLeft);
+  }
+
+  auto &v = member<InstanceArraySymbol>(d.top().body, "v");
+  EXPECT_EQ(v.range, ConstantRange(0, 1));
+  for (const InstanceSymbol &element : v.membersOfType<InstanceSymbol>()) {
+    const Expression *a = element.getPortConnections()[0]->getExpression();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->kind, ExpressionKind::NamedValue);
+  }
+
+  Design bad =
+      elaborate("module c; endmodule module top; c u [0] (); endmodule");
+  EXPECT_EQ(bad.codes(),
+            std::vector<DiagCode>{diag::InvalidInstanceArrayRange});
+}
+
 TEST(ElaborationTest, InterfacesAndModports) {
   Design d = elaborate(R"(
 interface bus_if;
@@ -648,6 +856,38 @@ endmodule
       elaborate("module top; timeunit 1ps; timeprecision 1ns; endmodule");
   EXPECT_EQ(coarse.codes(),
             std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
+}
+
+TEST(ElaborationTest, ElaborationTasksAndTopOverrides) {
+  Design d = elaborate(R"(
+module top #(parameter int W = 4, parameter R = 1.0, parameter N = 2);
+  if (W < 8) $error("width too small");
+  else $info("fine");
+  $warning("careful");
+endmodule
+)");
+  EXPECT_EQ(d.codes(), (std::vector<DiagCode>{diag::ElabTaskError,
+                                              diag::ElabTaskWarning}));
+  ASSERT_EQ(d.diagnostics.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(d.diagnostics[0].args[0]), "width too small");
+  EXPECT_EQ(getDefaultOptionName(diag::ElabTaskWarning), "elab-task");
+
+  CompilationOptions options;
+  options.paramOverrides = {"W=16", "R=2.5", "N=4'b1010", "missing=1", "bad"};
+  Design o = elaborate("module top #(parameter int W = 4, parameter R = 1.0, "
+                       "parameter N = 2); endmodule",
+                       options);
+  EXPECT_EQ(o.codes(), std::vector<DiagCode>{diag::InvalidParamOverride});
+  const Scope &body = o.top().body;
+  EXPECT_EQ(valueText(member<ParameterSymbol>(body, "W").getValue()),
+            "32'sd16");
+  const ConstantValue &r = member<ParameterSymbol>(body, "R").getValue();
+  ASSERT_TRUE(r.isReal());
+  EXPECT_DOUBLE_EQ(r.real(), 2.5);
+  auto &n = member<ParameterSymbol>(body, "N");
+  EXPECT_EQ(n.getType().toString(), "logic[3:0]");
+  EXPECT_EQ(valueText(n.getValue()), "4'd10");
+  EXPECT_TRUE(n.isOverridden);
 }
 
 TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {

@@ -54,6 +54,21 @@ const BrokenCase brokenCases[] = {
     {"module m; initial x = f(a, ; endmodule", "1:28: expected expression"},
     {"module m; assign a; endmodule", "1:19: expected '='"},
     {"module m; initial force a; endmodule", "1:26: expected '='"},
+    // End labels repeat the name of what they end.
+    {"module m; endmodule : n",
+     "1:23: end label 'n' does not match the name 'm'"},
+    {"module m; initial begin : a end : b endmodule",
+     "1:35: end label 'b' does not match the name 'a'"},
+    {"module m; initial begin end : b endmodule",
+     "1:31: end label 'b' is given to a block without a name"},
+    {"class c; function void f(); endfunction : g endclass",
+     "1:43: end label 'g' does not match the name 'f'"},
+    {"package p; endpackage : q",
+     "1:25: end label 'q' does not match the name 'p'"},
+    {"module m; initial a: begin : b end endmodule",
+     "1:30: a block cannot have both a label and a name"},
+    {"module m; if (1) a: begin : b end endmodule",
+     "1:29: a block cannot have both a label and a name"},
     // Only assignments, increments and calls may stand as statements.
     {"module m; initial a + b; endmodule",
      "1:19: expression is not a valid statement"},
@@ -107,6 +122,16 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
       {"{", "}", "module m; assign a = ", "; endmodule"},
       {"-", "", "module m; assign a = ", "b; endmodule"},
       {"(", ")", "module m; assert property (", "); endmodule"},
+      {"struct { ", "x; } ", "module m; typedef ", "t; endmodule"},
+      {"tagged A ", "", "module m; initial case (v) matches ",
+       ": ; endcase "
+       "endmodule"},
+      {"'{", "}", "module m; initial case (v) matches ",
+       ": ; endcase "
+       "endmodule"},
+      {"if (a) ", "", "module m; initial ", "x = 1; endmodule"},
+      {"if (a) ", "", "module m; ", "assign x = 1; endmodule"},
+      {"x[", "]", "module m; assign a = ", "; endmodule"},
   };
   for (const Case &c : cases) {
     std::string text = c.prefix;

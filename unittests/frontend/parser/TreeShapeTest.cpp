@@ -177,6 +177,18 @@ TEST(TreeShapeTest, SequenceAndPropertyPrecedence) {
                         "      IdentifierName\n"
                         "    SimpleSequenceExpr\n"
                         "      IdentifierName\n"},
+      {"(a, v = 1) ##1 b", "DelayedSequenceExpr\n"
+                           "  ParenthesizedSequenceExpr\n"
+                           "    SimpleSequenceExpr\n"
+                           "      IdentifierName\n"
+                           "    SequenceMatchList\n"
+                           "      AssignmentExpression\n"
+                           "        IdentifierName\n"
+                           "        IntegerLiteralExpression\n"
+                           "  DelayedSequenceElement\n"
+                           "    IntegerLiteralExpression\n"
+                           "    SimpleSequenceExpr\n"
+                           "      IdentifierName\n"},
       {"(a |-> b) and c", "AndPropertyExpr\n"
                           "  ParenthesizedPropertyExpr\n"
                           "    ImplicationPropertyExpr\n"
@@ -268,8 +280,7 @@ TEST(TreeShapeTest, DPIDirectivesExposeTheirTokens) {
   // Find the export directives with a visitor, the way the importer does.
   struct Finder : SyntaxVisitor<Finder> {
     std::vector<const DPIExportSyntax *> exports;
-    void visit(const DPIExportSyntax &node) { exports.push_back(&node); }
-    using SyntaxVisitor<Finder>::visit;
+    void handle(const DPIExportSyntax &node) { exports.push_back(&node); }
   } finder;
   parsed.tree->root().visit(finder);
   ASSERT_EQ(finder.exports.size(), 2u);

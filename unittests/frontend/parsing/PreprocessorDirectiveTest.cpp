@@ -226,6 +226,9 @@ TEST_F(IncludeTest, FindsAndExpandsIncludes) {
       {"`define NAME \"a.svh\"\n`include `NAME", "a_text"},
       {"`define FILE(n) `\"n.svh`\"\n`include `FILE(a)", "a_text"},
       {"`include \"once.svh\"\n`include \"once.svh\"", "once_text"},
+      {"`define SYS <s.svh>\n`include `SYS", "sys_text"},
+      {"`define Q(n) `\"n`\"\n`define I(f) `include `Q(f)\n`I(a.svh) x",
+       "a_text x"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(squash(preprocess(c.source)), c.expected) << c.source;

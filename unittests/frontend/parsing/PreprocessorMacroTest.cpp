@@ -159,6 +159,7 @@ TEST_F(MacroTest, Errors) {
       {"`undef", {diag::ExpectedMacroName}},
       {"`undef define", {diag::UndefineBuiltinDirective}},
       {"a `\" b", {diag::MacroOpsOutsideDefinition}},
+      {"`\" x\n`define A 1 // note\n`A", {diag::MacroOpsOutsideDefinition}},
       {"a `` b", {diag::MacroOpsOutsideDefinition}},
       {"`define P(a) 'h``a\n`P(g)",
        {diag::InvalidPasteResult, diag::InvalidDigit}},
@@ -167,6 +168,10 @@ TEST_F(MacroTest, Errors) {
     preprocess(c.source);
     EXPECT_EQ(codes(), c.codes) << c.source << ": " << describeDiagnostics();
   }
+  // A stray stringification mark does not change how later definitions
+  // are read.
+  EXPECT_EQ(squash(preprocess("`\" x\n`define A 1 // note\n`A")), "x 1");
+
   // Identical redefinitions are fine.
   preprocess("`define A 1 + 2\n`define A 1 + 2\n");
   EXPECT_TRUE(diagnostics.empty());

@@ -160,6 +160,8 @@ const CallDiagCase callDiagCases[] = {
     {"VoidInExpression", "initial x = v();", "VoidInExpression"},
     {"TaskFromFunction", "function void g(); t(x); endfunction",
      "TaskFromFunction"},
+    {"SystemTaskFromFunction",
+     "function int g(int a); $display(\"%0d\", a); return a; endfunction", ""},
     {"OutputNeedsVariable", "initial t(x + 1);", "ArgumentNotLValue"},
     {"NotASubroutine", "initial x = x(1);", "NotASubroutine"},
     {"UndeclaredSubroutine", "initial x = nope(1);", "UndeclaredIdentifier"},

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 using namespace parser_test;
 
 namespace {
@@ -76,6 +80,47 @@ TEST(SyntaxNodeTest, ChildrenComeInSourceOrder) {
   EXPECT_EQ(collector.text, "wire|a|,|b|;|");
   EXPECT_EQ(net.declarators.count(), 2u);
   EXPECT_EQ(net.declarators[1]->name.valueText(), "b");
+}
+
+TEST(SyntaxTreeTest, BuffersFormOneUnit) {
+  // A macro defined in the first buffer is known in the second.
+  SourceManager sm;
+  SourceBuffer buffers[] = {
+      sm.assignText("a.sv", "`define W 4\nmodule a; endmodule\n"),
+      sm.assignText("b.sv", "module b; logic [`W-1:0] x; endmodule\n")};
+  auto tree = SyntaxTree::fromBuffers(buffers, sm);
+  EXPECT_TRUE(tree->diagnostics().empty());
+  const auto &unit = tree->root().as<CompilationUnitSyntax>();
+  ASSERT_EQ(unit.members.items().size(), 2u);
+  EXPECT_EQ(
+      unit.members[1]->as<ModuleDeclarationSyntax>().header->name.valueText(),
+      "b");
+  EXPECT_EQ(&tree->sourceManager(), &sm);
+}
+
+TEST(SyntaxTreeTest, FilesAndTexts) {
+  SourceManager sm;
+  auto missing = SyntaxTree::fromFile("/nonexistent/dir/x.sv", sm);
+  EXPECT_FALSE(bool(missing));
+
+  auto path = std::filesystem::temp_directory_path() /
+              ("syntax-tree-test-" + std::to_string(::getpid()) + ".sv");
+  {
+    std::ofstream out(path);
+    out << "module from_file; endmodule\n";
+  }
+  auto fromFile = SyntaxTree::fromFile(path, sm);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(bool(fromFile));
+  EXPECT_EQ(SyntaxPrinter::printFile(**fromFile),
+            "module from_file; endmodule\n");
+
+  // A tree made from text without a source manager brings its own.
+  auto own = SyntaxTree::fromText("module t; wire w endmodule");
+  ASSERT_EQ(own->diagnostics().size(), 1u);
+  EXPECT_EQ(
+      own->sourceManager().getLineNumber(own->diagnostics().front().location),
+      1u);
 }
 
 } // namespace

@@ -39,7 +39,8 @@ constexpr bool hasFlag(VisitFlags flags, VisitFlags flag) {
   return (uint8_t(flags) & uint8_t(flag)) != 0;
 }
 
-template <typename TDerived, VisitFlags Flags> class ASTVisitor {
+template <typename TDerived, VisitFlags Flags = VisitFlags::None>
+class ASTVisitor {
 public:
   static constexpr bool VisitStatements =
       hasFlag(Flags, VisitFlags::Statements);
@@ -74,6 +75,9 @@ public:
     else if constexpr (std::is_base_of_v<TimingControl, T>)
       visitTimingChildren(node);
   }
+
+  /// Visits `symbol` through its concrete class.
+  void visitSymbol(const Symbol &symbol) { symbol.visit(derived()); }
 
   void visitStatement(const Statement *stmt) {
     if constexpr (VisitStatements)
@@ -126,6 +130,13 @@ private:
         visitExpression(symbol.getInitializer());
       if constexpr (std::is_same_v<T, NetSymbol>)
         visitTiming(symbol.getDelay());
+      if constexpr (std::is_same_v<T, PrimitiveInstanceSymbol>) {
+        for (const Expression *terminal : symbol.getPortConnections())
+          visitExpression(terminal);
+        visitTiming(symbol.getDelay());
+      }
+      if constexpr (std::is_same_v<T, ModportPortSymbol>)
+        visitExpression(symbol.getConnectionExpr());
       if constexpr (std::is_base_of_v<Scope, T>)
         visitMembers(symbol);
     }
@@ -133,7 +144,7 @@ private:
 
   void visitMembers(const Scope &scope) {
     for (const Symbol &member : scope.members())
-      member.visit(derived());
+      visitSymbol(member);
   }
 
   template <typename T> void visitStatementChildren(const T &stmt) {
@@ -241,6 +252,8 @@ private:
       visitExpression(&expr.left());
       visitTiming(expr.getTimingControl());
       visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, MemberAccessExpression>) {
+      visitExpression(&expr.value());
     } else if constexpr (std::is_same_v<T, ElementSelectExpression>) {
       visitExpression(&expr.value());
       visitExpression(&expr.selector());

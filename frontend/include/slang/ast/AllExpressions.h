@@ -5,6 +5,7 @@
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
+#include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
@@ -27,6 +28,8 @@
   x(RangeSelect, RangeSelectExpression)                                        \
   x(Concatenation, ConcatenationExpression)                                    \
   x(Replication, ReplicationExpression)                                        \
+  x(HierarchicalValue, HierarchicalValueExpression)                            \
+  x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression)
 // clang-format on
 

@@ -39,6 +39,8 @@ struct VariableDimensionSyntax;
 namespace slang::ast {
 
 class ASTContext;
+class AttributeSymbol;
+class Statement;
 class CompilationUnitSymbol;
 class DefinitionSymbol;
 class RootSymbol;
@@ -71,6 +73,7 @@ struct CompilationOptions {
   /// Limits on elaboration that input controls.
   uint32_t maxInstanceDepth = 128;
   uint32_t maxGenerateSteps = 131072;
+  uint32_t maxInstanceArray = 65535;
   uint32_t maxConstexprDepth = 128;
   uint32_t maxConstexprSteps = 1000000;
   /// The time scale of scopes that neither declare nor inherit one.
@@ -149,6 +152,12 @@ public:
                       const InstanceBodySymbol &body) {
     defaultBodies[&definition] = &body;
   }
+
+  /// The attributes written on a statement, in source order.
+  std::span<const AttributeSymbol *const>
+  getAttributes(const Statement &stmt) const;
+  void setAttributes(const Statement &stmt,
+                     std::span<const AttributeSymbol *const> attributes);
 
   // Diagnostics found during elaboration.
   Diagnostic &addDiag(DiagCode code, SourceLocation location);
@@ -235,6 +244,10 @@ public:
   const Type &getQueueType(const Type &element, uint32_t maxBound);
 
 private:
+  /// Applies the `name=value` overrides of the options to a top's
+  /// parameters.
+  void applyTopOverrides(InstanceBodySymbol &body);
+
   CompilationOptions options;
   llvm::BumpPtrAllocator allocator;
   std::vector<std::pair<void *, void (*)(void *)>> destructors;
@@ -253,6 +266,8 @@ private:
   llvm::DenseMap<const DefinitionSymbol *, const InstanceBodySymbol *>
       defaultBodies;
   Diagnostics diags;
+  llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
+      statementAttributes;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
   std::vector<const CompilationUnitSymbol *> units;
   /// Names of the definitions some source instantiates.

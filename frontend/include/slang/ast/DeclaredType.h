@@ -58,10 +58,15 @@ public:
   /// The type comes from the initializer, as for a parameter declared
   /// without a type.
   void setInferredFromInitializer() { inferFromInitializer = true; }
+  bool isInferredFromInitializer() const { return inferFromInitializer; }
 
   /// The declaration's initializer, if any; bound on first use.
   const Expression *getInitializer() const;
-  void setInitializer(const Expression &expr) { initializer = &expr; }
+  /// Sets a bound initializer, replacing the syntax of the declaration's.
+  void setInitializer(const Expression &expr) {
+    initializer = &expr;
+    initializerSyntax = nullptr;
+  }
   const syntax::SyntaxNode *getInitializerSyntax() const {
     return initializerSyntax;
   }

@@ -118,6 +118,7 @@ private:
   uint32_t errorCount = 0;
   /// Between the `" marks of a macro stringification.
   bool inStringify = false;
+  bool directiveMode = false;
   bool errorLimitHit = false;
 };
 

@@ -50,6 +50,12 @@ private:
   bool isBlockDeclarationStart();
   bool isSequenceRepetitionAhead();
   NamedBlockClauseSyntax *parseNamedBlockClause();
+  /// The `: name` after an end keyword, which must repeat the name of what
+  /// it ends.
+  NamedBlockClauseSyntax *parseEndLabel(Token name);
+  /// A block may be named by a label before it or a name after its begin
+  /// keyword, not both.
+  void checkLabelAndName(NamedLabelSyntax *label, NamedBlockClauseSyntax *name);
   void parseMemberList(SyntaxKind parentKind, TokenKind endKind,
                        SmallVectorImpl<MemberSyntax *> &members);
   MemberSyntax &parseModule(AttrList attributes);
@@ -60,7 +66,7 @@ private:
   PortListSyntax *parsePortList();
   PortListSyntax &parseAnsiPortList(Token openParen);
   PortListSyntax &parseNonAnsiPortList(Token openParen);
-  MemberSyntax &parseAnsiPort(PortHeaderSyntax *previous);
+  MemberSyntax &parseAnsiPort();
   PortExpressionSyntax *parsePortExpression();
   PortHeaderSyntax *parsePortHeader(bool ansi);
   MemberSyntax &parsePortDeclaration(AttrList attributes);
@@ -87,7 +93,7 @@ private:
   MemberSyntax &parseGenerateItem();
   MemberSyntax &parseGenvarDeclaration(AttrList attributes);
   MemberSyntax &parseFunctionDeclaration(AttrList attributes, SyntaxKind kind);
-  FunctionPrototypeSyntax &parseFunctionPrototype(bool allowEmptyName);
+  FunctionPrototypeSyntax &parseFunctionPrototype();
   FunctionPortListSyntax *parseFunctionPortList();
   MemberSyntax &parseDPI(AttrList attributes);
   MemberSyntax &parseImportExport(AttrList attributes, SyntaxKind kind);
@@ -140,8 +146,7 @@ private:
   // Statements (ParserStatements.cpp).
   StatementSyntax &parseStatementImpl(bool allowEmpty = true);
   SyntaxNode &parseBlockItem();
-  void parseBlockItems(TokenKind endKind, SmallVectorImpl<SyntaxNode *> &items,
-                       bool allowJoin);
+  void parseBlockItems(SmallVectorImpl<SyntaxNode *> &items);
   StatementSyntax &parseBlock(NamedLabelSyntax *label, AttrList attributes);
   StatementSyntax &parseConditional(NamedLabelSyntax *label, AttrList attrs);
   StatementSyntax &parseCase(NamedLabelSyntax *label, AttrList attrs);
@@ -180,7 +185,7 @@ private:
   ExpressionSyntax &parseTypeOrExpression(bool allowMinTypMax = true);
   ExpressionSyntax &parseValueRange();
   RangeListSyntax &parseRangeList();
-  ExpressionSyntax &parseAssignmentRhs(ExpressionSyntax &lhs, Token op);
+  ExpressionSyntax &parseAssignmentRhs();
   ExpressionSyntax &parseLvalueStatementExpression();
   /// True for the expressions that may stand as a statement.
   static bool isStatementExpression(const ExpressionSyntax &expr);
@@ -189,7 +194,7 @@ private:
   ExpressionSyntax &parseNewExpression(NameSyntax &newName);
 
   // Timing controls, sequences and properties (ParserAssertions.cpp).
-  TimingControlSyntax *parseTimingControl(bool inAssertion = false);
+  TimingControlSyntax *parseTimingControl();
   TimingControlSyntax &parseDelayControl();
   EventExpressionSyntax &parseEventExpression();
   EventExpressionSyntax &parseEventPrimary();
@@ -197,6 +202,7 @@ private:
   PropertyExprSyntax &parsePropertyExpr(int minPrecedence = 0);
   PropertyExprSyntax &parsePropertyPrimary();
   SequenceRepetitionSyntax *parseSequenceRepetition();
+  SequenceMatchListSyntax *parseSequenceMatchList();
   DelayedSequenceElementSyntax &parseDelayedElement();
   SequenceExprSyntax &asSequence(PropertyExprSyntax &expr);
 

@@ -98,7 +98,8 @@ protected:
   template <typename T>
   syntax::SeparatedSyntaxList<T>
   sepList(SmallVectorImpl<TokenOrSyntax> &items) {
-    return syntax::SeparatedSyntaxList<T>(copy(items));
+    return syntax::SeparatedSyntaxList<T>(
+        alloc, std::span<const TokenOrSyntax>(items.data(), items.size()));
   }
   syntax::TokenList tokenList(SmallVectorImpl<Token> &tokens) {
     return syntax::TokenList(copy(tokens));

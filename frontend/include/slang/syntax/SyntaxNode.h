@@ -12,6 +12,7 @@
 
 #include "slang/parsing/Token.h"
 #include "slang/syntax/SyntaxKind.h"
+#include "slang/util/BumpAllocator.h"
 
 #include <cassert>
 #include <span>
@@ -119,21 +120,42 @@ public:
   auto end() const { return items().end(); }
 };
 
-/// Nodes of one class separated by tokens (commas, mostly): elements are
-/// node, token, node, ... ; iteration yields the nodes.
+/// Storage of a separated list: the nodes, then the separators after them
+/// in one block; the elements alternate node, separator, node, ...
+class SeparatedListStorage {
+public:
+  /// Copies alternating elements that start with a node into `alloc`.
+  static void *create(BumpAllocator &alloc,
+                      std::span<const TokenOrSyntax> elements);
+  static const SyntaxNode *node(const void *storage, size_t index) {
+    return static_cast<const SyntaxNode *const *>(storage)[index];
+  }
+  static Token separator(const void *storage, size_t size, size_t index) {
+    size_t nodes = (size + 1) / 2;
+    return static_cast<const Token *>(static_cast<const void *>(
+        static_cast<const SyntaxNode *const *>(storage) + nodes))[index];
+  }
+};
+
+/// Nodes of one class separated by tokens (commas, mostly): the children
+/// are node, token, node, ... ; iteration yields the nodes.
 template <typename T> class SeparatedSyntaxList : public SyntaxListBase {
 public:
-  SeparatedSyntaxList() : SeparatedSyntaxList(std::span<TokenOrSyntax>()) {}
-  SeparatedSyntaxList(std::span<TokenOrSyntax> elems)
-      : SyntaxListBase(SyntaxKind::SeparatedList, elems.data(), elems.size()) {}
+  SeparatedSyntaxList()
+      : SyntaxListBase(SyntaxKind::SeparatedList, nullptr, 0) {}
+  SeparatedSyntaxList(BumpAllocator &alloc,
+                      std::span<const TokenOrSyntax> elements)
+      : SyntaxListBase(SyntaxKind::SeparatedList,
+                       SeparatedListStorage::create(alloc, elements),
+                       elements.size()) {}
 
-  std::span<const TokenOrSyntax> elems() const {
-    return {static_cast<const TokenOrSyntax *>(elements), size};
-  }
   size_t count() const { return (size + 1) / 2; }
   bool empty() const { return size == 0; }
   const T *operator[](size_t index) const {
-    return static_cast<const T *>(elems()[index * 2].node());
+    return static_cast<const T *>(SeparatedListStorage::node(elements, index));
+  }
+  Token separator(size_t index) const {
+    return SeparatedListStorage::separator(elements, size, index);
   }
 
   class iterator {

@@ -1,6 +1,6 @@
 //===- SyntaxVisitor.h - Depth-first walk over a syntax tree ----*- C++ -*-===//
 //
-// Derive from SyntaxVisitor<Derived> and declare `visit(const T&)` for the
+// Derive from SyntaxVisitor<Derived> and declare `handle(const T&)` for the
 // node classes of interest; everything else walks its children in order.
 // A handler that wants the walk to go on below its node calls
 // visitDefault(node). Tokens reach `visitToken`.
@@ -20,7 +20,13 @@ decltype(auto) SyntaxNode::visit(TVisitor &visitor, TArgs &&...args) const {
 
 template <typename TDerived> class SyntaxVisitor {
 public:
-  template <typename T> void visit(const T &node) { visitDefault(node); }
+  template <typename T> void visit(const T &node) {
+    TDerived &derived = *static_cast<TDerived *>(this);
+    if constexpr (requires { derived.handle(node); })
+      derived.handle(node);
+    else
+      visitDefault(node);
+  }
 
   void visitDefault(const SyntaxNode &node) {
     size_t count = node.getChildCount();

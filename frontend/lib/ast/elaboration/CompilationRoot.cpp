@@ -10,6 +10,8 @@
 
 #include "llvm/ADT/SmallVector.h"
 
+#include <cstdlib>
+
 namespace slang::ast {
 
 using namespace syntax;
@@ -148,6 +150,58 @@ const SourceManager *Compilation::getSourceManager() const {
   return syntaxTrees.empty() ? nullptr : &syntaxTrees.front()->sourceManager();
 }
 
+void Compilation::applyTopOverrides(InstanceBodySymbol &body) {
+  for (const std::string &text : options.paramOverrides) {
+    std::string_view spec = text;
+    size_t equals = spec.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+      addDiag(diag::InvalidParamOverride, SourceLocation()) << text;
+      continue;
+    }
+    std::string_view name = spec.substr(0, equals);
+    std::string_view valueText = spec.substr(equals + 1);
+    auto *param = body.find<ParameterSymbol>(name);
+    if (!param || param->isLocalParam)
+      continue;
+
+    // Values are integer literals (`8`, `4'b1010`) or reals (`2.5`).
+    const Expression *value = nullptr;
+    if (std::optional<SVInt> integer = SVInt::fromString(valueText)) {
+      bool sized = valueText.find('\'') != std::string_view::npos;
+      const Type &type =
+          sized ? getType(integer->getBitWidth(), integer->isSigned(), true)
+                : getIntType();
+      SVInt v = sized ? *integer : integer->resize(32);
+      if (!sized)
+        v.setSigned(true);
+      value = &emplace<IntegerLiteral>(type, v, !sized, SourceRange());
+    } else {
+      char *end = nullptr;
+      std::string copy(valueText);
+      double real = std::strtod(copy.c_str(), &end);
+      if (copy.empty() || *end != '\0') {
+        addDiag(diag::InvalidParamOverride, SourceLocation()) << text;
+        continue;
+      }
+      value = &emplace<RealLiteral>(getRealType(), real, SourceRange());
+    }
+
+    auto &target = const_cast<ParameterSymbol &>(*param);
+    DeclaredType &declared = target.getDeclaredTypeRef();
+    const Type &type = declared.isInferredFromInitializer()
+                           ? *value->type
+                           : declared.getType();
+    if (!type.isAssignmentCompatible(*value->type)) {
+      addDiag(diag::InvalidParamOverride, SourceLocation()) << text;
+      continue;
+    }
+    declared.setType(type);
+    declared.setInitializer(
+        ConversionExpression::convertAssignment(*this, type, *value));
+    target.isOverridden = true;
+  }
+}
+
 const RootSymbol &Compilation::getRoot() {
   if (!root)
     root = &emplace<RootSymbol>(*this);
@@ -187,10 +241,13 @@ const RootSymbol &Compilation::getRoot() {
     definition->setInstantiated();
     topInstances.push_back(&instance);
 
+    applyTopOverrides(body);
+
     // Every parameter of a top needs a value of its own.
     for (const Symbol *param : body.getParameters()) {
       auto *value = param->as_if<ParameterSymbol>();
-      if (value && !value->getDeclaredTypeRef().getInitializerSyntax())
+      if (value && !value->getDeclaredTypeRef().getInitializerSyntax() &&
+          !value->getInitializer())
         addDiag(diag::ParamHasNoValue, definition->location)
             << definition->name << value->name;
     }

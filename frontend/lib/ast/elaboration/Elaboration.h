@@ -41,6 +41,11 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           uint32_t constructIndex,
                           llvm::SmallVectorImpl<const Symbol *> &results);
 
+/// Creates the implicit nets of `members`: simple names used as port
+/// connections or continuous-assignment targets that name nothing.
+void addImplicitNets(Scope &scope,
+                     std::span<syntax::MemberSyntax *const> members);
+
 /// Adds the parameters one parameter declaration declares.
 void addParameterMembers(Scope &scope,
                          const syntax::ParameterDeclarationBaseSyntax &syntax,

@@ -334,6 +334,97 @@ void applyOverrides(Compilation &comp, InstanceBodySymbol &body,
   }
 }
 
+/// One instance of `definition`, placed in `scope` by the caller.
+InstanceSymbol &makeInstance(Scope &scope, const DefinitionSymbol &definition,
+                             const HierarchyInstantiationSyntax &syntax,
+                             const HierarchicalInstanceSyntax &inst,
+                             LookupLocation location, std::string_view name,
+                             std::span<const int32_t> arrayPath) {
+  Compilation &comp = scope.getCompilation();
+  InstanceBodySymbol &body =
+      createInstanceBody(comp, definition, syntax.parameters, scope, location);
+  auto &instance =
+      comp.emplace<InstanceSymbol>(name, inst.decl->name.location(), body);
+  instance.setSyntax(inst);
+  instance.arrayPath = arrayPath;
+  body.setParent(scope);
+  body.setParentInstance(instance);
+  if (!syntax.parameters &&
+      !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
+    // Instances without overrides share the body of the first one.
+    if (const InstanceBodySymbol *shared = comp.getDefaultBody(definition))
+      instance.setCanonicalBody(*shared);
+    else
+      comp.setDefaultBody(definition, body);
+  }
+  return instance;
+}
+
+/// `m u [3:0] (...)`: an array symbol holding one element per index, the
+/// elements unnamed and known by their index path. Further dimensions nest.
+const Symbol *makeInstanceArray(Scope &scope,
+                                const DefinitionSymbol &definition,
+                                const HierarchyInstantiationSyntax &syntax,
+                                const HierarchicalInstanceSyntax &inst,
+                                LookupLocation location,
+                                std::span<VariableDimensionSyntax *const> dims,
+                                llvm::ArrayRef<int32_t> outerPath) {
+  Compilation &comp = scope.getCompilation();
+  const VariableDimensionSyntax &dim = *dims.front();
+  auto *spec = dim.specifier
+                   ? dim.specifier->as_if<RangeDimensionSpecifierSyntax>()
+                   : nullptr;
+  ASTContext context(scope, location, ASTFlags::Constant);
+  std::optional<ConstantRange> range;
+  if (spec) {
+    if (auto *bit = spec->selector->as_if<BitSelectSyntax>()) {
+      if (std::optional<int32_t> size = context.evalInteger(*bit->expr);
+          size && *size > 0)
+        range = ConstantRange(0, *size - 1);
+    } else if (auto *select = spec->selector->as_if<RangeSelectSyntax>();
+               select && select->kind == SyntaxKind::SimpleRangeSelect) {
+      std::optional<int32_t> left = context.evalInteger(*select->left);
+      std::optional<int32_t> right = context.evalInteger(*select->right);
+      if (left && right)
+        range = ConstantRange(*left, *right);
+    }
+  }
+  if (!range) {
+    comp.addDiag(diag::InvalidInstanceArrayRange, dim.sourceRange());
+    return nullptr;
+  }
+  if (range->fullWidth() > comp.getOptions().maxInstanceArray) {
+    comp.addDiag(diag::InstanceArrayTooLarge, dim.sourceRange())
+        << range->fullWidth() << comp.getOptions().maxInstanceArray;
+    return nullptr;
+  }
+
+  auto &array = comp.emplace<InstanceArraySymbol>(
+      comp, outerPath.empty() ? inst.decl->name.valueText() : "",
+      inst.decl->name.location(), *range);
+  array.setSyntax(inst);
+  array.setParent(scope, SymbolIndex(location.getIndex()));
+  int32_t step = range->isLittleEndian() ? -1 : 1;
+  for (int32_t index = range->left;; index += step) {
+    llvm::SmallVector<int32_t, 4> path(outerPath.begin(), outerPath.end());
+    path.push_back(index);
+    auto *stored = comp.getAllocator().Allocate<int32_t>(path.size());
+    std::copy(path.begin(), path.end(), stored);
+    std::span<const int32_t> arrayPath(stored, path.size());
+    if (dims.size() > 1) {
+      if (const Symbol *inner = makeInstanceArray(
+              array, definition, syntax, inst, location, dims.subspan(1), path))
+        array.addMember(*inner);
+    } else {
+      array.addMember(makeInstance(array, definition, syntax, inst, location,
+                                   "", arrayPath));
+    }
+    if (index == range->right)
+      break;
+  }
+  return &array;
+}
+
 /// Creates the instances of one `HierarchyInstantiation`.
 void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                      const DeferredMemberSymbol &placeholder,
@@ -371,25 +462,14 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       continue;
     }
     if (!inst->decl->dimensions.empty()) {
-      comp.addDiag(diag::UnsupportedMember, inst->decl->sourceRange());
+      if (const Symbol *array =
+              makeInstanceArray(scope, *definition, syntax, *inst, location,
+                                inst->decl->dimensions.items(), {}))
+        results.push_back(array);
       continue;
     }
-    InstanceBodySymbol &body = createInstanceBody(
-        comp, *definition, syntax.parameters, scope, location);
-    auto &instance = comp.emplace<InstanceSymbol>(
-        inst->decl->name.valueText(), inst->decl->name.location(), body);
-    instance.setSyntax(*inst);
-    body.setParent(scope);
-    body.setParentInstance(instance);
-    if (!syntax.parameters &&
-        !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
-      // Instances without overrides share the body of the first one.
-      if (const InstanceBodySymbol *shared = comp.getDefaultBody(*definition))
-        instance.setCanonicalBody(*shared);
-      else
-        comp.setDefaultBody(*definition, body);
-    }
-    results.push_back(&instance);
+    results.push_back(&makeInstance(scope, *definition, syntax, *inst, location,
+                                    inst->decl->name.valueText(), {}));
   }
 }
 
@@ -485,8 +565,12 @@ GenerateBlockSymbol &makeGenerateBlock(Scope &scope, const MemberSyntax &syntax,
   if (single) {
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(single)};
     addMembers(generate, list);
+    if (!isUninstantiated)
+      addImplicitNets(generate, list);
   } else {
     addMembers(generate, members);
+    if (!isUninstantiated)
+      addImplicitNets(generate, members);
   }
   return generate;
 }
@@ -623,12 +707,15 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
         keepGoing.integer().isZero())
       break;
 
-    if (auto *block = syntax.block->as_if<GenerateBlockSyntax>())
+    if (auto *block = syntax.block->as_if<GenerateBlockSyntax>()) {
       addMembers(entry, block->members.items());
-    else {
+      addImplicitNets(entry, block->members.items());
+    } else {
       MemberSyntax *const list[] = {syntax.block};
       addMembers(entry, list);
+      addImplicitNets(entry, list);
     }
+
     array.addMember(entry);
     entries.push_back(&entry);
 
@@ -693,7 +780,12 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
     body.setTimeScale(*definition.timeScale);
   const ModuleHeaderSyntax &header = *syntax.header;
 
-  // Parameter ports first, then the ports, then the body's members.
+  // Header imports, parameter ports, then the ports, then the body's
+  // members.
+  for (PackageImportDeclarationSyntax *import : header.imports) {
+    MemberSyntax *const list[] = {import};
+    addMembers(body, list);
+  }
   bool hasParamPorts = header.parameters != nullptr;
   if (header.parameters) {
     for (const ParameterDeclarationBaseSyntax *decl :
@@ -731,6 +823,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   }
   if (nonAnsi)
     PortBuilder(comp, body).build(header.ports);
+  addImplicitNets(body, syntax.members.items());
 
   llvm::SmallVector<const Symbol *, 8> params;
   // The members are walked without expanding placeholders: instances

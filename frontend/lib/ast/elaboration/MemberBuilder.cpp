@@ -122,6 +122,9 @@ public:
     case SyntaxKind::TaskDeclaration:
       addSubroutine(member.as<FunctionDeclarationSyntax>());
       return;
+    case SyntaxKind::ElabSystemTask:
+      addElabTask(member.as<ElabSystemTaskSyntax>());
+      return;
     case SyntaxKind::PortDeclaration:
       addPortDeclaration(member.as<PortDeclarationSyntax>());
       return;
@@ -394,6 +397,55 @@ private:
     }
   }
 
+  /// `$error("...")` and its siblings outside procedures: reported while
+  /// elaborating, with the message text when it is a string literal.
+  void addElabTask(const ElabSystemTaskSyntax &syntax) {
+    std::string_view name = syntax.name.valueText();
+    ElabSystemTaskKind kind = ElabSystemTaskKind::Error;
+    if (name == "$fatal")
+      kind = ElabSystemTaskKind::Fatal;
+    else if (name == "$warning")
+      kind = ElabSystemTaskKind::Warning;
+    else if (name == "$info")
+      kind = ElabSystemTaskKind::Info;
+    auto &task =
+        comp.emplace<ElabSystemTaskSymbol>(syntax.name.location(), kind);
+    task.setSyntax(syntax);
+    scope.addMember(task);
+
+    // A task inside a generate branch that is not taken says nothing.
+    for (const Scope *s = &scope; s; s = s->getParent()) {
+      if (auto *block = s->asSymbol().as_if<GenerateBlockSymbol>();
+          block && block->isUninstantiated)
+        return;
+    }
+
+    std::string message(name);
+    if (syntax.arguments) {
+      size_t index = 0;
+      for (const ArgumentSyntax *arg : syntax.arguments->parameters) {
+        // `$fatal`'s first argument is its finish number.
+        if (kind == ElabSystemTaskKind::Fatal && index++ == 0 &&
+            syntax.arguments->parameters.count() > 1)
+          continue;
+        auto *ordered = arg->as_if<OrderedArgumentSyntax>();
+        auto *literal = ordered && ordered->expr
+                            ? ordered->expr->as_if<LiteralExpressionSyntax>()
+                            : nullptr;
+        if (literal && literal->kind == SyntaxKind::StringLiteralExpression) {
+          message = std::string(literal->literal.valueText());
+          break;
+        }
+      }
+    }
+    DiagCode code = diag::ElabTaskError;
+    if (kind == ElabSystemTaskKind::Warning)
+      code = diag::ElabTaskWarning;
+    else if (kind == ElabSystemTaskKind::Info)
+      code = diag::ElabTaskInfo;
+    comp.addDiag(code, syntax.sourceRange()) << message;
+  }
+
   /// `input [3:0] a, b;` in a body with a non-ANSI port list. The port
   /// symbols themselves are made from the port list once the body is built.
   void addPortDeclaration(const PortDeclarationSyntax &syntax) {
@@ -608,6 +660,63 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
   for (const MemberSyntax *member : members)
     builder.add(*member);
   builder.checkExports();
+}
+
+namespace {
+
+/// The bare identifier an expression is, if it is one.
+const IdentifierNameSyntax *bareIdentifier(const SyntaxNode *expr) {
+  return expr ? expr->as_if<IdentifierNameSyntax>() : nullptr;
+}
+
+void collectImplicitNetNames(const SyntaxNode &member,
+                             llvm::SmallVectorImpl<Token> &names) {
+  auto fromConnections =
+      [&](const SeparatedSyntaxList<HierarchicalInstanceSyntax> &instances) {
+        for (const HierarchicalInstanceSyntax *inst : instances) {
+          for (const PortConnectionSyntax *conn : inst->connections) {
+            const SyntaxNode *expr = nullptr;
+            if (auto *ordered = conn->as_if<OrderedPortConnectionSyntax>())
+              expr = ordered->expr;
+            else if (auto *named = conn->as_if<NamedPortConnectionSyntax>())
+              expr = named->expr;
+            if (auto *id = bareIdentifier(expr))
+              names.push_back(id->identifier);
+          }
+        }
+      };
+  if (auto *assign = member.as_if<ContinuousAssignSyntax>()) {
+    for (const ExpressionSyntax *expr : assign->assignments) {
+      auto *binary = expr->as_if<BinaryExpressionSyntax>();
+      if (binary && binary->kind == SyntaxKind::AssignmentExpression)
+        if (auto *id = bareIdentifier(binary->left))
+          names.push_back(id->identifier);
+    }
+  } else if (auto *inst = member.as_if<HierarchyInstantiationSyntax>()) {
+    fromConnections(inst->instances);
+  } else if (auto *gates = member.as_if<PrimitiveInstantiationSyntax>()) {
+    fromConnections(gates->instances);
+  }
+}
+
+} // namespace
+
+void addImplicitNets(Scope &scope, std::span<MemberSyntax *const> members) {
+  Compilation &comp = scope.getCompilation();
+  llvm::SmallVector<Token, 8> names;
+  for (const MemberSyntax *member : members)
+    collectImplicitNetNames(*member, names);
+  for (Token name : names) {
+    if (Lookup::unqualified(scope, name.valueText()))
+      continue;
+    // Implicit nets are `wire`s of one bit, visible throughout the scope
+    // (IEEE 1800-2017 6.10).
+    auto &net = comp.emplace<NetSymbol>(name.valueText(), name.location(),
+                                        comp.getWireNetType());
+    net.isImplicit = true;
+    net.setType(comp.getLogicType());
+    scope.insertMember(net, nullptr);
+  }
 }
 
 void addParameterMembers(Scope &scope,

@@ -119,9 +119,20 @@ private:
         bound = &ConversionExpression::convertAssignment(
             comp, valuePort.getType(), *bound);
     } else if (expr) {
-      bound = valuePort.direction == ArgumentDirection::In
-                  ? &Expression::bindRValue(valuePort.getType(), *expr, context)
-                  : &Expression::bind(*expr, context);
+      // Bound by itself first: an element of an instance array may take a
+      // part of it before the conversion to the port's type.
+      bound =
+          &sliceForArrayElement(Expression::bind(*expr, context), valuePort);
+      if (valuePort.direction == ArgumentDirection::In && !bound->bad()) {
+        if (!valuePort.getType().isAssignmentCompatible(*bound->type)) {
+          comp.addDiag(diag::BadAssignment, bound->sourceRange)
+              << bound->type->toString() << valuePort.getType().toString();
+          bound = &comp.emplace<InvalidExpression>(bound, comp.getErrorType());
+        } else {
+          bound = &ConversionExpression::convertAssignment(
+              comp, valuePort.getType(), *bound);
+        }
+      }
     }
     if (!bound)
       return comp.emplace<PortConnection>(port, nullptr);
@@ -137,6 +148,40 @@ private:
                                                   false, bound->sourceRange);
     }
     return comp.emplace<PortConnection>(port, bound);
+  }
+
+  /// An element of an instance array whose connection is as wide as the
+  /// port times the number of elements takes its own part of it, the left
+  /// element the most significant part (IEEE 1800-2017 23.3.3.5).
+  const Expression &sliceForArrayElement(const Expression &expr,
+                                         const PortSymbol &port) {
+    auto *array =
+        instance.getParentScope()
+            ? instance.getParentScope()->asSymbol().as_if<InstanceArraySymbol>()
+            : nullptr;
+    if (!array || instance.arrayPath.empty() || expr.bad() ||
+        !expr.type->isIntegral() || !port.getType().isIntegral())
+      return expr;
+    uint64_t portWidth = port.getType().getBitWidth();
+    uint64_t count = array->range.fullWidth();
+    if (uint64_t(expr.type->getBitWidth()) != portWidth * count || count == 1)
+      return expr;
+    int64_t position = array->range.translateIndex(instance.arrayPath.back());
+    ConstantRange exprRange = expr.type->getFixedRange();
+    int64_t lowBit = position * int64_t(portWidth);
+    int64_t highBit = lowBit + int64_t(portWidth) - 1;
+    auto toIndex = [&](int64_t bit) {
+      return int32_t(exprRange.isLittleEndian() ? exprRange.right + bit
+                                                : exprRange.right - bit);
+    };
+    auto literal = [&](int32_t value) -> const Expression & {
+      return comp.emplace<IntegerLiteral>(
+          comp.getIntType(), SVInt(32, uint64_t(int64_t(value)), true), true,
+          expr.sourceRange);
+    };
+    return RangeSelectExpression::fromComponents(
+        comp, RangeSelectionKind::Simple, expr, literal(toIndex(highBit)),
+        literal(toIndex(lowBit)), expr.sourceRange);
   }
 
   const PortConnection &connectInterface(const InterfacePortSymbol &port,

@@ -60,13 +60,13 @@ std::optional<MethodObjectKind> methodObjectKind(const Type &type) {
   return std::nullopt;
 }
 
-/// Task and void calls stand only as whole statements; tasks never inside
-/// functions.
+/// Task and void calls stand only as whole statements; user tasks never
+/// inside functions, which may still call system tasks such as `$display`.
 bool checkCallPosition(std::string_view name, SubroutineKind kind,
-                       const Type &returnType, SourceRange range,
+                       bool isSystem, const Type &returnType, SourceRange range,
                        const ASTContext &context) {
   bool isTask = kind == SubroutineKind::Task;
-  if (isTask && hasFlag(context.flags, ASTFlags::Function)) {
+  if (isTask && !isSystem && hasFlag(context.flags, ASTFlags::Function)) {
     context.addDiag(diag::TaskFromFunction, range) << name;
     return false;
   }
@@ -154,7 +154,7 @@ public:
         subroutine.checkArguments(context, argSpan, range, iterExpr);
     if (type.isError())
       return badExpr(comp);
-    if (!checkCallPosition(subroutine.name, subroutine.kind, type, range,
+    if (!checkCallPosition(subroutine.name, subroutine.kind, true, type, range,
                            context))
       return badExpr(comp);
 
@@ -293,8 +293,8 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
                                            const ASTContext &context) {
   Compilation &comp = context.getCompilation();
   const Type &returnType = subroutine.getReturnType();
-  if (!checkCallPosition(subroutine.name, subroutine.subroutineKind, returnType,
-                         range, context))
+  if (!checkCallPosition(subroutine.name, subroutine.subroutineKind, false,
+                         returnType, range, context))
     return badExpr(comp);
 
   auto formals = subroutine.arguments;

@@ -69,6 +69,9 @@ public:
         if (value.bad())
           return Flow::Fail;
       }
+      // Variables of types without a constant form cannot take part.
+      if (value.bad())
+        return fail(stmt);
       context.setLocal(var, std::move(value));
       return Flow::Next;
     }
@@ -107,11 +110,11 @@ public:
     case StatementKind::ForLoop: {
       auto &loop = stmt.as<ForLoopStatement>();
       for (const VariableSymbol *var : loop.loopVars) {
-        ConstantValue value = initialValue(var->getType());
-        if (const Expression *init = var->getInitializer())
-          value = init->eval(context);
+        const Expression *init = var->getInitializer();
+        ConstantValue value =
+            init ? init->eval(context) : initialValue(var->getType());
         if (value.bad())
-          return Flow::Fail;
+          return init ? Flow::Fail : fail(stmt);
         context.setLocal(*var, std::move(value));
       }
       for (const Expression *init : loop.initializers)
@@ -312,9 +315,16 @@ ConstantValue CallExpression::evalImpl(EvalContext &context) const {
     return ConstantValue();
   for (size_t i = 0; i < values.size(); ++i)
     context.setLocal(*function.arguments[i], std::move(values[i]));
-  if (function.returnValVar)
-    context.setLocal(*function.returnValVar,
-                     initialValue(function.getReturnType()));
+  if (function.returnValVar) {
+    ConstantValue initial = initialValue(function.getReturnType());
+    if (initial.bad()) {
+      context.popFrame();
+      context.addDiag(diag::ConstEvalNotConstantFunction, sourceRange)
+          << function.name;
+      return ConstantValue();
+    }
+    context.setLocal(*function.returnValVar, std::move(initial));
+  }
 
   FunctionRunner runner(context, function);
   Flow flow = runner.run(*body);

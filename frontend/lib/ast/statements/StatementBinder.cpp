@@ -66,6 +66,7 @@ public:
     --stmtContext.nestingDepth;
     if (!result.syntax)
       result.syntax = &syntax;
+    bindStatementAttributes(result, syntax, context);
     return result;
   }
 
@@ -77,6 +78,15 @@ private:
   /// Binds a nested statement with the same context.
   const Statement &sub(const StatementSyntax &syntax) {
     return StatementBinder(context, stmtContext).bind(syntax);
+  }
+
+  /// Binds the clause of an `else` or a case item, which the parser gives
+  /// as a plain node.
+  const Statement &subClause(const SyntaxNode &clause) {
+    if (auto *stmt = clause.as_if<StatementSyntax>())
+      return sub(*stmt);
+    context.addDiag(diag::UnsupportedStatement, clause.sourceRange());
+    return invalid(nullptr, clause);
   }
 
   const Statement &loopBody(const StatementSyntax &syntax,
@@ -257,11 +267,6 @@ private:
       name = syntax.label->name.valueText();
       nameLocation = syntax.label->name.location();
     }
-    if (syntax.endBlockName && !name.empty() &&
-        syntax.endBlockName->name.valueText() != name)
-      context.addDiag(diag::BlockNameMismatch,
-                      syntax.endBlockName->name.range())
-          << syntax.endBlockName->name.valueText() << name;
 
     bool declares = false;
     for (const SyntaxNode *item : syntax.items)
@@ -333,7 +338,7 @@ private:
     const Statement &ifTrue = sub(*syntax.statement);
     const Statement *ifFalse = nullptr;
     if (syntax.elseClause)
-      ifFalse = &sub(syntax.elseClause->clause->as<StatementSyntax>());
+      ifFalse = &subClause(*syntax.elseClause->clause);
     return comp.emplace<ConditionalStatement>(
         copySpan<ConditionalStatement::Condition>(comp, conditions),
         checkFor(syntax.uniqueOrPriority), ifTrue, ifFalse,
@@ -364,7 +369,7 @@ private:
     bool bad = expr.bad();
     for (const CaseItemSyntax *item : syntax.items) {
       if (auto *def = item->as_if<DefaultCaseItemSyntax>()) {
-        const Statement &stmt = sub(def->clause->as<StatementSyntax>());
+        const Statement &stmt = subClause(*def->clause);
         if (defaultCase)
           context.addDiag(diag::MultipleDefaultCases,
                           def->defaultKeyword.range());
@@ -379,10 +384,11 @@ private:
         bad |= bound.bad();
         group.expressions.push_back(&bound);
       }
-      auto &clause = standard.clause->as<StatementSyntax>();
-      group.stmt = clause.kind == SyntaxKind::EmptyStatement && !clause.label
+      auto *clause = standard.clause->as_if<StatementSyntax>();
+      group.stmt = clause && clause->kind == SyntaxKind::EmptyStatement &&
+                           !clause->label
                        ? nullptr
-                       : &sub(clause);
+                       : &subClause(*standard.clause);
       groups.push_back(std::move(group));
     }
 
@@ -417,7 +423,12 @@ private:
               std::max(common->getBitWidth(), itemType.getBitWidth());
           bool isSigned = common->isSigned() && itemType.isSigned();
           bool fourState = common->isFourState() || itemType.isFourState();
-          common = &comp.getType(width, isSigned, fourState);
+          // Keep the case expression's own type (`int`, an enum) while it
+          // already is the common one.
+          if (width != common->getBitWidth() ||
+              isSigned != common->isSigned() ||
+              fourState != common->isFourState())
+            common = &comp.getType(width, isSigned, fourState);
           continue;
         }
         if (!itemType.isEquivalent(*common) &&
@@ -679,7 +690,7 @@ private:
         action.statement->kind != SyntaxKind::EmptyStatement)
       ifTrue = &sub(*action.statement);
     if (action.elseClause)
-      ifFalse = &sub(action.elseClause->clause->as<StatementSyntax>());
+      ifFalse = &subClause(*action.elseClause->clause);
     return {ifTrue, ifFalse};
   }
 

@@ -44,6 +44,11 @@ void declareBlockItem(Scope &scope, const syntax::SyntaxNode &item,
                       VariableLifetime defaultLifetime,
                       llvm::SmallVectorImpl<const Statement *> &statements);
 
+/// Records the attributes written on a statement with the compilation.
+void bindStatementAttributes(const Statement &stmt,
+                             const syntax::StatementSyntax &syntax,
+                             const ASTContext &context);
+
 /// Reports a timing control where the surrounding procedure forbids one;
 /// true when it is allowed.
 bool checkTimingAllowed(SourceRange range, const ASTContext &context,
