@@ -15,8 +15,6 @@
 
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
-include "mlir/Interfaces/ControlFlowInterfaces.td"
-include "mlir/IR/OpAsmInterface.td"
 
 //===----------------------------------------------------------------------===//
 // Type constraints
@@ -89,7 +87,6 @@ class QE_FixedInt<int width, string domain>
 def QE_Bit2 : QE_FixedInt<1, "TwoValued">;
 def QE_Int8Two : QE_FixedInt<8, "TwoValued">;
 def QE_Int32Two : QE_FixedInt<32, "TwoValued">;
-def QE_Int32Four : QE_FixedInt<32, "FourValued">;
 def QE_Int64Two : QE_FixedInt<64, "TwoValued">;
 def QE_Int64Four : QE_FixedInt<64, "FourValued">;
 
@@ -120,8 +117,8 @@ def QE_Real64 : QE_FixedReal<"64">;
 class QE_Op<string mnemonic, list<Trait> traits = []>
     : QuarnOp<mnemonic, traits>;
 
-// The result type of an integer operation over two operands: the width the
-// operation gives and the domain of the operands joined.
+// An integer operation over two operands. `resultWidth` and `resultDomain`
+// are C++ expressions over the operand types `lhs` and `rhs`.
 class QE_IntBinary<string mnemonic, string resultWidth, string resultDomain,
                    list<Trait> traits = []>
     : QE_Op<mnemonic, traits # [Pure, InferTypeOpAdaptor]> {

@@ -18,6 +18,7 @@
 #include "mlir/Support/Timing.h"
 
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/FileSystem.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/SourceMgr.h"
@@ -225,6 +226,18 @@ static int run(const Options &options) {
       options.relativeCommandFiles.empty() && options.commandFiles.empty()) {
     WithColor::error(errs(), "svimport") << "no input files\n";
     return 1;
+  }
+
+  // The importer rejects a missing include directory without saying why, so
+  // the tool names it first.
+  for (const auto *dirs : {&options.includeDirs, &options.systemIncludeDirs}) {
+    for (const std::string &dir : *dirs) {
+      if (!sys::fs::is_directory(dir)) {
+        WithColor::error(errs(), "svimport")
+            << "include directory '" << dir << "' does not exist\n";
+        return 1;
+      }
+    }
   }
 
   SourceMgr sourceMgr;

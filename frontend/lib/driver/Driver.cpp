@@ -274,7 +274,7 @@ bool Driver::checkOptionValues() {
   for (const std::string &override : options.paramOverrides) {
     auto [name, value] = llvm::StringRef(override).split('=');
     if (!isIdentifier(name) || value.empty())
-      report(diag::InvalidParamOverride, override);
+      report(diag::InvalidParamOverrideOption, override);
   }
   return ok;
 }

@@ -66,26 +66,6 @@ struct ParsedDesign {
   }
 };
 
-void printNode(SyntaxPrinter &printer, const SyntaxNode &node) {
-  for (size_t i = 0, count = node.getChildCount(); i < count; ++i) {
-    TokenOrSyntax child = node.getChild(i);
-    if (child.isToken()) {
-      if (parsing::Token token = child.token())
-        printer.print(token);
-    } else if (const SyntaxNode *childNode = child.node()) {
-      printNode(printer, *childNode);
-    }
-  }
-}
-
-/// The tree's text with all trivia: directives, comments and skipped text.
-std::string printTree(const SyntaxTree &tree) {
-  SyntaxPrinter printer;
-  printer.setIncludeDirectives(true).setIncludeSkipped(true);
-  printNode(printer, tree.root());
-  return printer.str();
-}
-
 // Designs with neither macro usages nor includes: their tree holds exactly
 // the tokens of their text.
 const char *const plainDesigns[] = {
@@ -109,7 +89,7 @@ TEST_P(PlainDesign, ParsesCleanlyAndPrintsBackExactly) {
   ParsedDesign design(path);
   ASSERT_TRUE(design.tree);
   EXPECT_EQ(design.describeDiagnostics(), "");
-  EXPECT_EQ(printTree(*design.tree), readFile(path));
+  EXPECT_EQ(SyntaxPrinter::printFile(*design.tree), readFile(path));
 }
 
 TEST_P(MacroDesign, ParsesCleanly) {

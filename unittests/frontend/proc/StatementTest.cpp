@@ -373,6 +373,7 @@ const DiagCase diagCases[] = {
      "CaseTypeMismatch"},
     {"DisableVariable", "initial disable a;", "InvalidDisableTarget"},
     {"EndLabelMismatch", "initial begin : x end : y", "MismatchedEndLabel"},
+    {"LabelEndMismatch", "initial x: begin end : y", "MismatchedEndLabel"},
     {"UndeclaredInBody", "initial undeclared = 1;", "UndeclaredIdentifier"},
     {"LaterDeclaredVariable", "initial later = 1; int later;",
      "UsedBeforeDeclared"},
