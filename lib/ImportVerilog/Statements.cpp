@@ -339,6 +339,14 @@ struct StmtVisitor {
     return true;
   }
 
+  /// Whether the statement carries the attribute `full_case`.
+  bool hasFullCaseAttribute(const slang::ast::Statement &stmt) {
+    return llvm::any_of(context.compilation.getAttributes(stmt),
+                        [](const slang::ast::AttributeSymbol *attr) {
+                          return attr->name == "full_case";
+                        });
+  }
+
   llvm::LogicalResult visit(const slang::ast::CaseStatement &stmt) {
     using slang::ast::CaseStatementCondition;
     if (stmt.condition == CaseStatementCondition::Inside) {
@@ -402,7 +410,8 @@ struct StmtVisitor {
     bool lastGroupIsDefault =
         stmt.condition == CaseStatementCondition::Normal &&
         !stmt.items.empty() &&
-        coversEveryValue(caseValue.getType(), itemConstants);
+        (coversEveryValue(caseValue.getType(), itemConstants) ||
+         (!stmt.defaultCase && hasFullCaseAttribute(stmt)));
     if (lastGroupIsDefault) {
       mlir::cf::BranchOp::create(builder, loc, lastStmtBlock);
     } else if (stmt.defaultCase) {

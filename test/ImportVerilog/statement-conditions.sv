@@ -167,3 +167,52 @@ module both_leave(input logic c);
     y = c;
   end
 endmodule
+
+// The attribute full_case makes the last item take the fall-through of a
+// plain case without default; with a default, or on casez, the default
+// path stays.
+// CHECK-LABEL: quarn.module @full_case
+// CHECK: quarn.procedure initial {
+// CHECK-COUNT-2: quarn.case_eq
+// CHECK-NEXT: quarn.to_builtin_int
+// CHECK-NEXT: cf.cond_br %{{.+}}, ^[[LAST:bb[0-9]+]], ^[[FALL:bb[0-9]+]]
+// CHECK-NEXT: ^[[LAST]]:
+// CHECK-NEXT: quarn.read %b
+// CHECK: ^[[FALL]]:
+// CHECK-NEXT: cf.br ^[[LAST]]
+// CHECK: quarn.procedure initial {
+// CHECK-COUNT-2: quarn.case_eq
+// CHECK-NEXT: quarn.to_builtin_int
+// CHECK-NEXT: cf.cond_br %{{.+}}, ^{{bb[0-9]+}}, ^[[FALL:bb[0-9]+]]
+// CHECK: ^[[FALL]]:
+// CHECK-NEXT: quarn.read %e
+// CHECK: quarn.procedure initial {
+// CHECK-COUNT-2: quarn.casez_eq
+// CHECK-NEXT: quarn.to_builtin_int
+// CHECK-NEXT: cf.cond_br %{{.+}}, ^{{bb[0-9]+}}, ^[[FALL:bb[0-9]+]]
+// CHECK: ^[[FALL]]:
+// CHECK-NEXT: cf.br ^[[EXIT:bb[0-9]+]]
+// CHECK-NEXT: ^[[EXIT]]:
+// CHECK-NEXT: quarn.return
+module full_case(input logic [1:0] s, input logic a, b, e);
+  logic y;
+  initial
+    (* full_case *)
+    case (s)
+      2'd0: y = a;
+      2'd1: y = b;
+    endcase
+  initial
+    (* full_case *)
+    case (s)
+      2'd0: y = a;
+      2'd1: y = b;
+      default: y = e;
+    endcase
+  initial
+    (* full_case *)
+    casez (s)
+      2'd0: y = a;
+      2'd1: y = b;
+    endcase
+endmodule
