@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "BindBench.h"
 #include "ParseBench.h"
 
 #include "slang/parsing/Lexer.h"
@@ -198,6 +199,10 @@ int main(int argc, char **argv) {
   }
   if (!frontend_bench::runParseBench(megabytes, repeat)) {
     llvm::errs() << "unexpected diagnostics in the generated designs\n";
+    return 1;
+  }
+  if (!frontend_bench::runBindBench(megabytes, repeat)) {
+    llvm::errs() << "unexpected diagnostics in the testbench design\n";
     return 1;
   }
   return 0;

@@ -550,6 +550,118 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, CastsAndMemberAccess) {
+  Design d = elaborate(R"(
+module top;
+  typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;
+  typedef logic [2:0] three_t;
+  localparam pair_t P = 8'hA5;
+  localparam H = P.hi;
+  localparam L = P.lo;
+  localparam C = 4'(8'hFF);
+  localparam W = 16'(8'hFF);
+  localparam S = signed'(4'b1111);
+  localparam I = int'(2.6);
+  localparam T = three_t'(9);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    const char *name, *value, *type;
+  };
+  const Case cases[] = {
+      {"H", "4'd10", "logic[3:0]"},
+      {"L", "4'd5", "logic[3:0]"},
+      {"C", "4'd15", "logic[3:0]"},
+      {"W", "16'd255", "logic[15:0]"},
+      {"S", "-4'sd1", "logic signed[3:0]"},
+      {"I", "32'sd3", "int"},
+      {"T", "3'd1", "three_t"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top().body, c.name);
+    EXPECT_EQ(param.getType().toString(), c.type);
+    EXPECT_EQ(valueText(param.getValue()), c.value);
+  }
+
+  struct ErrorCase {
+    const char *body;
+    DiagCode code;
+  };
+  const ErrorCase errors[] = {
+      {"typedef struct packed { logic a; } s_t; s_t v; wire w = v.b;",
+       diag::UnknownMember},
+      {"localparam X = signed'(1.5);", diag::BadCastType},
+      {"localparam X = 0'(1);", diag::ValueOutOfRange},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    ASSERT_FALSE(e.codes().empty());
+    EXPECT_EQ(e.codes().front(), c.code);
+  }
+}
+
+TEST(ElaborationTest, HierarchicalReferences) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic data;
+endinterface
+module leaf (bus_if bus);
+  logic x;
+  wire up = top.y;
+  wire through = bus.data;
+endmodule
+module top;
+  logic y;
+  bus_if b();
+  leaf u (.bus(b));
+  for (genvar i = 0; i < 2; i++) begin : g
+    logic w;
+  end
+  wire down = u.x;
+  wire rooted = $root.top.u.x;
+  wire gen = g[1].w;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &top = d.top().body;
+  auto &u = member<InstanceSymbol>(top, "u");
+  struct Case {
+    const Scope *scope;
+    const char *net;
+    const Symbol *target;
+    size_t pathLength;
+    bool viaIfacePort;
+  };
+  auto &loop = member<GenerateBlockArraySymbol>(top, "g");
+  const Case cases[] = {
+      {&top, "down", u.body.find("x"), 2, false},
+      {&top, "rooted", u.body.find("x"), 3, false},
+      {&top, "gen", loop.entries[1]->find("w"), 2, false},
+      {&u.body, "up", top.find("y"), 2, false},
+      {&u.body, "through", member<InstanceSymbol>(top, "b").body.find("data"),
+       2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.net);
+    auto &net = member<NetSymbol>(*c.scope, c.net);
+    const Expression *init = net.getInitializer();
+    ASSERT_NE(init, nullptr);
+    while (auto *conv = init->as_if<ConversionExpression>())
+      init = &conv->operand();
+    ASSERT_EQ(init->kind, ExpressionKind::HierarchicalValue);
+    auto &hier = init->as<HierarchicalValueExpression>();
+    EXPECT_EQ(&hier.symbol, c.target);
+    EXPECT_EQ(hier.ref.path.size(), c.pathLength);
+    EXPECT_EQ(hier.ref.isViaIfacePort(), c.viaIfacePort);
+  }
+
+  Design bad = elaborate("module top; wire w = nowhere.x; endmodule");
+  EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::UnknownHierarchicalName});
+}
+
 TEST(ElaborationTest, ImplicitNets) {
   Design d = elaborate(R"(
 module leaf (input a, output y);

@@ -309,6 +309,14 @@ const BindCase bindCases[] = {
      "Block<Sequential>[Assign; Assign; Assign]"},
     {"AlwaysFFTopEvent", "logic clk; int a;",
      "always_ff @(posedge clk) a <= 1;", "Timed(PosEdge logic, NbAssign)"},
+    {"WaitOrder", "event e1, e2; int a;",
+     "initial wait_order (e1, e2) a = 1; else a = 0;", "WaitOrder"},
+    {"UniqueCase", "int a;", "initial unique case (a) 1: a = 2; endcase",
+     "Case<Normal Unique int>(1:Assign default:-)"},
+    {"PriorityIf", "int a;", "initial priority if (a) a = 1; else a = 2;",
+     "If<Priority>(1, Assign, Assign)"},
+    {"AlwaysLatchBody", "int a, b;", "always_latch if (a) b = a;",
+     "If(1, Assign, -)"},
     {"AlwaysCombBody", "int a, b;", "always_comb begin a = b; end",
      "Block<Sequential>Assign"},
 };
@@ -357,6 +365,8 @@ const DiagCase diagCases[] = {
      "ForeachTooManyVariables"},
     {"ForeachTooDeep", "initial foreach (v[i, j]) a = i;",
      "ForeachTooManyVariables"},
+    {"WaitOrderOfNonEvents", "initial wait_order (a, e) ;", "NotAnEvent"},
+    {"CompoundAssignToNet", "initial w += 1;", "AssignToNet"},
     {"TwoDefaults", "initial case (a) default: ; default: ; endcase",
      "MultipleDefaultCases"},
     {"CaseItemOfWrongType", "initial case (a) s: ; endcase",
@@ -434,6 +444,40 @@ TEST(StatementTest, LongNestingIsReportedNotRecursed) {
   // Whichever limit is met first, the parser's or the binder's, the
   // nesting is reported.
   EXPECT_NE(d.codes(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatementTest, AttributesOfStatements) {
+  Design d = elaborate(R"(
+module m;
+  logic [1:0] s; int a;
+  initial begin
+    (* full_case, parallel_case = 1 *) case (s) 0: a = 1; endcase
+    (* mark = "x" *) a = 2;
+    a = 3;
+  end
+endmodule
+)");
+  EXPECT_EQ(d.codes(), "");
+  auto &list = d.procedures()[0]
+                   ->getBody()
+                   ->as<BlockStatement>()
+                   .body.as<StatementList>()
+                   .list;
+  auto first = d.comp->getAttributes(*list[0]);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->name, "full_case");
+  EXPECT_EQ(first[0]->getValueExpr(), nullptr);
+  EXPECT_EQ(first[1]->name, "parallel_case");
+  ASSERT_NE(first[1]->getValueExpr(), nullptr);
+  EXPECT_EQ(first[1]->getValueExpr()->kind, ExpressionKind::IntegerLiteral);
+  auto second = d.comp->getAttributes(*list[1]);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0]->name, "mark");
+  EXPECT_TRUE(d.comp->getAttributes(*list[2]).empty());
 }
 
 } // namespace

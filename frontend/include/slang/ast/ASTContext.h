@@ -24,11 +24,20 @@ enum class ASTFlags : uint32_t {
   None = 0,
   /// The expression must be a constant (parameter values, dimensions).
   Constant = 1 << 0,
+  /// Inside the body of a function: tasks cannot be called.
+  Function = 1 << 1,
+  /// The expression is a whole statement, where task and void calls are
+  /// allowed.
+  TopLevelStatement = 1 << 2,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {
   return ASTFlags(uint32_t(a) | uint32_t(b));
 }
+constexpr ASTFlags operator&(ASTFlags a, ASTFlags b) {
+  return ASTFlags(uint32_t(a) & uint32_t(b));
+}
+constexpr ASTFlags operator~(ASTFlags a) { return ASTFlags(~uint32_t(a)); }
 constexpr bool hasFlag(ASTFlags flags, ASTFlags flag) {
   return (uint32_t(flags) & uint32_t(flag)) != 0;
 }

@@ -1,10 +1,10 @@
-//===- ASTVisitor.h - Generic walk over the elaborated design ---*- C++ -*-===//
+//===- ASTVisitor.h - Walking the elaborated design -------------*- C++ -*-===//
 //
-// `ASTVisitor<Derived, Flags>` visits every symbol below the node it starts
-// on, in member order, and, as the flags ask, the expressions below them.
-// The derived class defines `handle(const T &)` for the classes it cares
-// about and calls `visitDefault(node)` there to continue into the node's
-// children.
+// `ASTVisitor` walks symbols, and with the matching flags statements and
+// expressions, children in source order. A derived visitor defines
+// `handle(const T &)` for the classes it cares about; every other node is
+// walked by `visitDefault`, which a handler can also call to continue into
+// the node's children.
 //
 //===----------------------------------------------------------------------===//
 
@@ -12,22 +12,23 @@
 #define SLANG_AST_ASTVISITOR_H
 
 #include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
+#include "slang/ast/TimingControl.h"
 
 #include <cstdint>
 #include <type_traits>
 
 namespace slang::ast {
 
+/// What an `ASTVisitor` enters besides symbols.
 enum class VisitFlags : uint8_t {
   None = 0,
-  /// Procedural statements are walked.
   Statements = 1 << 0,
-  /// Expressions below symbols and statements are walked.
   Expressions = 1 << 1,
-  /// Expressions that failed to bind are entered too.
+  /// Expressions that failed to bind, which are otherwise skipped.
   BadExpressions = 1 << 2,
-  /// An instance continues into its canonical body when it has one.
+  /// Instances are followed into their canonical body when they share one.
   CanonicalInstances = 1 << 3,
 };
 
@@ -40,19 +41,22 @@ constexpr bool hasFlag(VisitFlags flags, VisitFlags flag) {
 
 template <typename TDerived, VisitFlags Flags = VisitFlags::None>
 class ASTVisitor {
+public:
+  static constexpr bool VisitStatements =
+      hasFlag(Flags, VisitFlags::Statements);
   static constexpr bool VisitExpressions =
       hasFlag(Flags, VisitFlags::Expressions);
   static constexpr bool VisitBad = hasFlag(Flags, VisitFlags::BadExpressions);
   static constexpr bool VisitCanonical =
       hasFlag(Flags, VisitFlags::CanonicalInstances);
 
-public:
-  /// Entry point of the double dispatch: the derived `handle` when there is
-  /// one for `T`, else the default traversal.
+  /// Calls the derived visitor's `handle` for `node` when it has one, and
+  /// walks `node`'s children otherwise.
   template <typename T> void visit(const T &node) {
     if constexpr (std::is_base_of_v<Expression, T>) {
-      if (!VisitBad && node.bad())
-        return;
+      if constexpr (!VisitBad)
+        if (node.bad())
+          return;
     }
     if constexpr (requires(TDerived & d) { d.handle(node); })
       derived().handle(node);
@@ -60,23 +64,35 @@ public:
       visitDefault(node);
   }
 
-  /// Visits the children of `node`.
+  /// Walks the children of `node` in order, dispatching each on its class.
   template <typename T> void visitDefault(const T &node) {
-    if constexpr (std::is_base_of_v<Expression, T>)
-      visitExpressionChildren(node);
-    else if constexpr (std::is_base_of_v<Symbol, T>)
+    if constexpr (std::is_base_of_v<Symbol, T>)
       visitSymbolChildren(node);
+    else if constexpr (std::is_base_of_v<Statement, T>)
+      visitStatementChildren(node);
+    else if constexpr (std::is_base_of_v<Expression, T>)
+      visitExpressionChildren(node);
+    else if constexpr (std::is_base_of_v<TimingControl, T>)
+      visitTimingChildren(node);
   }
 
   /// Visits `symbol` through its concrete class.
-  void visitSymbol(const Symbol &symbol) { symbol.visit(*this); }
+  void visitSymbol(const Symbol &symbol) { symbol.visit(derived()); }
 
-  /// Visits `expr` through its concrete class, when expressions are walked.
+  void visitStatement(const Statement *stmt) {
+    if constexpr (VisitStatements)
+      if (stmt)
+        stmt->visit(derived());
+  }
   void visitExpression(const Expression *expr) {
-    if constexpr (VisitExpressions) {
+    if constexpr (VisitExpressions)
       if (expr)
-        expr->visitExpression(*this);
-    }
+        expr->visitExpression(derived());
+  }
+  void visitTiming(const TimingControl *timing) {
+    if constexpr (VisitStatements || VisitExpressions)
+      if (timing)
+        timing->visit(derived());
   }
 
 private:
@@ -84,27 +100,140 @@ private:
 
   template <typename T> void visitSymbolChildren(const T &symbol) {
     if constexpr (std::is_same_v<T, InstanceSymbol>) {
-      for (const PortConnection *connection : symbol.getPortConnections())
-        visitExpression(connection->getExpression());
+      if constexpr (VisitExpressions)
+        for (const PortConnection *connection : symbol.getPortConnections())
+          visitExpression(connection->getExpression());
       const InstanceBodySymbol *body = &symbol.body;
-      if (VisitCanonical && symbol.getCanonicalBody())
-        body = symbol.getCanonicalBody();
-      visit(*body);
+      if constexpr (VisitCanonical)
+        if (const InstanceBodySymbol *canonical = symbol.getCanonicalBody())
+          body = canonical;
+      body->visit(derived());
       return;
-    }
-    if constexpr (std::is_base_of_v<ValueSymbol, T>)
-      visitExpression(symbol.getInitializer());
-    if constexpr (std::is_same_v<T, ContinuousAssignSymbol>)
+    } else if constexpr (std::is_same_v<T, SubroutineSymbol>) {
+      visitStatement(symbol.getBody());
+      visitMembers(symbol);
+      return;
+    } else if constexpr (std::is_same_v<T, MethodPrototypeSymbol>) {
+      visitMembers(symbol);
+      if (const SubroutineSymbol *subroutine = symbol.getSubroutine())
+        subroutine->visit(derived());
+      return;
+    } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
+      visitStatement(symbol.getBody());
+      return;
+    } else if constexpr (std::is_same_v<T, ContinuousAssignSymbol>) {
       visitExpression(symbol.getAssignment());
-    if constexpr (std::is_same_v<T, PrimitiveInstanceSymbol>) {
-      for (const Expression *terminal : symbol.getPortConnections())
-        visitExpression(terminal);
+      visitTiming(symbol.getDelay());
+      return;
+    } else {
+      if constexpr (std::is_base_of_v<ValueSymbol, T>)
+        visitExpression(symbol.getInitializer());
+      if constexpr (std::is_same_v<T, NetSymbol>)
+        visitTiming(symbol.getDelay());
+      if constexpr (std::is_same_v<T, PrimitiveInstanceSymbol>) {
+        for (const Expression *terminal : symbol.getPortConnections())
+          visitExpression(terminal);
+        visitTiming(symbol.getDelay());
+      }
+      if constexpr (std::is_same_v<T, ModportPortSymbol>)
+        visitExpression(symbol.getConnectionExpr());
+      if constexpr (std::is_base_of_v<Scope, T>)
+        visitMembers(symbol);
     }
-    if constexpr (std::is_same_v<T, ModportPortSymbol>)
-      visitExpression(symbol.getConnectionExpr());
-    if constexpr (std::is_base_of_v<Scope, T>) {
-      for (const Symbol &member : symbol.members())
-        visitSymbol(member);
+  }
+
+  void visitMembers(const Scope &scope) {
+    for (const Symbol &member : scope.members())
+      visitSymbol(member);
+  }
+
+  template <typename T> void visitStatementChildren(const T &stmt) {
+    if constexpr (std::is_same_v<T, StatementList>) {
+      for (const Statement *item : stmt.list)
+        visitStatement(item);
+    } else if constexpr (std::is_same_v<T, BlockStatement>) {
+      // Block members other than variables (whose declarations are
+      // statements of the body) are reached through the block's scope.
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, ExpressionStatement>) {
+      visitExpression(&stmt.expr);
+    } else if constexpr (std::is_same_v<T, VariableDeclStatement>) {
+      stmt.symbol.visit(derived());
+    } else if constexpr (std::is_same_v<T, ReturnStatement>) {
+      visitExpression(stmt.expr);
+    } else if constexpr (std::is_same_v<T, TimedStatement>) {
+      visitTiming(&stmt.timing);
+      visitStatement(&stmt.stmt);
+    } else if constexpr (std::is_same_v<T, ConditionalStatement>) {
+      for (auto &condition : stmt.conditions)
+        visitExpression(condition.expr);
+      visitStatement(&stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, CaseStatement>) {
+      visitExpression(&stmt.expr);
+      for (auto &group : stmt.items) {
+        for (const Expression *item : group.expressions)
+          visitExpression(item);
+        visitStatement(group.stmt);
+      }
+      visitStatement(stmt.defaultCase);
+    } else if constexpr (std::is_same_v<T, PatternCaseStatement>) {
+      visitExpression(&stmt.expr);
+      for (auto &group : stmt.items) {
+        visitExpression(group.filter);
+        visitStatement(group.stmt);
+      }
+      visitStatement(stmt.defaultCase);
+    } else if constexpr (std::is_same_v<T, ForLoopStatement>) {
+      for (const VariableSymbol *var : stmt.loopVars)
+        var->visit(derived());
+      for (const Expression *init : stmt.initializers)
+        visitExpression(init);
+      visitExpression(stmt.stopExpr);
+      for (const Expression *step : stmt.steps)
+        visitExpression(step);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, RepeatLoopStatement>) {
+      visitExpression(&stmt.count);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, ForeachLoopStatement>) {
+      visitExpression(&stmt.arrayRef);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, WhileLoopStatement> ||
+                         std::is_same_v<T, DoWhileLoopStatement>) {
+      visitExpression(&stmt.cond);
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, ForeverLoopStatement>) {
+      visitStatement(&stmt.body);
+    } else if constexpr (std::is_same_v<T, WaitStatement>) {
+      visitExpression(&stmt.cond);
+      visitStatement(&stmt.stmt);
+    } else if constexpr (std::is_same_v<T, WaitOrderStatement>) {
+      for (const Expression *event : stmt.events)
+        visitExpression(event);
+      visitStatement(stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, EventTriggerStatement>) {
+      visitTiming(stmt.timing);
+      visitExpression(&stmt.target);
+    } else if constexpr (std::is_same_v<T, ProceduralAssignStatement>) {
+      visitExpression(&stmt.assignment);
+    } else if constexpr (std::is_same_v<T, ProceduralDeassignStatement>) {
+      visitExpression(&stmt.lvalue);
+    } else if constexpr (std::is_same_v<T, RandCaseStatement>) {
+      for (auto &item : stmt.items) {
+        visitExpression(item.expr);
+        visitStatement(item.stmt);
+      }
+    } else if constexpr (std::is_same_v<T, ImmediateAssertionStatement>) {
+      visitExpression(&stmt.cond);
+      visitStatement(stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, ConcurrentAssertionStatement>) {
+      visitStatement(stmt.ifTrue);
+      visitStatement(stmt.ifFalse);
+    } else if constexpr (std::is_same_v<T, InvalidStatement>) {
+      visitStatement(stmt.child);
     }
   }
 
@@ -112,14 +241,19 @@ private:
     if constexpr (std::is_same_v<T, UnaryExpression> ||
                   std::is_same_v<T, ConversionExpression>) {
       visitExpression(&expr.operand());
-    } else if constexpr (std::is_same_v<T, BinaryExpression> ||
-                         std::is_same_v<T, AssignmentExpression>) {
+    } else if constexpr (std::is_same_v<T, BinaryExpression>) {
       visitExpression(&expr.left());
       visitExpression(&expr.right());
     } else if constexpr (std::is_same_v<T, ConditionalExpression>) {
       visitExpression(&expr.condition());
       visitExpression(&expr.left());
       visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, AssignmentExpression>) {
+      visitExpression(&expr.left());
+      visitTiming(expr.getTimingControl());
+      visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, MemberAccessExpression>) {
+      visitExpression(&expr.value());
     } else if constexpr (std::is_same_v<T, ElementSelectExpression>) {
       visitExpression(&expr.value());
       visitExpression(&expr.selector());
@@ -133,8 +267,39 @@ private:
     } else if constexpr (std::is_same_v<T, ReplicationExpression>) {
       visitExpression(&expr.count());
       visitExpression(&expr.concat());
+    } else if constexpr (std::is_same_v<T, CallExpression>) {
+      // The callee's body is not part of the call.
+      visitExpression(expr.thisClass());
+      if (auto *info =
+              std::get_if<CallExpression::SystemCallInfo>(&expr.subroutine))
+        visitExpression(info->iterExpr);
+      for (const Expression *arg : expr.arguments())
+        visitExpression(arg);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
+    }
+  }
+
+  template <typename T> void visitTimingChildren(const T &timing) {
+    if constexpr (std::is_same_v<T, DelayControl> ||
+                  std::is_same_v<T, CycleDelayControl>) {
+      visitExpression(&timing.expr);
+    } else if constexpr (std::is_same_v<T, Delay3Control>) {
+      visitExpression(&timing.expr1);
+      visitExpression(timing.expr2);
+      visitExpression(timing.expr3);
+    } else if constexpr (std::is_same_v<T, SignalEventControl>) {
+      visitExpression(&timing.expr);
+      visitExpression(timing.iffCondition);
+    } else if constexpr (std::is_same_v<T, EventListControl>) {
+      for (const TimingControl *event : timing.events)
+        visitTiming(event);
+    } else if constexpr (std::is_same_v<T, RepeatedEventControl>) {
+      visitExpression(&timing.expr);
+      visitTiming(&timing.event);
+    } else if constexpr (std::is_same_v<T, BlockEventListControl>) {
+      for (auto &event : timing.events)
+        visitExpression(event.target);
     }
   }
 };

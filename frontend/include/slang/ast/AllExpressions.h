@@ -4,6 +4,8 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/CallExpression.h"
+#include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
@@ -25,7 +27,10 @@
   x(ElementSelect, ElementSelectExpression)                                    \
   x(RangeSelect, RangeSelectExpression)                                        \
   x(Concatenation, ConcatenationExpression)                                    \
-  x(Replication, ReplicationExpression)
+  x(Replication, ReplicationExpression)                                        \
+  x(HierarchicalValue, HierarchicalValueExpression)                            \
+  x(MemberAccess, MemberAccessExpression)                                      \
+  x(Call, CallExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -39,6 +39,8 @@ struct VariableDimensionSyntax;
 namespace slang::ast {
 
 class ASTContext;
+class AttributeSymbol;
+class Statement;
 class CompilationUnitSymbol;
 class DefinitionSymbol;
 class RootSymbol;
@@ -151,6 +153,12 @@ public:
     defaultBodies[&definition] = &body;
   }
 
+  /// The attributes written on a statement, in source order.
+  std::span<const AttributeSymbol *const>
+  getAttributes(const Statement &stmt) const;
+  void setAttributes(const Statement &stmt,
+                     std::span<const AttributeSymbol *const> attributes);
+
   // Diagnostics found during elaboration.
   Diagnostic &addDiag(DiagCode code, SourceLocation location);
   Diagnostic &addDiag(DiagCode code, SourceRange range);
@@ -258,6 +266,8 @@ private:
   llvm::DenseMap<const DefinitionSymbol *, const InstanceBodySymbol *>
       defaultBodies;
   Diagnostics diags;
+  llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
+      statementAttributes;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
   std::vector<const CompilationUnitSymbol *> units;
   /// Names of the definitions some source instantiates.

@@ -4,12 +4,17 @@
 #define SLANG_AST_EVALCONTEXT_H
 
 #include "slang/diagnostics/Diagnostics.h"
+#include "slang/numeric/ConstantValue.h"
+
+#include "llvm/ADT/DenseMap.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace slang::ast {
 
 class Compilation;
+class ValueSymbol;
 
 enum class EvalFlags : uint8_t {
   None = 0,
@@ -47,7 +52,20 @@ public:
   }
   const Diagnostics &getDiagnostics() const { return diags; }
 
+  /// Constant function calls: each call has a frame holding the values of
+  /// its arguments and locals. `pushFrame` is false (with an error) once
+  /// calls nest deeper than the compilation allows.
+  bool pushFrame(SourceRange range);
+  void popFrame() { frames.pop_back(); }
+  size_t getCallDepth() const { return frames.size(); }
+  /// The value of a local of the innermost call; null when `symbol` is not
+  /// one.
+  ConstantValue *findLocal(const ValueSymbol &symbol);
+  /// Creates or replaces a local of the innermost call.
+  void setLocal(const ValueSymbol &symbol, ConstantValue value);
+
 private:
+  std::vector<llvm::DenseMap<const ValueSymbol *, ConstantValue>> frames;
   Compilation &compilation;
   EvalFlags flags;
   uint64_t steps = 0;

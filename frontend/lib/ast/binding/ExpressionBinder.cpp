@@ -179,12 +179,26 @@ private:
         current = &applySelect(*current, *select, range);
       return *current;
     }
+    case SyntaxKind::CastExpression:
+    case SyntaxKind::SignedCastExpression:
+      return bindCast(syntax, range);
     case SyntaxKind::ConcatenationExpression:
       return bindConcatenation(syntax.as<ConcatenationExpressionSyntax>(),
                                range);
     case SyntaxKind::MultipleConcatenationExpression:
       return bindReplication(syntax.as<MultipleConcatenationExpressionSyntax>(),
                              range);
+    case SyntaxKind::InvocationExpression: {
+      auto &call = syntax.as<InvocationExpressionSyntax>();
+      return CallExpression::fromSyntax(*call.left, call.arguments, nullptr,
+                                        range, context);
+    }
+    case SyntaxKind::SystemName:
+      return CallExpression::fromSyntax(syntax.as<ExpressionSyntax>(), nullptr,
+                                        nullptr, range, context);
+    case SyntaxKind::ArrayOrRandomizeMethodExpression:
+      return bindWithClause(syntax.as<ArrayOrRandomizeMethodExpressionSyntax>(),
+                            range);
     default:
       break;
     }
@@ -271,12 +285,324 @@ private:
       return bad();
     if (auto *value = result.found->as_if<ValueSymbol>())
       return comp.emplace<NamedValueExpression>(*value, range);
+    if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
+      return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
+                                      context);
     context.addDiag(diag::NotAValue, range) << name;
     return bad();
   }
 
+  /// One name of a dotted path with the selects written after it.
+  struct PathComponent {
+    Token name;
+    std::span<ElementSelectSyntax *const> selectors;
+  };
+
+  /// Flattens `a.b[1].c` into its components; the first one may be
+  /// `$root` or `$unit` (a component without a name token).
+  bool flattenPath(const SyntaxNode &node,
+                   llvm::SmallVectorImpl<PathComponent> &path,
+                   SyntaxKind &rootKind) {
+    if (auto *scoped = node.as_if<ScopedNameSyntax>()) {
+      if (scoped->separator.kind != parsing::TokenKind::Dot)
+        return false;
+      return flattenPath(*scoped->left, path, rootKind) &&
+             flattenPath(*scoped->right, path, rootKind);
+    }
+    if (auto *id = node.as_if<IdentifierNameSyntax>()) {
+      path.push_back({id->identifier, {}});
+      return true;
+    }
+    if (auto *select = node.as_if<IdentifierSelectNameSyntax>()) {
+      path.push_back({select->identifier, select->selectors.items()});
+      return true;
+    }
+    if ((node.kind == SyntaxKind::RootScope ||
+         node.kind == SyntaxKind::UnitScope) &&
+        path.empty()) {
+      rootKind = node.kind;
+      return true;
+    }
+    return false;
+  }
+
+  /// The symbol named `name` by upward resolution from the context: an
+  /// ancestor instance of that name, or a member of the scope holding one
+  /// (IEEE 1800-2017 23.8).
+  const Symbol *findUpward(std::string_view name) {
+    const Symbol *body = context.scope.getContainingInstance();
+    // Each step moves to an enclosing instance, so the walk ends at the
+    // root.
+    while (auto *instanceBody =
+               body ? body->as_if<InstanceBodySymbol>() : nullptr) {
+      const InstanceSymbol *instance = instanceBody->getParentInstance();
+      if (!instance)
+        return nullptr;
+      if (instance->name == name || instance->getDefinition().name == name)
+        return instance;
+      const Scope *parent = instance->getParentScope();
+      if (!parent)
+        return nullptr;
+      if (const Symbol *found = parent->find(name))
+        return found;
+      body = parent->getContainingInstance();
+    }
+    return nullptr;
+  }
+
+  /// The element of a generate or instance array that `[index]` selects.
+  const Symbol *selectElement(const Symbol &symbol,
+                              const ElementSelectSyntax &select) {
+    auto *bit =
+        select.selector ? select.selector->as_if<BitSelectSyntax>() : nullptr;
+    if (!bit)
+      return nullptr;
+    ASTContext constant(context.scope, context.lookupLocation,
+                        ASTFlags::Constant);
+    std::optional<int32_t> index = constant.evalInteger(*bit->expr);
+    if (!index)
+      return nullptr;
+    if (auto *array = symbol.as_if<GenerateBlockArraySymbol>()) {
+      for (const GenerateBlockSymbol *entry : array->entries) {
+        if (entry->arrayIndex && entry->arrayIndex->as<int32_t>() == *index)
+          return entry;
+      }
+      return nullptr;
+    }
+    if (auto *array = symbol.as_if<InstanceArraySymbol>()) {
+      for (const Symbol &member : array->members()) {
+        if (auto *inst = member.as_if<InstanceSymbol>();
+            inst && !inst->arrayPath.empty() &&
+            inst->arrayPath.back() == *index)
+          return inst;
+      }
+    }
+    return nullptr;
+  }
+
+  const Expression &bindHierarchical(const ScopedNameSyntax &syntax,
+                                     SourceRange range) {
+    llvm::SmallVector<PathComponent, 4> path;
+    SyntaxKind rootKind = SyntaxKind::Unknown;
+    if (!flattenPath(syntax, path, rootKind) || path.empty()) {
+      context.addDiag(diag::UnsupportedExpression, range);
+      return bad();
+    }
+
+    const Symbol *current = nullptr;
+    size_t next = 0;
+    if (rootKind == SyntaxKind::RootScope) {
+      current = &comp.getRoot();
+    } else if (rootKind == SyntaxKind::UnitScope) {
+      for (const Scope *s = &context.scope; s; s = s->getParent()) {
+        if (s->asSymbol().kind == SymbolKind::CompilationUnit) {
+          current = &s->asSymbol();
+          break;
+        }
+      }
+    } else {
+      std::string_view first = path[0].name.valueText();
+      current =
+          Lookup::unqualified(context.scope, first, context.lookupLocation);
+      // `s.field` on a struct value is a member access, not a path.
+      if (current && current->isValue() &&
+          current->as<ValueSymbol>().getType().getCanonicalType().scopeOrNull())
+        return bindMemberAccess(path, range);
+      // A value found lexically (a struct variable) does not start a
+      // hierarchical path; an instance up the hierarchy may.
+      if (!current || current->isValue()) {
+        if (const Symbol *upward = findUpward(first))
+          current = upward;
+      }
+      if (!current) {
+        context.addDiag(diag::UnknownHierarchicalName, path[0].name.range())
+            << first;
+        return bad();
+      }
+      next = 1;
+      for (const ElementSelectSyntax *select : path[0].selectors) {
+        current = selectElement(*current, *select);
+        if (!current) {
+          context.addDiag(diag::UnknownHierarchicalName, path[0].name.range())
+              << first;
+          return bad();
+        }
+      }
+    }
+
+    llvm::SmallVector<HierarchicalReference::Element, 4> elements;
+    bool viaIfacePort = false;
+    // `$root` and `$unit` start the walk but are not part of the path,
+    // which begins with an instance or scope.
+    if (current && rootKind == SyntaxKind::Unknown)
+      elements.push_back({current});
+    for (; next < path.size(); ++next) {
+      // Step into what the current symbol holds.
+      const Scope *scope = nullptr;
+      if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
+        scope = &instance->body;
+      else if (auto *port =
+                   current ? current->as_if<InterfacePortSymbol>() : nullptr) {
+        viaIfacePort = true;
+        if (auto *target = port->getConnection().first)
+          if (auto *instance = target->as_if<InstanceSymbol>())
+            scope = &instance->body;
+      } else if (current && !current->isValue()) {
+        scope = current->scopeOrNull();
+      }
+      if (!scope) {
+        context.addDiag(diag::HierarchicalNameNotAScope, range)
+            << (current ? current->name : std::string_view());
+        return bad();
+      }
+      std::string_view name = path[next].name.valueText();
+      const Symbol *member = scope->find(name);
+      if (!member) {
+        context.addDiag(diag::UnknownHierarchicalName, path[next].name.range())
+            << name;
+        return bad();
+      }
+      for (const ElementSelectSyntax *select : path[next].selectors) {
+        // Selects on the final value are part selects, bound below.
+        if (member->isValue())
+          break;
+        member = selectElement(*member, *select);
+        if (!member) {
+          context.addDiag(diag::UnknownHierarchicalName,
+                          path[next].name.range())
+              << name;
+          return bad();
+        }
+      }
+      current = member;
+      elements.push_back({current});
+    }
+
+    auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
+    if (!value) {
+      context.addDiag(diag::NotAValue, range)
+          << (current ? current->name : std::string_view());
+      return bad();
+    }
+    auto *stored = comp.getAllocator().Allocate<HierarchicalReference::Element>(
+        elements.size());
+    std::copy(elements.begin(), elements.end(), stored);
+    HierarchicalReference ref;
+    ref.target = value;
+    ref.path = {stored, elements.size()};
+    ref.viaIfacePort = viaIfacePort;
+    const Expression *result =
+        &comp.emplace<HierarchicalValueExpression>(*value, ref, range);
+    for (const ElementSelectSyntax *select : path.back().selectors)
+      result = &applySelect(*result, *select, range);
+    return *result;
+  }
+
+  /// `value.member.member...` through structs and unions.
+  const Expression &bindMemberAccess(llvm::ArrayRef<PathComponent> path,
+                                     SourceRange range) {
+    LookupResult result;
+    Lookup::unqualified(context.scope, path[0].name.valueText(),
+                        context.lookupLocation, path[0].name.range(),
+                        LookupFlags::None, result);
+    const Expression *current =
+        &fromSymbol(result, path[0].name.valueText(), path[0].name.range());
+    for (const ElementSelectSyntax *select : path[0].selectors)
+      current = &applySelect(*current, *select, range);
+    for (const PathComponent &component : path.drop_front()) {
+      if (current->bad())
+        return *current;
+      const Scope *scope = current->type->getCanonicalType().scopeOrNull();
+      std::string_view name = component.name.valueText();
+      const Symbol *member = scope ? scope->find(name) : nullptr;
+      auto *field = member ? member->as_if<FieldSymbol>() : nullptr;
+      if (!field) {
+        context.addDiag(diag::UnknownMember, component.name.range())
+            << name << current->type->toString();
+        return bad(current);
+      }
+      current = &comp.emplace<MemberAccessExpression>(field->getType(),
+                                                      *current, *field, range);
+      for (const ElementSelectSyntax *select : component.selectors)
+        current = &applySelect(*current, *select, range);
+    }
+    return *current;
+  }
+
+  /// `type'(expr)`, `8'(expr)` and `signed'(expr)`: explicit conversions
+  /// that convert as an assignment to the target type would.
+  const Expression &bindCast(const SyntaxNode &syntax, SourceRange range) {
+    const Type *target = nullptr;
+    const Expression *operand = nullptr;
+    if (auto *sign = syntax.as_if<SignedCastExpressionSyntax>()) {
+      operand = &bind(*sign->inner->expression);
+      if (operand->bad())
+        return *operand;
+      if (!operand->type->isIntegral()) {
+        context.addDiag(diag::BadCastType, range)
+            << operand->type->toString() << sign->signing.rawText();
+        return bad(operand);
+      }
+      target =
+          &comp.getType(operand->type->getBitWidth(),
+                        sign->signing.kind == parsing::TokenKind::SignedKeyword,
+                        operand->type->isFourState());
+    } else {
+      auto &cast = syntax.as<CastExpressionSyntax>();
+      operand = &bind(*cast.right->expression);
+      if (operand->bad())
+        return *operand;
+      target = castTarget(*cast.left, *operand);
+      if (!target)
+        return bad(operand);
+    }
+    if (!target->isCastCompatible(*operand->type)) {
+      context.addDiag(diag::BadCastType, range)
+          << operand->type->toString() << target->toString();
+      return bad(operand);
+    }
+    const Expression *sized = operand;
+    if (target->isIntegral() && operand->type->isIntegral() &&
+        operand->type->getBitWidth() < target->getBitWidth())
+      sized = &ConversionExpression::propagateType(
+          comp, *operand,
+          comp.getType(target->getBitWidth(), operand->type->isSigned(),
+                       operand->type->isFourState()));
+    return comp.emplace<ConversionExpression>(*target, ConversionKind::Explicit,
+                                              *sized, range);
+  }
+
+  /// The type a cast names: a data type, a type name, or a constant width
+  /// that keeps the operand's signedness.
+  const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
+    if (DataTypeSyntax::isKind(left.kind))
+      return &comp.getType(left, context);
+    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
+      const Symbol *symbol = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (symbol && symbol->isType())
+        return &symbol->as<Type>();
+      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
+        return &param->typeAlias;
+    }
+    ASTContext constant(context.scope, context.lookupLocation,
+                        ASTFlags::Constant);
+    std::optional<int32_t> width = constant.evalInteger(left);
+    if (!width)
+      return nullptr;
+    if (*width <= 0 || uint32_t(*width) > SVInt::MAX_BITS) {
+      context.addDiag(diag::ValueOutOfRange, left.sourceRange())
+          << std::to_string(*width);
+      return nullptr;
+    }
+    return &comp.getType(bitwidth_t(*width), operand.type->isSigned(),
+                         operand.type->isFourState());
+  }
+
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
+    if (syntax.separator.kind == parsing::TokenKind::Dot)
+      return bindHierarchical(syntax, range);
     auto *package = syntax.left->as_if<IdentifierNameSyntax>();
     auto *member = syntax.right->as_if<IdentifierNameSyntax>();
     if (!package || !member ||
@@ -379,6 +705,27 @@ private:
     const Type &type =
         comp.getType(bitwidth_t(width), false, inner.type->isFourState());
     return comp.emplace<ReplicationExpression>(type, count, inner, range);
+  }
+
+  /// `callee(args) with (expr)` of the array methods.
+  const Expression &
+  bindWithClause(const ArrayOrRandomizeMethodExpressionSyntax &syntax,
+                 SourceRange range) {
+    auto *withExpr = syntax.args
+                         ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
+                         : nullptr;
+    if (!withExpr || syntax.constraints) {
+      context.addDiag(diag::UnsupportedExpression, range);
+      return bad();
+    }
+    const ExpressionSyntax *callee = syntax.method;
+    const ArgumentListSyntax *args = nullptr;
+    if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
+      callee = call->left;
+      args = call->arguments;
+    }
+    return CallExpression::fromSyntax(*callee, args, withExpr->expression,
+                                      range, context);
   }
 
   const ASTContext &context;

@@ -81,6 +81,9 @@ private:
     case SymbolKind::ProceduralBlock:
       symbol.as<ProceduralBlockSymbol>().getBody();
       return;
+    case SymbolKind::Subroutine:
+      symbol.as<SubroutineSymbol>().getBody();
+      break;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
       instance.getPortConnections();

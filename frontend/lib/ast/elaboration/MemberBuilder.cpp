@@ -5,6 +5,7 @@
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
+#include "slang/ast/symbols/SubroutineSymbols.h"
 
 namespace slang::ast {
 
@@ -105,6 +106,13 @@ public:
       for (const MemberSyntax *inner :
            member.as<GenerateRegionSyntax>().members)
         add(*inner);
+      return;
+    case SyntaxKind::DPIImport:
+      SubroutineSymbol::fromDPIImport(comp, member.as<DPIImportSyntax>(),
+                                      scope);
+      return;
+    case SyntaxKind::DPIExport:
+      addDPIExport(member.as<DPIExportSyntax>());
       return;
     case SyntaxKind::EmptyMember:
       scope.addMember(
@@ -618,6 +626,27 @@ private:
     scope.setTimeScale(scale);
   }
 
+  /// Exports are directives only; the subroutine they name must exist.
+  void addDPIExport(const DPIExportSyntax &syntax) {
+    auto &member = comp.emplace<EmptyMemberSymbol>(syntax.name.location());
+    member.setSyntax(syntax);
+    scope.addMember(member);
+    pendingExports.push_back(&syntax);
+  }
+
+public:
+  /// Checks the exports once every member of the scope exists.
+  void checkExports() {
+    for (const DPIExportSyntax *syntax : pendingExports) {
+      const Symbol *found = scope.find(syntax->name.valueText());
+      if (!found || found->kind != SymbolKind::Subroutine)
+        comp.addDiag(diag::DPIExportUnknown, syntax->name.range())
+            << syntax->name.valueText();
+    }
+  }
+
+private:
+  std::vector<const DPIExportSyntax *> pendingExports;
   Scope &scope;
   Compilation &comp;
   const llvm::StringSet<> *dataNames;
@@ -630,6 +659,7 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
   MemberBuilder builder(scope, dataNames);
   for (const MemberSyntax *member : members)
     builder.add(*member);
+  builder.checkExports();
 }
 
 namespace {

@@ -44,6 +44,8 @@ NamedValueExpression::NamedValueExpression(const ValueSymbol &symbol,
       symbol(symbol) {}
 
 ConstantValue NamedValueExpression::evalImpl(EvalContext &context) const {
+  if (ConstantValue *local = context.findLocal(symbol))
+    return *local;
   switch (symbol.kind) {
   case SymbolKind::Parameter:
     return symbol.as<ParameterSymbol>().getValue();

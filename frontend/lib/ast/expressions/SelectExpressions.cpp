@@ -1,6 +1,7 @@
 //===- SelectExpressions.cpp - Selects and concatenations -----------------===//
 
 #include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
@@ -226,6 +227,29 @@ ConstantValue RangeSelectExpression::evalImpl(EvalContext &context) const {
   SVInt result = base.integer().slice(int32_t(lsb + width - 1), int32_t(lsb));
   result.setSigned(false);
   return result;
+}
+
+ConstantValue MemberAccessExpression::evalImpl(EvalContext &context) const {
+  ConstantValue base = value().eval(context);
+  if (base.bad())
+    return base;
+  auto *field = member.as_if<FieldSymbol>();
+  if (!field) {
+    context.addDiag(diag::ExpressionNotConstant, sourceRange);
+    return ConstantValue();
+  }
+  if (base.isInteger()) {
+    // Packed members sit at their offset within the whole value.
+    bitwidth_t width = type->getBitWidth();
+    SVInt result = base.integer().slice(int32_t(field->bitOffset + width - 1),
+                                        int32_t(field->bitOffset));
+    result.setSigned(type->isSigned());
+    return result;
+  }
+  if (base.isUnpacked() && field->fieldIndex < base.elements().size())
+    return base.elements()[field->fieldIndex];
+  context.addDiag(diag::ExpressionNotConstant, sourceRange);
+  return ConstantValue();
 }
 
 const Expression &ConcatenationExpression::fromComponents(

@@ -66,6 +66,7 @@ public:
     --stmtContext.nestingDepth;
     if (!result.syntax)
       result.syntax = &syntax;
+    bindStatementAttributes(result, syntax, context);
     return result;
   }
 
@@ -77,6 +78,15 @@ private:
   /// Binds a nested statement with the same context.
   const Statement &sub(const StatementSyntax &syntax) {
     return StatementBinder(context, stmtContext).bind(syntax);
+  }
+
+  /// Binds the clause of an `else` or a case item, which the parser gives
+  /// as a plain node.
+  const Statement &subClause(const SyntaxNode &clause) {
+    if (auto *stmt = clause.as_if<StatementSyntax>())
+      return sub(*stmt);
+    context.addDiag(diag::UnsupportedStatement, clause.sourceRange());
+    return invalid(nullptr, clause);
   }
 
   const Statement &loopBody(const StatementSyntax &syntax,
@@ -97,11 +107,26 @@ private:
     switch (syntax.kind) {
     case SyntaxKind::EmptyStatement:
       return comp.emplace<EmptyStatement>(range);
-    case SyntaxKind::ExpressionStatement:
-      return comp.emplace<ExpressionStatement>(
-          bindStatementExpression(*syntax.as<ExpressionStatementSyntax>().expr,
-                                  context, stmtContext),
-          range);
+    case SyntaxKind::ExpressionStatement: {
+      const ExpressionSyntax &expr =
+          *syntax.as<ExpressionStatementSyntax>().expr;
+      // A call that is the whole statement may be a task or a void
+      // function.
+      switch (expr.kind) {
+      case SyntaxKind::InvocationExpression:
+      case SyntaxKind::SystemName:
+      case SyntaxKind::IdentifierName:
+      case SyntaxKind::ArrayOrRandomizeMethodExpression: {
+        ASTContext callContext(context.scope, context.lookupLocation,
+                               context.flags | ASTFlags::TopLevelStatement);
+        return comp.emplace<ExpressionStatement>(
+            Expression::bind(expr, callContext), range);
+      }
+      default:
+        return comp.emplace<ExpressionStatement>(
+            bindStatementExpression(expr, context, stmtContext), range);
+      }
+    }
     case SyntaxKind::SequentialBlockStatement:
     case SyntaxKind::ParallelBlockStatement:
       return bindBlock(syntax.as<BlockStatementSyntax>());
@@ -287,47 +312,9 @@ private:
                                         syntax.sourceRange());
   }
 
-  /// Adds the members a block item declares; variables also become
-  /// statements, so that their initializers run in order.
   void declare(StatementBlockSymbol &block, const SyntaxNode &item,
                llvm::SmallVectorImpl<const Statement *> &statements) {
-    auto *data = item.as_if<DataDeclarationSyntax>();
-    if (!data) {
-      if (auto *member = item.as_if<MemberSyntax>()) {
-        MemberSyntax *members[] = {const_cast<MemberSyntax *>(member)};
-        addBlockMembers(block, members);
-        return;
-      }
-      context.addDiag(diag::UnsupportedStatement, item.sourceRange());
-      return;
-    }
-
-    VariableLifetime lifetime = defaultLifetime();
-    bool isConst = false;
-    for (Token modifier : data->modifiers) {
-      if (modifier.kind == TokenKind::AutomaticKeyword)
-        lifetime = VariableLifetime::Automatic;
-      else if (modifier.kind == TokenKind::StaticKeyword)
-        lifetime = VariableLifetime::Static;
-      else if (modifier.kind == TokenKind::ConstKeyword)
-        isConst = true;
-    }
-    for (const DeclaratorSyntax *decl : data->declarators) {
-      auto &var = comp.emplace<VariableSymbol>(decl->name.valueText(),
-                                               decl->name.location(), lifetime);
-      if (isConst)
-        var.flags = var.flags | VariableFlags::Const;
-      var.setSyntax(*decl);
-      DeclaredType &declared = var.getDeclaredTypeRef();
-      declared.setTypeSyntax(*data->type, decl->dimensions.items());
-      if (decl->initializer)
-        declared.setInitializerSyntax(*decl->initializer->expr);
-      block.addMember(var);
-      var.getType();
-      var.getInitializer();
-      statements.push_back(
-          &comp.emplace<VariableDeclStatement>(var, decl->sourceRange()));
-    }
+    declareBlockItem(block, item, defaultLifetime(), statements);
   }
 
   /// Variables of blocks in automatic subroutines are automatic; all others
@@ -351,7 +338,7 @@ private:
     const Statement &ifTrue = sub(*syntax.statement);
     const Statement *ifFalse = nullptr;
     if (syntax.elseClause)
-      ifFalse = &sub(syntax.elseClause->clause->as<StatementSyntax>());
+      ifFalse = &subClause(*syntax.elseClause->clause);
     return comp.emplace<ConditionalStatement>(
         copySpan<ConditionalStatement::Condition>(comp, conditions),
         checkFor(syntax.uniqueOrPriority), ifTrue, ifFalse,
@@ -382,7 +369,7 @@ private:
     bool bad = expr.bad();
     for (const CaseItemSyntax *item : syntax.items) {
       if (auto *def = item->as_if<DefaultCaseItemSyntax>()) {
-        const Statement &stmt = sub(def->clause->as<StatementSyntax>());
+        const Statement &stmt = subClause(*def->clause);
         if (defaultCase)
           context.addDiag(diag::MultipleDefaultCases,
                           def->defaultKeyword.range());
@@ -397,10 +384,11 @@ private:
         bad |= bound.bad();
         group.expressions.push_back(&bound);
       }
-      auto &clause = standard.clause->as<StatementSyntax>();
-      group.stmt = clause.kind == SyntaxKind::EmptyStatement && !clause.label
+      auto *clause = standard.clause->as_if<StatementSyntax>();
+      group.stmt = clause && clause->kind == SyntaxKind::EmptyStatement &&
+                           !clause->label
                        ? nullptr
-                       : &sub(clause);
+                       : &subClause(*standard.clause);
       groups.push_back(std::move(group));
     }
 
@@ -435,7 +423,12 @@ private:
               std::max(common->getBitWidth(), itemType.getBitWidth());
           bool isSigned = common->isSigned() && itemType.isSigned();
           bool fourState = common->isFourState() || itemType.isFourState();
-          common = &comp.getType(width, isSigned, fourState);
+          // Keep the case expression's own type (`int`, an enum) while it
+          // already is the common one.
+          if (width != common->getBitWidth() ||
+              isSigned != common->isSigned() ||
+              fourState != common->isFourState())
+            common = &comp.getType(width, isSigned, fourState);
           continue;
         }
         if (!itemType.isEquivalent(*common) &&
@@ -697,7 +690,7 @@ private:
         action.statement->kind != SyntaxKind::EmptyStatement)
       ifTrue = &sub(*action.statement);
     if (action.elseClause)
-      ifFalse = &sub(action.elseClause->clause->as<StatementSyntax>());
+      ifFalse = &subClause(*action.elseClause->clause);
     return {ifTrue, ifFalse};
   }
 
@@ -753,17 +746,55 @@ private:
         kind, cond, ifTrue, ifFalse, isDeferred, isFinal, syntax.sourceRange());
   }
 
-  void addBlockMembers(StatementBlockSymbol &block,
-                       std::span<MemberSyntax *const> members) {
-    addMembers(block, members);
-  }
-
   const ASTContext &context;
   StatementContext &stmtContext;
   Compilation &comp;
 };
 
 } // namespace
+
+void declareBlockItem(Scope &scope, const SyntaxNode &item,
+                      VariableLifetime defaultLifetime,
+                      llvm::SmallVectorImpl<const Statement *> &statements) {
+  Compilation &comp = scope.getCompilation();
+  auto *data = item.as_if<DataDeclarationSyntax>();
+  if (!data) {
+    if (auto *member = item.as_if<MemberSyntax>()) {
+      MemberSyntax *members[] = {const_cast<MemberSyntax *>(member)};
+      addMembers(scope, members);
+      return;
+    }
+    comp.addDiag(diag::UnsupportedStatement, item.sourceRange());
+    return;
+  }
+
+  VariableLifetime lifetime = defaultLifetime;
+  bool isConst = false;
+  for (Token modifier : data->modifiers) {
+    if (modifier.kind == TokenKind::AutomaticKeyword)
+      lifetime = VariableLifetime::Automatic;
+    else if (modifier.kind == TokenKind::StaticKeyword)
+      lifetime = VariableLifetime::Static;
+    else if (modifier.kind == TokenKind::ConstKeyword)
+      isConst = true;
+  }
+  for (const DeclaratorSyntax *decl : data->declarators) {
+    auto &var = comp.emplace<VariableSymbol>(decl->name.valueText(),
+                                             decl->name.location(), lifetime);
+    if (isConst)
+      var.flags = var.flags | VariableFlags::Const;
+    var.setSyntax(*decl);
+    DeclaredType &declared = var.getDeclaredTypeRef();
+    declared.setTypeSyntax(*data->type, decl->dimensions.items());
+    if (decl->initializer)
+      declared.setInitializerSyntax(*decl->initializer->expr);
+    scope.addMember(var);
+    var.getType();
+    var.getInitializer();
+    statements.push_back(
+        &comp.emplace<VariableDeclStatement>(var, decl->sourceRange()));
+  }
+}
 
 const Statement &Statement::bind(const StatementSyntax &syntax,
                                  const ASTContext &context,

@@ -7,6 +7,8 @@
 #include "slang/ast/Statement.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "llvm/ADT/SmallVector.h"
+
 namespace slang::ast {
 
 class Expression;
@@ -34,6 +36,18 @@ const TimingControl &
 bindTimingControl(const syntax::TimingControlSyntax &syntax,
                   const ASTContext &context,
                   const StatementContext &stmtContext);
+
+/// Adds the members one declaration among a block's or subroutine's items
+/// declares; each variable also becomes a statement, so that its
+/// initializer runs in order.
+void declareBlockItem(Scope &scope, const syntax::SyntaxNode &item,
+                      VariableLifetime defaultLifetime,
+                      llvm::SmallVectorImpl<const Statement *> &statements);
+
+/// Records the attributes written on a statement with the compilation.
+void bindStatementAttributes(const Statement &stmt,
+                             const syntax::StatementSyntax &syntax,
+                             const ASTContext &context);
 
 /// Reports a timing control where the surrounding procedure forbids one;
 /// true when it is allowed.

@@ -9,6 +9,8 @@
 
 namespace slang::ast {
 
+class Symbol;
+
 /// `value[index]`: an element of an array or one bit of a vector.
 class ElementSelectExpression : public Expression {
 public:
@@ -69,6 +71,28 @@ private:
   const Expression *valueExpr;
   const Expression *leftExpr;
   const Expression *rightExpr;
+};
+
+/// `value.member`: a field of a struct or union value.
+class MemberAccessExpression : public Expression {
+public:
+  const Symbol &member;
+
+  MemberAccessExpression(const Type &type, const Expression &value,
+                         const Symbol &member, SourceRange sourceRange)
+      : Expression(ExpressionKind::MemberAccess, type, sourceRange),
+        member(member), valueExpr(&value) {}
+
+  const Expression &value() const { return *valueExpr; }
+
+  ConstantValue evalImpl(EvalContext &context) const;
+
+  static bool isKind(ExpressionKind kind) {
+    return kind == ExpressionKind::MemberAccess;
+  }
+
+private:
+  const Expression *valueExpr;
 };
 
 /// `{a, b, c}`: the operands side by side, the first in the most

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <span>
 
+namespace slang::syntax {
+struct DPIImportSyntax;
+} // namespace slang::syntax
+
 namespace slang::ast {
 
 class FormalArgumentSymbol;
@@ -61,15 +65,22 @@ public:
         defaultLifetime(defaultLifetime), declaredReturnType(*this) {}
 
   const Type &getReturnType() const { return declaredReturnType.getType(); }
-  const Statement *getBody() const { return body; }
+  /// The body statement, bound from the syntax on first use; null for
+  /// imported subroutines.
+  const Statement *getBody() const;
   void setBody(const Statement &statement) { body = &statement; }
 
   bool isVirtual() const { return hasFlag(flags, MethodFlags::Virtual); }
 
+  /// Builds the subroutine a DPI import declares and adds it to `scope`.
+  static SubroutineSymbol &fromDPIImport(Compilation &compilation,
+                                         const syntax::DPIImportSyntax &syntax,
+                                         Scope &scope);
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Subroutine; }
 
 private:
-  const Statement *body = nullptr;
+  mutable const Statement *body = nullptr;
 };
 
 /// An `extern` or `pure virtual` method declaration; its members are its

@@ -1,0 +1,346 @@
+//===- ConstantFunctions.cpp - Evaluating calls in constant expressions ---===//
+//
+// A call of a user function with constant arguments is constant when its
+// body runs to completion on constants alone: locals live in a frame of the
+// evaluation, assignments update them, and the function's result is the
+// value of its return variable or of a `return`.
+//
+//===----------------------------------------------------------------------===//
+
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllStatements.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
+#include "slang/ast/SystemSubroutine.h"
+#include "slang/ast/types/AllTypes.h"
+
+namespace slang::ast {
+
+namespace {
+
+/// The value a variable of `type` holds before any assignment.
+ConstantValue initialValue(const Type &type) {
+  const Type &canonical = type.getCanonicalType();
+  if (canonical.isIntegral())
+    return canonical.isFourState()
+               ? SVInt::createFillX(canonical.getBitWidth(),
+                                    canonical.isSigned())
+               : SVInt(canonical.getBitWidth(), 0, canonical.isSigned());
+  if (canonical.isFloating())
+    return canonical.getBitWidth() == 32 ? ConstantValue(shortreal_t(0))
+                                         : ConstantValue(real_t(0));
+  if (canonical.isString())
+    return std::string();
+  return ConstantValue();
+}
+
+enum class Flow { Next, Fail, Return, Break, Continue };
+
+class FunctionRunner {
+public:
+  FunctionRunner(EvalContext &context, const SubroutineSymbol &function)
+      : context(context), function(function) {}
+
+  Flow run(const Statement &stmt) {
+    if (!context.step(stmt.sourceRange))
+      return Flow::Fail;
+    switch (stmt.kind) {
+    case StatementKind::Empty:
+      return Flow::Next;
+    case StatementKind::List:
+      for (const Statement *item : stmt.as<StatementList>().list) {
+        Flow flow = run(*item);
+        if (flow != Flow::Next)
+          return flow;
+      }
+      return Flow::Next;
+    case StatementKind::Block: {
+      auto &block = stmt.as<BlockStatement>();
+      if (block.blockKind != StatementBlockKind::Sequential)
+        return fail(stmt);
+      return run(block.body);
+    }
+    case StatementKind::VariableDeclaration: {
+      const VariableSymbol &var = stmt.as<VariableDeclStatement>().symbol;
+      ConstantValue value = initialValue(var.getType());
+      if (const Expression *init = var.getInitializer()) {
+        value = init->eval(context);
+        if (value.bad())
+          return Flow::Fail;
+      }
+      // Variables of types without a constant form cannot take part.
+      if (value.bad())
+        return fail(stmt);
+      context.setLocal(var, std::move(value));
+      return Flow::Next;
+    }
+    case StatementKind::ExpressionStatement:
+      return effect(stmt.as<ExpressionStatement>().expr) ? Flow::Next
+                                                         : Flow::Fail;
+    case StatementKind::Return: {
+      auto &ret = stmt.as<ReturnStatement>();
+      if (ret.expr) {
+        ConstantValue value = ret.expr->eval(context);
+        if (value.bad())
+          return Flow::Fail;
+        result = std::move(value);
+      }
+      return Flow::Return;
+    }
+    case StatementKind::Break:
+      return Flow::Break;
+    case StatementKind::Continue:
+      return Flow::Continue;
+    case StatementKind::Conditional: {
+      auto &cond = stmt.as<ConditionalStatement>();
+      bool taken = true;
+      for (auto &part : cond.conditions) {
+        ConstantValue value = part.expr->eval(context);
+        if (value.bad())
+          return Flow::Fail;
+        taken &= value.isTrue();
+      }
+      if (taken)
+        return run(cond.ifTrue);
+      return cond.ifFalse ? run(*cond.ifFalse) : Flow::Next;
+    }
+    case StatementKind::Case:
+      return runCase(stmt.as<CaseStatement>());
+    case StatementKind::ForLoop: {
+      auto &loop = stmt.as<ForLoopStatement>();
+      for (const VariableSymbol *var : loop.loopVars) {
+        const Expression *init = var->getInitializer();
+        ConstantValue value =
+            init ? init->eval(context) : initialValue(var->getType());
+        if (value.bad())
+          return init ? Flow::Fail : fail(stmt);
+        context.setLocal(*var, std::move(value));
+      }
+      for (const Expression *init : loop.initializers)
+        if (!effect(*init))
+          return Flow::Fail;
+      while (true) {
+        if (loop.stopExpr) {
+          ConstantValue cond = loop.stopExpr->eval(context);
+          if (cond.bad())
+            return Flow::Fail;
+          if (!cond.isTrue())
+            return Flow::Next;
+        }
+        Flow flow = run(loop.body);
+        if (flow == Flow::Fail || flow == Flow::Return)
+          return flow;
+        if (flow == Flow::Break)
+          return Flow::Next;
+        for (const Expression *step : loop.steps)
+          if (!effect(*step))
+            return Flow::Fail;
+      }
+    }
+    case StatementKind::RepeatLoop: {
+      auto &loop = stmt.as<RepeatLoopStatement>();
+      ConstantValue count = loop.count.eval(context);
+      if (count.bad() || !count.isInteger())
+        return Flow::Fail;
+      int64_t times = count.integer().as<int64_t>().value_or(0);
+      for (int64_t i = 0; i < times; ++i) {
+        Flow flow = run(loop.body);
+        if (flow == Flow::Fail || flow == Flow::Return)
+          return flow;
+        if (flow == Flow::Break)
+          break;
+      }
+      return Flow::Next;
+    }
+    case StatementKind::WhileLoop:
+    case StatementKind::DoWhileLoop:
+    case StatementKind::ForeverLoop: {
+      const Expression *cond = nullptr;
+      const Statement *body = nullptr;
+      bool testFirst = stmt.kind == StatementKind::WhileLoop;
+      if (auto *loop = stmt.as_if<WhileLoopStatement>()) {
+        cond = &loop->cond;
+        body = &loop->body;
+      } else if (auto *loop = stmt.as_if<DoWhileLoopStatement>()) {
+        cond = &loop->cond;
+        body = &loop->body;
+      } else {
+        body = &stmt.as<ForeverLoopStatement>().body;
+      }
+      // The step budget ends loops that never finish.
+      for (bool first = true;; first = false) {
+        if (cond && (testFirst || !first)) {
+          ConstantValue value = cond->eval(context);
+          if (value.bad())
+            return Flow::Fail;
+          if (!value.isTrue())
+            return Flow::Next;
+        }
+        Flow flow = run(*body);
+        if (flow == Flow::Fail || flow == Flow::Return)
+          return flow;
+        if (flow == Flow::Break)
+          return Flow::Next;
+      }
+    }
+    default:
+      return fail(stmt);
+    }
+  }
+
+  ConstantValue result;
+
+private:
+  Flow fail(const Statement &stmt) {
+    context.addDiag(diag::ExpressionNotConstant, stmt.sourceRange);
+    return Flow::Fail;
+  }
+
+  Flow runCase(const CaseStatement &stmt) {
+    ConstantValue value = stmt.expr.eval(context);
+    if (value.bad())
+      return Flow::Fail;
+    for (auto &group : stmt.items) {
+      for (const Expression *item : group.expressions) {
+        ConstantValue itemValue = item->eval(context);
+        if (itemValue.bad())
+          return Flow::Fail;
+        if (matches(stmt.condition, value, itemValue))
+          return group.stmt ? run(*group.stmt) : Flow::Next;
+      }
+    }
+    return stmt.defaultCase ? run(*stmt.defaultCase) : Flow::Next;
+  }
+
+  /// `case` compares with `===`; `casez` ignores z bits and `casex` x and z
+  /// bits of either side.
+  static bool matches(CaseStatementCondition condition, const ConstantValue &a,
+                      const ConstantValue &b) {
+    if (!a.isInteger() || !b.isInteger())
+      return a == b;
+    const SVInt &x = a.integer();
+    const SVInt &y = b.integer();
+    bitwidth_t width = std::max(x.getBitWidth(), y.getBitWidth());
+    SVInt left = x.extend(width, x.isSigned() && y.isSigned());
+    SVInt right = y.extend(width, x.isSigned() && y.isSigned());
+    for (bitwidth_t i = 0; i < width; ++i) {
+      logic_t l = left[int32_t(i)];
+      logic_t r = right[int32_t(i)];
+      bool wild = false;
+      if (condition == CaseStatementCondition::WildcardJustZ)
+        wild = l.equivalentTo(logic_t::z) || r.equivalentTo(logic_t::z);
+      else if (condition == CaseStatementCondition::WildcardXOrZ)
+        wild = l.isUnknown() || r.isUnknown();
+      if (!wild && !l.equivalentTo(r))
+        return false;
+    }
+    return true;
+  }
+
+  /// Runs an expression for its effect: assignments and increments of
+  /// locals, or any constant expression.
+  bool effect(const Expression &expr) {
+    if (auto *assign = expr.as_if<AssignmentExpression>()) {
+      auto *target = assign->left().as_if<NamedValueExpression>();
+      if (!target || !context.findLocal(target->symbol) ||
+          assign->isNonBlocking) {
+        context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
+        return false;
+      }
+      ConstantValue value = assign->right().eval(context);
+      if (value.bad())
+        return false;
+      context.setLocal(target->symbol, std::move(value));
+      return true;
+    }
+    if (auto *unary = expr.as_if<UnaryExpression>()) {
+      bool increment = unary->op == UnaryOperator::Preincrement ||
+                       unary->op == UnaryOperator::Postincrement;
+      bool decrement = unary->op == UnaryOperator::Predecrement ||
+                       unary->op == UnaryOperator::Postdecrement;
+      if (increment || decrement) {
+        auto *target = unary->operand().as_if<NamedValueExpression>();
+        ConstantValue *local =
+            target ? context.findLocal(target->symbol) : nullptr;
+        if (!local || !local->isInteger()) {
+          context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
+          return false;
+        }
+        if (increment)
+          ++local->integer();
+        else
+          --local->integer();
+        return true;
+      }
+    }
+    return !expr.eval(context).bad();
+  }
+
+  EvalContext &context;
+  const SubroutineSymbol &function;
+};
+
+} // namespace
+
+ConstantValue CallExpression::evalImpl(EvalContext &context) const {
+  if (auto *info = std::get_if<SystemCallInfo>(&subroutine))
+    return info->subroutine->eval(context, arguments(), sourceRange, *info);
+
+  const SubroutineSymbol &function =
+      *std::get<const SubroutineSymbol *>(subroutine);
+  const Statement *body = function.getBody();
+  if (function.subroutineKind != SubroutineKind::Function || !body ||
+      hasFlag(function.flags, MethodFlags::DPIImport)) {
+    context.addDiag(diag::ConstEvalNotConstantFunction, sourceRange)
+        << function.name;
+    return ConstantValue();
+  }
+  for (const FormalArgumentSymbol *formal : function.arguments) {
+    if (formal->direction != ArgumentDirection::In) {
+      context.addDiag(diag::ConstEvalNotConstantFunction, sourceRange)
+          << function.name;
+      return ConstantValue();
+    }
+  }
+
+  // Arguments are evaluated in the caller's frame.
+  std::vector<ConstantValue> values;
+  for (const Expression *arg : arguments()) {
+    values.push_back(arg->eval(context));
+    if (values.back().bad())
+      return ConstantValue();
+  }
+  if (!context.pushFrame(sourceRange))
+    return ConstantValue();
+  for (size_t i = 0; i < values.size(); ++i)
+    context.setLocal(*function.arguments[i], std::move(values[i]));
+  if (function.returnValVar) {
+    ConstantValue initial = initialValue(function.getReturnType());
+    if (initial.bad()) {
+      context.popFrame();
+      context.addDiag(diag::ConstEvalNotConstantFunction, sourceRange)
+          << function.name;
+      return ConstantValue();
+    }
+    context.setLocal(*function.returnValVar, std::move(initial));
+  }
+
+  FunctionRunner runner(context, function);
+  Flow flow = runner.run(*body);
+  ConstantValue result;
+  if (flow == Flow::Return && !runner.result.bad())
+    result = std::move(runner.result);
+  else if (flow != Flow::Fail && function.returnValVar)
+    result = *context.findLocal(*function.returnValVar);
+  context.popFrame();
+  if (flow == Flow::Fail)
+    return ConstantValue();
+  if (result.bad() && !function.getReturnType().isVoid()) {
+    context.addDiag(diag::ConstEvalNoReturn, sourceRange) << function.name;
+    return ConstantValue();
+  }
+  return result;
+}
+
+} // namespace slang::ast
