@@ -416,7 +416,7 @@ ExprVisitor::visit(const slang::ast::ConcatenationExpression &expr) {
         return {};
       operands.push_back(value);
     }
-    return quarn::StringConcatOp::create(builder, loc, operands);
+    return quarn::StringConcatOp::create(builder, loc, stringType, operands);
   }
 
   if (canonical.isQueue()) {
