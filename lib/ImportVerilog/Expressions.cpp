@@ -19,11 +19,6 @@ using namespace orvix::ImportVerilog;
 
 namespace {
 
-/// Whether `type` is a quarn value type.
-bool isValueType(mlir::Type type) {
-  return llvm::isa<quarn::UnpackedType>(type);
-}
-
 /// Whether `type` itself (not an alias of one) is a floating type.
 bool isFloatingType(const slang::ast::Type &type) {
   return type.kind == slang::ast::SymbolKind::FloatingType;
@@ -60,6 +55,111 @@ std::optional<int32_t> getConstantInt32(Context &context,
 /// right bound in the direction of the range.
 int32_t translateIndex(slang::ConstantRange range, int32_t index) {
   return range.isLittleEndian() ? index - range.right : range.right - index;
+}
+
+/// A reference to a class property: a static one through its global
+/// variable, an instance one through the implicit `this`.
+mlir::Value
+visitClassProperty(Context &context,
+                   const slang::ast::ClassPropertySymbol &property) {
+  mlir::OpBuilder &builder = context.builder;
+  mlir::Location loc = context.convertLocation(property.location);
+  mlir::Type type = context.convertType(property.getType());
+  if (!type)
+    return {};
+  auto refType = quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type));
+
+  if (property.lifetime == slang::ast::VariableLifetime::Static) {
+    if (!context.globalVariables.lookup(&property) &&
+        llvm::failed(context.convertGlobalVariable(property)))
+      return {};
+    quarn::GlobalVariableOp global = context.globalVariables.lookup(&property);
+    if (!global) {
+      mlir::emitError(loc) << "Failed to access static member variable "
+                           << property.name << " as a global variable";
+      return {};
+    }
+    return quarn::GetGlobalVariableOp::create(builder, loc, global);
+  }
+
+  mlir::Value thisRef = context.currentThisRef;
+  if (!thisRef) {
+    mlir::emitError(loc) << "class property '" << property.name
+                         << "' referenced without an implicit 'this'";
+    return {};
+  }
+  auto ancestor = context.getAncestorClassWithProperty(
+      llvm::cast<quarn::ClassHandleType>(thisRef.getType()), property.name,
+      loc);
+  if (!ancestor)
+    return {};
+  mlir::Value handle = context.materializeConversion(
+      ancestor, thisRef, /*isSigned=*/false, thisRef.getLoc());
+  if (!handle)
+    return {};
+  return quarn::ClassPropertyRefOp::create(
+      builder, loc, refType, handle,
+      mlir::FlatSymbolRefAttr::get(context.getContext(), property.name));
+}
+
+/// Whether a hierarchical name starts at an instance of the body that
+/// declares its target, so that the target is bound in this body.
+bool refersIntoOwnBody(const slang::ast::HierarchicalValueExpression &expr) {
+  if (expr.ref.path.empty())
+    return false;
+  const auto *instance =
+      expr.ref.path.front().symbol->as_if<slang::ast::InstanceSymbol>();
+  if (!instance)
+    return false;
+  const slang::ast::Scope *scope = expr.symbol.getParentScope();
+  const slang::ast::Symbol *body =
+      scope ? scope->getContainingInstance() : nullptr;
+  if (!body)
+    return false;
+  if (body == &instance->body)
+    return true;
+  const slang::ast::DefinitionSymbol *definition =
+      body->getDeclaringDefinition();
+  return definition && definition == instance->body.getDeclaringDefinition();
+}
+
+/// The value of a hierarchical target from an expanded interface instance on
+/// its path; null when there is none.
+mlir::Value lookupExpandedInterfaceMember(
+    Context &context, const slang::ast::HierarchicalValueExpression &expr) {
+  for (const auto &element : expr.ref.path) {
+    const auto *instance = element.symbol->as_if<slang::ast::InstanceSymbol>();
+    if (!instance)
+      continue;
+    InterfaceLowering *lowering = context.interfaceInstances.lookup(instance);
+    if (!lowering)
+      continue;
+    if (mlir::Value value = lowering->valuesBySymbol.lookup(&expr.symbol))
+      return value;
+    if (mlir::Value value = lowering->valuesByName.lookup(
+            context.builder.getStringAttr(expr.symbol.name)))
+      return value;
+  }
+  return {};
+}
+
+/// The value a hierarchical name stands for in the tables: the local binding,
+/// a value delivered by an instance, a bound path input or an interface
+/// member, in that order.
+mlir::Value
+lookupHierarchicalValue(Context &context,
+                        const slang::ast::HierarchicalValueExpression &expr) {
+  if (refersIntoOwnBody(expr))
+    if (mlir::Value value = context.valueSymbols.lookup(&expr.symbol))
+      return value;
+  if (auto key = context.buildHierValueKey(expr)) {
+    auto it = context.hierValues.find(*key);
+    if (it != context.hierValues.end() && it->second)
+      return it->second;
+  }
+  if (mlir::Value value = context.valueSymbols.lookup(&expr.symbol))
+    return value;
+  return lookupExpandedInterfaceMember(context, expr);
 }
 
 /// The shared part of the value and reference visitors.
@@ -116,7 +216,51 @@ struct ExprVisitor {
           quarn::GetGlobalVariableOp::create(builder, loc, global);
       return createRead(ref, loc, /*notify=*/true);
     }
+    if (const auto *property =
+            symbol.as_if<slang::ast::ClassPropertySymbol>()) {
+      mlir::Value ref = visitClassProperty(context, *property);
+      if (!ref)
+        return {};
+      return createRead(ref, loc, /*notify=*/true);
+    }
     return {};
+  }
+
+  /// A reference to a member reached through a virtual interface; null
+  /// without a message when the symbol is no such member.
+  mlir::Value
+  materializeVirtualInterfaceMemberRef(const slang::ast::Expression &expr,
+                                       const slang::ast::ValueSymbol &symbol,
+                                       bool &failed) {
+    VirtualInterfaceMemberAccess access =
+        context.virtualInterfaceMembers.lookup(&symbol);
+    if (!access.base)
+      return {};
+    failed = true;
+    mlir::Type type = context.convertType(*expr.type);
+    if (!type)
+      return {};
+    if (!llvm::isa<quarn::UnpackedType>(type)) {
+      mlir::emitError(loc) << "unsupported virtual interface member type: "
+                           << type;
+      return {};
+    }
+    mlir::Value base = materializeSymbolRvalue(*access.base);
+    if (!base) {
+      auto diag = mlir::emitError(loc)
+                  << "unknown name `" << access.base->name << "`";
+      diag.attachNote(context.convertLocation(access.base->location))
+          << "no rvalue generated for virtual interface base";
+      return {};
+    }
+    mlir::StringAttr fieldName = access.fieldName
+                                     ? access.fieldName
+                                     : builder.getStringAttr(symbol.name);
+    failed = false;
+    return quarn::StructExtractOp::create(
+        builder, loc,
+        quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type)), fieldName,
+        base);
   }
 
   mlir::Value visit(const slang::ast::NullLiteral &expr) {
@@ -131,6 +275,7 @@ struct ExprVisitor {
     return {};
   }
 
+  mlir::Value visit(const slang::ast::MemberAccessExpression &expr);
   mlir::Value visit(const slang::ast::ConcatenationExpression &expr);
   mlir::Value visit(const slang::ast::ElementSelectExpression &expr);
   mlir::Value visit(const slang::ast::RangeSelectExpression &expr);
@@ -175,6 +320,83 @@ mlir::Value getSelectIndex(Context &context, mlir::Location loc,
   if (range.left >= range.right)
     return quarn::SubOp::create(builder, loc, converted, right);
   return quarn::SubOp::create(builder, loc, right, converted);
+}
+
+mlir::Value ExprVisitor::visit(const slang::ast::MemberAccessExpression &expr) {
+  mlir::Type type = context.convertType(*expr.type);
+  if (!type)
+    return {};
+  mlir::StringAttr name = builder.getStringAttr(expr.member.name);
+  const slang::ast::Type &baseType = expr.value().type->getCanonicalType();
+
+  if (baseType.isVirtualInterface()) {
+    auto memberType = llvm::dyn_cast<quarn::UnpackedType>(type);
+    if (!memberType) {
+      mlir::emitError(loc) << "unsupported virtual interface member type: "
+                           << type;
+      return {};
+    }
+    mlir::Value base = convertAsValue(expr.value());
+    if (!base)
+      return {};
+    mlir::Value ref = quarn::StructExtractOp::create(
+        builder, loc, quarn::RefType::get(memberType), name, base);
+    if (isLvalue)
+      return ref;
+    return quarn::ReadOp::create(builder, loc, ref);
+  }
+
+  if (baseType.isStruct() || baseType.isUnion()) {
+    bool isStruct = baseType.isStruct();
+    mlir::Value base = convertInMode(expr.value());
+    if (!base)
+      return {};
+    if (isLvalue) {
+      mlir::Type refType = wrapInMode(type);
+      if (isStruct)
+        return quarn::StructExtractRefOp::create(builder, loc, refType, name,
+                                                 base);
+      return quarn::UnionExtractRefOp::create(builder, loc, refType, name,
+                                              base);
+    }
+    if (isStruct)
+      return quarn::StructExtractOp::create(builder, loc, type, name, base);
+    return quarn::UnionExtractOp::create(builder, loc, type, name, base);
+  }
+
+  if (baseType.isClass()) {
+    auto handleType = llvm::dyn_cast_or_null<quarn::ClassHandleType>(
+        context.convertType(*expr.value().type));
+    if (!handleType)
+      return {};
+    if (const auto *param = expr.member.as_if<slang::ast::ParameterSymbol>()) {
+      mlir::Value value =
+          context.materializeConstant(param->getValue(), *expr.type, loc);
+      if (!value)
+        mlir::emitError(loc)
+            << "Parameter " << param->name << " has no constant value";
+      return value;
+    }
+    auto ancestor =
+        context.getAncestorClassWithProperty(handleType, expr.member.name, loc);
+    if (!ancestor)
+      return {};
+    mlir::Value handle =
+        context.convertRvalueExpression(expr.value(), ancestor);
+    if (!handle)
+      return {};
+    mlir::Value ref = quarn::ClassPropertyRefOp::create(
+        builder, loc,
+        quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type)), handle,
+        mlir::FlatSymbolRefAttr::get(name));
+    if (isLvalue)
+      return ref;
+    return quarn::ReadOp::create(builder, loc, ref);
+  }
+
+  mlir::emitError(loc) << "expression of type " << expr.value().type->toString()
+                       << " has no member fields";
+  return {};
 }
 
 mlir::Value
@@ -490,6 +712,12 @@ struct RvalueExprVisitor : ExprVisitor {
   }
 
   mlir::Value visit(const slang::ast::UnboundedLiteral &) {
+    // `$` stands for the last index of the queue being selected from.
+    if (!context.currentQueue) {
+      mlir::emitError(loc) << "unsupported expression: UnboundedLiteral "
+                              "outside a queue index";
+      return {};
+    }
     mlir::Value size =
         quarn::QueueSizeBIOp::create(builder, loc, context.currentQueue);
     mlir::Value one = quarn::ConstantOp::create(
@@ -526,12 +754,55 @@ struct RvalueExprVisitor : ExprVisitor {
           quarn::GetGlobalVariableOp::create(builder, loc, global);
       return createRead(ref, loc, /*notify=*/false);
     }
+    if (const auto *property =
+            symbol.as_if<slang::ast::ClassPropertySymbol>()) {
+      mlir::Value ref = visitClassProperty(context, *property);
+      if (!ref)
+        return {};
+      return createRead(ref, loc, /*notify=*/false);
+    }
+    bool failed = false;
+    if (mlir::Value ref =
+            materializeVirtualInterfaceMemberRef(expr, symbol, failed))
+      return createRead(ref, loc, /*notify=*/true);
+    if (failed)
+      return {};
     slang::ConstantValue constant = context.evaluateConstant(expr);
     if (mlir::Value value = materializeFolded(constant, *expr.type))
       return value;
     auto diag = mlir::emitError(loc) << "unknown name `" << symbol.name << "`";
     diag.attachNote(context.convertLocation(symbol.location))
         << "no rvalue generated for " << slang::ast::toString(symbol.kind);
+    return {};
+  }
+
+  mlir::Value visit(const slang::ast::HierarchicalValueExpression &expr) {
+    const slang::ast::ValueSymbol &symbol = expr.symbol;
+    mlir::Location declLoc = context.convertLocation(symbol.location);
+    if (mlir::Value value = lookupHierarchicalValue(context, expr)) {
+      if (llvm::isa<quarn::RefType>(value.getType()))
+        return createRead(value, declLoc, /*notify=*/true);
+      return value;
+    }
+    slang::ConstantValue constant = context.evaluateConstant(expr);
+    if (mlir::Value value = materializeFolded(constant, *expr.type))
+      return value;
+    auto diag = mlir::emitError(loc)
+                << "unknown hierarchical name `" << symbol.name << "`";
+    diag.attachNote(declLoc)
+        << "no rvalue generated for " << slang::ast::toString(symbol.kind);
+    return {};
+  }
+
+  /// Calls that fold are constants; the others are not converted yet.
+  mlir::Value visit(const slang::ast::CallExpression &expr) {
+    slang::ConstantValue constant = context.evaluateConstant(expr);
+    if (mlir::Value value = materializeFolded(constant, *expr.type))
+      return value;
+    mlir::emitError(loc) << "unsupported "
+                         << (expr.isSystemCall() ? "system call `"
+                                                 : "subroutine call `")
+                         << expr.getSubroutineName() << "`";
     return {};
   }
 
@@ -1095,7 +1366,28 @@ struct LvalueExprVisitor : ExprVisitor {
       return value;
     if (auto global = context.globalVariables.lookup(&symbol))
       return quarn::GetGlobalVariableOp::create(builder, loc, global);
+    if (const auto *property = symbol.as_if<slang::ast::ClassPropertySymbol>())
+      return visitClassProperty(context, *property);
+    bool failed = false;
+    if (mlir::Value ref =
+            materializeVirtualInterfaceMemberRef(expr, symbol, failed))
+      return ref;
+    if (failed)
+      return {};
     auto diag = mlir::emitError(loc) << "unknown name `" << symbol.name << "`";
+    diag.attachNote(context.convertLocation(symbol.location))
+        << "no lvalue generated for " << slang::ast::toString(symbol.kind);
+    return {};
+  }
+
+  mlir::Value visit(const slang::ast::HierarchicalValueExpression &expr) {
+    const slang::ast::ValueSymbol &symbol = expr.symbol;
+    if (mlir::Value value = lookupHierarchicalValue(context, expr))
+      return value;
+    if (auto global = context.globalVariables.lookup(&symbol))
+      return quarn::GetGlobalVariableOp::create(builder, loc, global);
+    auto diag = mlir::emitError(loc)
+                << "unknown hierarchical name `" << symbol.name << "`";
     diag.attachNote(context.convertLocation(symbol.location))
         << "no lvalue generated for " << slang::ast::toString(symbol.kind);
     return {};
@@ -1139,4 +1431,28 @@ Context::evaluateConstant(const slang::ast::Expression &expr) {
       compilation, slang::ast::EvalFlags::CacheResults |
                        slang::ast::EvalFlags::SpecparamsAllowed);
   return expr.eval(evalContext);
+}
+
+std::optional<std::pair<const slang::ast::InstanceSymbol *, mlir::StringAttr>>
+Context::buildHierValueKey(
+    const slang::ast::HierarchicalValueExpression &expr) {
+  const slang::ast::InstanceSymbol *first = nullptr;
+  llvm::SmallString<64> name;
+  for (const auto &element : expr.ref.path) {
+    if (element.symbol == &expr.symbol)
+      continue;
+    const auto *instance = element.symbol->as_if<slang::ast::InstanceSymbol>();
+    if (!instance)
+      continue;
+    if (!first) {
+      first = instance;
+      continue;
+    }
+    name += instance->name;
+    name += ".";
+  }
+  if (!first)
+    return std::nullopt;
+  name += expr.symbol.name;
+  return std::make_pair(first, builder.getStringAttr(name));
 }

@@ -223,6 +223,9 @@ struct Context {
   mlir::Value convertToBool(mlir::Value value);
   mlir::Value convertToBool(mlir::Value value, quarn::Domain domain);
   mlir::Value convertToSimpleBitVector(mlir::Value value);
+  std::optional<
+      std::pair<const slang::ast::InstanceSymbol *, mlir::StringAttr>>
+  buildHierValueKey(const slang::ast::HierarchicalValueExpression &expr);
   bool isClassDerivedFrom(quarn::ClassHandleType derived,
                           quarn::ClassHandleType base);
   quarn::ClassHandleType
