@@ -233,6 +233,11 @@ struct Context {
                                llvm::StringRef propertyName,
                                mlir::Location loc);
   llvm::LogicalResult convertStatement(const slang::ast::Statement &stmt);
+  llvm::LogicalResult
+  convertTimingControl(const slang::ast::TimingControl &control);
+  llvm::LogicalResult
+  convertTimingControl(const slang::ast::TimingControl &control,
+                       const slang::ast::Statement &stmt);
   llvm::LogicalResult flushPendingMonitors();
 
   /// Positions the builder for a new top-level operation whose symbol is
