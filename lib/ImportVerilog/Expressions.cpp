@@ -1309,12 +1309,8 @@ struct RvalueExprVisitor : ExprVisitor {
     const slang::ast::TimingControl *timing = expr.getTimingControl();
     mlir::Operation *assign = nullptr;
     if (!expr.isNonBlocking) {
-      if (timing) {
-        mlir::emitError(context.convertLocation(timing->sourceRange))
-            << "unsupported intra-assignment timing control: "
-            << slang::ast::toString(timing->kind);
+      if (timing && llvm::failed(context.convertTimingControl(*timing)))
         return {};
-      }
       assign = quarn::BlockingAssignOp::create(builder, loc, ref, value);
     } else if (!timing) {
       assign = quarn::NonBlockingAssignOp::create(builder, loc, ref, value);
@@ -1455,4 +1451,24 @@ Context::buildHierValueKey(
     return std::nullopt;
   name += expr.symbol.name;
   return std::make_pair(first, builder.getStringAttr(name));
+}
+
+mlir::Value Context::convertInsideCheck(mlir::Value value, mlir::Location loc,
+                                        const slang::ast::Expression &element) {
+  const slang::ast::Type &type = *element.type;
+  if (type.isIntegral()) {
+    mlir::Value converted = convertToSimpleBitVector(element.visitExpression(
+        RvalueExprVisitor(*this, convertLocation(element.sourceRange))));
+    if (!value || !converted)
+      return {};
+    return quarn::WildcardEqOp::create(builder, loc, value, converted);
+  }
+  if (type.isUnpackedArray()) {
+    mlir::emitError(loc)
+        << "unpacked arrays in 'inside' expressions not supported";
+    return {};
+  }
+  mlir::emitError(loc)
+      << "only simple bit vectors supported in 'inside' expressions";
+  return {};
 }

@@ -232,6 +232,8 @@ struct Context {
   getAncestorClassWithProperty(quarn::ClassHandleType handleType,
                                llvm::StringRef propertyName,
                                mlir::Location loc);
+  mlir::Value convertInsideCheck(mlir::Value value, mlir::Location loc,
+                                 const slang::ast::Expression &element);
   llvm::LogicalResult convertStatement(const slang::ast::Statement &stmt);
   llvm::LogicalResult
   convertTimingControl(const slang::ast::TimingControl &control);
