@@ -102,6 +102,66 @@ visitClassProperty(Context &context,
       mlir::FlatSymbolRefAttr::get(context.getContext(), property.name));
 }
 
+/// Whether a hierarchical name starts at an instance of the body that
+/// declares its target, so that the target is bound in this body.
+bool refersIntoOwnBody(const slang::ast::HierarchicalValueExpression &expr) {
+  if (expr.ref.path.empty())
+    return false;
+  const auto *instance =
+      expr.ref.path.front().symbol->as_if<slang::ast::InstanceSymbol>();
+  if (!instance)
+    return false;
+  const slang::ast::Scope *scope = expr.symbol.getParentScope();
+  const slang::ast::Symbol *body =
+      scope ? scope->getContainingInstance() : nullptr;
+  if (!body)
+    return false;
+  if (body == &instance->body)
+    return true;
+  const slang::ast::DefinitionSymbol *definition =
+      body->getDeclaringDefinition();
+  return definition && definition == instance->body.getDeclaringDefinition();
+}
+
+/// The value of a hierarchical target from an expanded interface instance on
+/// its path; null when there is none.
+mlir::Value lookupExpandedInterfaceMember(
+    Context &context, const slang::ast::HierarchicalValueExpression &expr) {
+  for (const auto &element : expr.ref.path) {
+    const auto *instance = element.symbol->as_if<slang::ast::InstanceSymbol>();
+    if (!instance)
+      continue;
+    InterfaceLowering *lowering = context.interfaceInstances.lookup(instance);
+    if (!lowering)
+      continue;
+    if (mlir::Value value = lowering->valuesBySymbol.lookup(&expr.symbol))
+      return value;
+    if (mlir::Value value = lowering->valuesByName.lookup(
+            context.builder.getStringAttr(expr.symbol.name)))
+      return value;
+  }
+  return {};
+}
+
+/// The value a hierarchical name stands for in the tables: the local binding,
+/// a value delivered by an instance, a bound path input or an interface
+/// member, in that order.
+mlir::Value
+lookupHierarchicalValue(Context &context,
+                        const slang::ast::HierarchicalValueExpression &expr) {
+  if (refersIntoOwnBody(expr))
+    if (mlir::Value value = context.valueSymbols.lookup(&expr.symbol))
+      return value;
+  if (auto key = context.buildHierValueKey(expr)) {
+    auto it = context.hierValues.find(*key);
+    if (it != context.hierValues.end() && it->second)
+      return it->second;
+  }
+  if (mlir::Value value = context.valueSymbols.lookup(&expr.symbol))
+    return value;
+  return lookupExpandedInterfaceMember(context, expr);
+}
+
 /// The shared part of the value and reference visitors.
 struct ExprVisitor {
   Context &context;
@@ -215,6 +275,7 @@ struct ExprVisitor {
     return {};
   }
 
+  mlir::Value visit(const slang::ast::MemberAccessExpression &expr);
   mlir::Value visit(const slang::ast::ConcatenationExpression &expr);
   mlir::Value visit(const slang::ast::ElementSelectExpression &expr);
   mlir::Value visit(const slang::ast::RangeSelectExpression &expr);
@@ -261,6 +322,83 @@ mlir::Value getSelectIndex(Context &context, mlir::Location loc,
   return quarn::SubOp::create(builder, loc, right, converted);
 }
 
+mlir::Value ExprVisitor::visit(const slang::ast::MemberAccessExpression &expr) {
+  mlir::Type type = context.convertType(*expr.type);
+  if (!type)
+    return {};
+  mlir::StringAttr name = builder.getStringAttr(expr.member.name);
+  const slang::ast::Type &baseType = expr.value().type->getCanonicalType();
+
+  if (baseType.isVirtualInterface()) {
+    auto memberType = llvm::dyn_cast<quarn::UnpackedType>(type);
+    if (!memberType) {
+      mlir::emitError(loc) << "unsupported virtual interface member type: "
+                           << type;
+      return {};
+    }
+    mlir::Value base = convertAsValue(expr.value());
+    if (!base)
+      return {};
+    mlir::Value ref = quarn::StructExtractOp::create(
+        builder, loc, quarn::RefType::get(memberType), name, base);
+    if (isLvalue)
+      return ref;
+    return quarn::ReadOp::create(builder, loc, ref);
+  }
+
+  if (baseType.isStruct() || baseType.isUnion()) {
+    bool isStruct = baseType.isStruct();
+    mlir::Value base = convertInMode(expr.value());
+    if (!base)
+      return {};
+    if (isLvalue) {
+      mlir::Type refType = wrapInMode(type);
+      if (isStruct)
+        return quarn::StructExtractRefOp::create(builder, loc, refType, name,
+                                                 base);
+      return quarn::UnionExtractRefOp::create(builder, loc, refType, name,
+                                              base);
+    }
+    if (isStruct)
+      return quarn::StructExtractOp::create(builder, loc, type, name, base);
+    return quarn::UnionExtractOp::create(builder, loc, type, name, base);
+  }
+
+  if (baseType.isClass()) {
+    auto handleType = llvm::dyn_cast_or_null<quarn::ClassHandleType>(
+        context.convertType(*expr.value().type));
+    if (!handleType)
+      return {};
+    if (const auto *param = expr.member.as_if<slang::ast::ParameterSymbol>()) {
+      mlir::Value value =
+          context.materializeConstant(param->getValue(), *expr.type, loc);
+      if (!value)
+        mlir::emitError(loc)
+            << "Parameter " << param->name << " has no constant value";
+      return value;
+    }
+    auto ancestor =
+        context.getAncestorClassWithProperty(handleType, expr.member.name, loc);
+    if (!ancestor)
+      return {};
+    mlir::Value handle =
+        context.convertRvalueExpression(expr.value(), ancestor);
+    if (!handle)
+      return {};
+    mlir::Value ref = quarn::ClassPropertyRefOp::create(
+        builder, loc,
+        quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type)), handle,
+        mlir::FlatSymbolRefAttr::get(name));
+    if (isLvalue)
+      return ref;
+    return quarn::ReadOp::create(builder, loc, ref);
+  }
+
+  mlir::emitError(loc) << "expression of type " << expr.value().type->toString()
+                       << " has no member fields";
+  return {};
+}
+
 mlir::Value
 ExprVisitor::visit(const slang::ast::ConcatenationExpression &expr) {
   const slang::ast::Type &canonical = expr.type->getCanonicalType();
@@ -278,7 +416,7 @@ ExprVisitor::visit(const slang::ast::ConcatenationExpression &expr) {
         return {};
       operands.push_back(value);
     }
-    return quarn::StringConcatOp::create(builder, loc, operands);
+    return quarn::StringConcatOp::create(builder, loc, stringType, operands);
   }
 
   if (canonical.isQueue()) {
@@ -635,6 +773,36 @@ struct RvalueExprVisitor : ExprVisitor {
     auto diag = mlir::emitError(loc) << "unknown name `" << symbol.name << "`";
     diag.attachNote(context.convertLocation(symbol.location))
         << "no rvalue generated for " << slang::ast::toString(symbol.kind);
+    return {};
+  }
+
+  mlir::Value visit(const slang::ast::HierarchicalValueExpression &expr) {
+    const slang::ast::ValueSymbol &symbol = expr.symbol;
+    mlir::Location declLoc = context.convertLocation(symbol.location);
+    if (mlir::Value value = lookupHierarchicalValue(context, expr)) {
+      if (llvm::isa<quarn::RefType>(value.getType()))
+        return createRead(value, declLoc, /*notify=*/true);
+      return value;
+    }
+    slang::ConstantValue constant = context.evaluateConstant(expr);
+    if (mlir::Value value = materializeFolded(constant, *expr.type))
+      return value;
+    auto diag = mlir::emitError(loc)
+                << "unknown hierarchical name `" << symbol.name << "`";
+    diag.attachNote(declLoc)
+        << "no rvalue generated for " << slang::ast::toString(symbol.kind);
+    return {};
+  }
+
+  /// Calls that fold are constants; the others are not converted yet.
+  mlir::Value visit(const slang::ast::CallExpression &expr) {
+    slang::ConstantValue constant = context.evaluateConstant(expr);
+    if (mlir::Value value = materializeFolded(constant, *expr.type))
+      return value;
+    mlir::emitError(loc) << "unsupported "
+                         << (expr.isSystemCall() ? "system call `"
+                                                 : "subroutine call `")
+                         << expr.getSubroutineName() << "`";
     return {};
   }
 
@@ -1141,12 +1309,8 @@ struct RvalueExprVisitor : ExprVisitor {
     const slang::ast::TimingControl *timing = expr.getTimingControl();
     mlir::Operation *assign = nullptr;
     if (!expr.isNonBlocking) {
-      if (timing) {
-        mlir::emitError(context.convertLocation(timing->sourceRange))
-            << "unsupported intra-assignment timing control: "
-            << slang::ast::toString(timing->kind);
+      if (timing && llvm::failed(context.convertTimingControl(*timing)))
         return {};
-      }
       assign = quarn::BlockingAssignOp::create(builder, loc, ref, value);
     } else if (!timing) {
       assign = quarn::NonBlockingAssignOp::create(builder, loc, ref, value);
@@ -1178,14 +1342,8 @@ struct RvalueExprVisitor : ExprVisitor {
     return quarn::ReplicateOp::create(builder, loc, type, value);
   }
 
-  /// Kinds without a conversion of their own. A call that folds to a
-  /// constant becomes that constant.
+  /// Kinds without a conversion of their own.
   mlir::Value visit(const slang::ast::Expression &expr) {
-    if (expr.kind == slang::ast::ExpressionKind::Call) {
-      slang::ConstantValue constant = context.evaluateConstant(expr);
-      if (mlir::Value value = materializeFolded(constant, *expr.type))
-        return value;
-    }
     mlir::emitError(loc) << "unsupported expression: "
                          << slang::ast::toString(expr.kind);
     return {};
@@ -1213,6 +1371,19 @@ struct LvalueExprVisitor : ExprVisitor {
     if (failed)
       return {};
     auto diag = mlir::emitError(loc) << "unknown name `" << symbol.name << "`";
+    diag.attachNote(context.convertLocation(symbol.location))
+        << "no lvalue generated for " << slang::ast::toString(symbol.kind);
+    return {};
+  }
+
+  mlir::Value visit(const slang::ast::HierarchicalValueExpression &expr) {
+    const slang::ast::ValueSymbol &symbol = expr.symbol;
+    if (mlir::Value value = lookupHierarchicalValue(context, expr))
+      return value;
+    if (auto global = context.globalVariables.lookup(&symbol))
+      return quarn::GetGlobalVariableOp::create(builder, loc, global);
+    auto diag = mlir::emitError(loc)
+                << "unknown hierarchical name `" << symbol.name << "`";
     diag.attachNote(context.convertLocation(symbol.location))
         << "no lvalue generated for " << slang::ast::toString(symbol.kind);
     return {};
@@ -1256,4 +1427,48 @@ Context::evaluateConstant(const slang::ast::Expression &expr) {
       compilation, slang::ast::EvalFlags::CacheResults |
                        slang::ast::EvalFlags::SpecparamsAllowed);
   return expr.eval(evalContext);
+}
+
+std::optional<std::pair<const slang::ast::InstanceSymbol *, mlir::StringAttr>>
+Context::buildHierValueKey(
+    const slang::ast::HierarchicalValueExpression &expr) {
+  const slang::ast::InstanceSymbol *first = nullptr;
+  llvm::SmallString<64> name;
+  for (const auto &element : expr.ref.path) {
+    if (element.symbol == &expr.symbol)
+      continue;
+    const auto *instance = element.symbol->as_if<slang::ast::InstanceSymbol>();
+    if (!instance)
+      continue;
+    if (!first) {
+      first = instance;
+      continue;
+    }
+    name += instance->name;
+    name += ".";
+  }
+  if (!first)
+    return std::nullopt;
+  name += expr.symbol.name;
+  return std::make_pair(first, builder.getStringAttr(name));
+}
+
+mlir::Value Context::convertInsideCheck(mlir::Value value, mlir::Location loc,
+                                        const slang::ast::Expression &element) {
+  const slang::ast::Type &type = *element.type;
+  if (type.isIntegral()) {
+    mlir::Value converted = convertToSimpleBitVector(element.visitExpression(
+        RvalueExprVisitor(*this, convertLocation(element.sourceRange))));
+    if (!value || !converted)
+      return {};
+    return quarn::WildcardEqOp::create(builder, loc, value, converted);
+  }
+  if (type.isUnpackedArray()) {
+    mlir::emitError(loc)
+        << "unpacked arrays in 'inside' expressions not supported";
+    return {};
+  }
+  mlir::emitError(loc)
+      << "only simple bit vectors supported in 'inside' expressions";
+  return {};
 }

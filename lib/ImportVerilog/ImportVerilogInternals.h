@@ -223,12 +223,17 @@ struct Context {
   mlir::Value convertToBool(mlir::Value value);
   mlir::Value convertToBool(mlir::Value value, quarn::Domain domain);
   mlir::Value convertToSimpleBitVector(mlir::Value value);
+  std::optional<
+      std::pair<const slang::ast::InstanceSymbol *, mlir::StringAttr>>
+  buildHierValueKey(const slang::ast::HierarchicalValueExpression &expr);
   bool isClassDerivedFrom(quarn::ClassHandleType derived,
                           quarn::ClassHandleType base);
   quarn::ClassHandleType
   getAncestorClassWithProperty(quarn::ClassHandleType handleType,
                                llvm::StringRef propertyName,
                                mlir::Location loc);
+  mlir::Value convertInsideCheck(mlir::Value value, mlir::Location loc,
+                                 const slang::ast::Expression &element);
   llvm::LogicalResult convertStatement(const slang::ast::Statement &stmt);
   llvm::LogicalResult
   convertTimingControl(const slang::ast::TimingControl &control);

@@ -189,9 +189,15 @@ struct StmtVisitor {
   /// Creates the storage of a variable declared among statements, with its
   /// initial value, and binds the variable to it.
   llvm::LogicalResult declareVariable(const slang::ast::VariableSymbol &var) {
-    mlir::Type type = context.convertType(var.getDeclaredTypeRef());
-    if (!type)
+    mlir::Type converted = context.convertType(var.getDeclaredTypeRef());
+    if (!converted)
       return llvm::failure();
+    auto type = llvm::dyn_cast<quarn::UnpackedType>(converted);
+    if (!type) {
+      mlir::emitError(loc) << "unsupported variable `" << var.name
+                           << "` of type " << converted;
+      return llvm::failure();
+    }
     if (var.getType().getCanonicalType().isVirtualInterface()) {
       mlir::emitError(loc) << "unsupported virtual interface variable `"
                            << var.name << "`";
@@ -203,10 +209,9 @@ struct StmtVisitor {
       if (!initial)
         return llvm::failure();
     }
-    auto varOp = quarn::VariableOp::create(
-        builder, loc,
-        quarn::RefType::get(llvm::cast<quarn::UnpackedType>(type)),
-        builder.getStringAttr(var.name), initial);
+    auto varOp =
+        quarn::VariableOp::create(builder, loc, quarn::RefType::get(type),
+                                  builder.getStringAttr(var.name), initial);
     context.valueSymbols.insert(&var, varOp);
     return llvm::success();
   }
@@ -576,10 +581,13 @@ struct StmtVisitor {
     auto frame = pushLoopFrame(stepBlock, exitBlock);
 
     const slang::ast::IteratorSymbol &loopVar = *dim.loopVar;
-    auto varType = llvm::dyn_cast_or_null<quarn::IntType>(
-        context.convertType(loopVar.getDeclaredTypeRef()));
+    mlir::Type type = context.convertType(loopVar.getDeclaredTypeRef());
+    if (!type)
+      return llvm::failure();
+    auto varType = llvm::dyn_cast<quarn::IntType>(type);
     if (!varType) {
-      mlir::emitError(loc) << "unsupported foreach loop variable type";
+      mlir::emitError(loc) << "unsupported foreach loop variable of type "
+                           << type;
       return llvm::failure();
     }
     auto lower = quarn::ConstantOp::create(builder, loc, varType,
