@@ -18,40 +18,6 @@ std::string_view trimBlanks(std::string_view text) {
 
 } // namespace
 
-std::optional<TimeUnit> suffixToTimeUnit(std::string_view suffix) {
-  if (suffix == "s")
-    return TimeUnit::Seconds;
-  if (suffix == "ms")
-    return TimeUnit::Milliseconds;
-  if (suffix == "us")
-    return TimeUnit::Microseconds;
-  if (suffix == "ns")
-    return TimeUnit::Nanoseconds;
-  if (suffix == "ps")
-    return TimeUnit::Picoseconds;
-  if (suffix == "fs")
-    return TimeUnit::Femtoseconds;
-  return std::nullopt;
-}
-
-std::string_view timeUnitToSuffix(TimeUnit unit) {
-  switch (unit) {
-  case TimeUnit::Seconds:
-    return "s";
-  case TimeUnit::Milliseconds:
-    return "ms";
-  case TimeUnit::Microseconds:
-    return "us";
-  case TimeUnit::Nanoseconds:
-    return "ns";
-  case TimeUnit::Picoseconds:
-    return "ps";
-  case TimeUnit::Femtoseconds:
-    return "fs";
-  }
-  return "";
-}
-
 uint64_t getFemtosecondsPerUnit(TimeUnit unit) {
   uint64_t factor = 1;
   for (int i = int(unit); i < int(TimeUnit::Femtoseconds); ++i)

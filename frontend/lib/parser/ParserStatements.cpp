@@ -527,22 +527,17 @@ PatternSyntax &Parser::parsePattern() {
   case TokenKind::ApostropheOpenBrace: {
     Token open = consume();
     SmallVector<TokenOrSyntax, 4> members;
-    while (!peek(TokenKind::CloseBrace) && !peek(TokenKind::EndOfFile) &&
-           !isClosingKeyword(peek().kind)) {
+    parseCommaSeparatedInBraces(members, [&]() -> SyntaxNode * {
       if (peek(TokenKind::Identifier) && peek(TokenKind::Colon, 1)) {
         Token name = consume();
         Token colon = consume();
-        members.push_back(&make<NamedStructurePatternMemberSyntax>(
+        return &make<NamedStructurePatternMemberSyntax>(
             SyntaxKind::NamedStructurePatternMember, name, colon,
-            &parsePattern()));
-      } else {
-        members.push_back(&make<OrderedStructurePatternMemberSyntax>(
-            SyntaxKind::OrderedStructurePatternMember, &parsePattern()));
+            &parsePattern());
       }
-      if (!peek(TokenKind::Comma))
-        break;
-      members.push_back(consume());
-    }
+      return &make<OrderedStructurePatternMemberSyntax>(
+          SyntaxKind::OrderedStructurePatternMember, &parsePattern());
+    });
     Token close = expect(TokenKind::CloseBrace);
     return make<StructurePatternSyntax>(
         SyntaxKind::StructurePattern, open,

@@ -53,13 +53,7 @@ void Preprocessor::addPredefinedMacros() {
 
 void Preprocessor::defineFromText(std::string_view text,
                                   std::string_view fileName) {
-  SourceBuffer buffer = sourceManager.assignText(fileName, text);
-  auto source = std::make_unique<Source>();
-  source->lexer =
-      std::make_unique<Lexer>(buffer, alloc, diagnostics, lexerOptions);
-  source->buffer = buffer;
-  source->branchDepth = branches.size();
-  sources.push_back(std::move(source));
+  pushSource(text, fileName);
   size_t depth = sources.size();
 
   llvm::SmallVector<Trivia, 8> savedTrivia;

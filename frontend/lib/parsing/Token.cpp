@@ -43,40 +43,6 @@ const syntax::SyntaxNode *Trivia::getSyntax() const {
   return static_cast<const syntax::SyntaxNode *>(ptr);
 }
 
-std::optional<TimeUnit> suffixToTimeUnit(std::string_view suffix) {
-  if (suffix == "s")
-    return TimeUnit::Seconds;
-  if (suffix == "ms")
-    return TimeUnit::Milliseconds;
-  if (suffix == "us")
-    return TimeUnit::Microseconds;
-  if (suffix == "ns")
-    return TimeUnit::Nanoseconds;
-  if (suffix == "ps")
-    return TimeUnit::Picoseconds;
-  if (suffix == "fs")
-    return TimeUnit::Femtoseconds;
-  return std::nullopt;
-}
-
-std::string_view timeUnitToSuffix(TimeUnit unit) {
-  switch (unit) {
-  case TimeUnit::Seconds:
-    return "s";
-  case TimeUnit::Milliseconds:
-    return "ms";
-  case TimeUnit::Microseconds:
-    return "us";
-  case TimeUnit::Nanoseconds:
-    return "ns";
-  case TimeUnit::Picoseconds:
-    return "ps";
-  case TimeUnit::Femtoseconds:
-    return "fs";
-  }
-  return "s";
-}
-
 void Token::fillInfo(Info &info, std::span<const Trivia> trivia,
                      std::string_view rawText, SourceLocation location) {
   info.triviaData = trivia.data();

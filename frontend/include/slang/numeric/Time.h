@@ -10,6 +10,8 @@
 #ifndef SLANG_NUMERIC_TIME_H
 #define SLANG_NUMERIC_TIME_H
 
+#include "slang/util/TimeUnit.h"
+
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -18,20 +20,8 @@
 
 namespace slang {
 
-enum class TimeUnit : uint8_t {
-  Seconds,
-  Milliseconds,
-  Microseconds,
-  Nanoseconds,
-  Picoseconds,
-  Femtoseconds
-};
-
 enum class TimeScaleMagnitude : uint8_t { One = 1, Ten = 10, Hundred = 100 };
 
-/// The unit of a suffix: "s", "ms", "us", "ns", "ps", "fs".
-std::optional<TimeUnit> suffixToTimeUnit(std::string_view suffix);
-std::string_view timeUnitToSuffix(TimeUnit unit);
 /// 1000^(5 - unit): the femtoseconds in one unit.
 uint64_t getFemtosecondsPerUnit(TimeUnit unit);
 

@@ -11,6 +11,7 @@
 
 #include "slang/parsing/TokenKind.h"
 #include "slang/text/SourceLocation.h"
+#include "slang/util/TimeUnit.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,18 +84,9 @@ private:
 
 enum class LiteralBase : uint8_t { Binary, Octal, Decimal, Hex };
 
-/// The units of time literals, numbered from seconds down.
-enum class TimeUnit : uint8_t {
-  Seconds,
-  Milliseconds,
-  Microseconds,
-  Nanoseconds,
-  Picoseconds,
-  Femtoseconds
-};
-
-std::optional<TimeUnit> suffixToTimeUnit(std::string_view suffix);
-std::string_view timeUnitToSuffix(TimeUnit unit);
+using slang::suffixToTimeUnit;
+using slang::TimeUnit;
+using slang::timeUnitToSuffix;
 
 /// Extra facts about numeric tokens: the base and signedness of an
 /// IntegerBase token (and of the digits that follow it), the unit of a time
