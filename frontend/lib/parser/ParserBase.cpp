@@ -154,22 +154,34 @@ SourceLocation ParserBase::locationAfterPrevious() {
 }
 
 Diagnostic *ParserBase::addDiag(DiagCode code, SourceLocation location) {
-  if (recovering)
+  // After the nesting limit the rest of the input is stepped over, and what
+  // is missing from then on is no fault of its own.
+  if (recovering || depthReported)
     return nullptr;
   recovering = true;
   return &diagnostics.add(code, location);
 }
 
+void ParserBase::stopTooDeep() {
+  if (!depthReported) {
+    depthReported = true;
+    diagnostics.add(diag::MaxNestingDepthExceeded, peek().location());
+  }
+  skipUntil([](Token) { return false; });
+}
+
 ParserBase::DepthGuard::DepthGuard(ParserBase &parser) : parser(parser) {
   exceeded = ++parser.depth > parser.maxDepth;
-  if (!exceeded)
-    return;
-  if (!parser.depthReported) {
-    parser.depthReported = true;
-    parser.diagnostics.add(diag::MaxNestingDepthExceeded,
-                           parser.peek().location());
-  }
-  parser.skipUntil([](Token) { return false; });
+  if (exceeded)
+    parser.stopTooDeep();
+}
+
+bool ParserBase::ChainGuard::deepen() {
+  ++levels;
+  if (++parser.depth <= parser.maxDepth)
+    return true;
+  parser.stopTooDeep();
+  return false;
 }
 
 } // namespace slang::parsing

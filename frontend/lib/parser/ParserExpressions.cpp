@@ -219,6 +219,8 @@ ExpressionSyntax &Parser::parseExpr(int minPrecedence) {
 ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
                                                   int minPrecedence) {
   ExpressionSyntax *left = &first;
+  // Later walks of the tree recurse along the chain of left operands.
+  ChainGuard chain(*this);
   while (true) {
     Token token = peek();
     if (token.kind == TokenKind::InsideKeyword &&
@@ -277,6 +279,8 @@ ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
     else
       right = &parseExpr(op->rightAssoc ? op->precedence : op->precedence + 1);
     left = &make<BinaryExpressionSyntax>(op->kind, left, opToken, attrs, right);
+    if (!chain.deepen())
+      break;
   }
   return *left;
 }

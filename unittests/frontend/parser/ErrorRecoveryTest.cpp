@@ -132,6 +132,8 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
       {"if (a) ", "", "module m; initial ", "x = 1; endmodule"},
       {"if (a) ", "", "module m; ", "assign x = 1; endmodule"},
       {"x[", "]", "module m; assign a = ", "; endmodule"},
+      {"b + ", "", "module m; assign a = ", "b; endmodule"},
+      {"b * (c + ", ")", "module m; assign a = ", "d; endmodule"},
   };
   for (const Case &c : cases) {
     std::string text = c.prefix;
@@ -145,6 +147,22 @@ TEST(ErrorRecoveryTest, DeepNestingEndsInOneDiagnostic) {
     EXPECT_EQ(parsed.diags().front().code, diag::MaxNestingDepthExceeded)
         << c.open;
   }
+}
+
+TEST(ErrorRecoveryTest, LongOperatorChainsCountAsNesting) {
+  // Each operator of a chain puts the tree one level deeper, so a chain
+  // past the limit is reported once instead of overflowing later walks.
+  auto chain = [](int terms) {
+    std::string text = "module m; assign a = b";
+    for (int i = 1; i < terms; ++i)
+      text += " + b";
+    return text + "; endmodule";
+  };
+  EXPECT_TRUE(Parsed(chain(1000)).diags().empty());
+
+  Parsed tooLong(chain(20000));
+  ASSERT_EQ(tooLong.diags().size(), 1u);
+  EXPECT_EQ(tooLong.diags().front().code, diag::MaxNestingDepthExceeded);
 }
 
 TEST(ErrorRecoveryTest, EveryPrefixOfADesignPrintsBack) {

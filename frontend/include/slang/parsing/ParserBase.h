@@ -160,12 +160,31 @@ protected:
     bool exceeded;
   };
 
+  /// Guards the levels of nesting that a loop builds, such as a chain of
+  /// binary operators where each operator puts the tree one level deeper.
+  /// The levels count against the same limit as recursion.
+  class ChainGuard {
+  public:
+    explicit ChainGuard(ParserBase &parser) : parser(parser) {}
+    ChainGuard(const ChainGuard &) = delete;
+    ChainGuard &operator=(const ChainGuard &) = delete;
+    ~ChainGuard() { parser.depth -= levels; }
+    /// Adds one level; false once the nesting is too deep (reported once).
+    bool deepen();
+
+  private:
+    ParserBase &parser;
+    uint32_t levels = 0;
+  };
+
   BumpAllocator &alloc;
   Diagnostics diagnostics;
 
 private:
   Token peekSlow(size_t offset);
   void popFront();
+  /// Reports the nesting limit once and steps over the rest of the input.
+  void stopTooDeep();
 
   Preprocessor &preprocessor;
   /// Tokens read ahead; those before `head` are consumed.
