@@ -162,6 +162,10 @@ Diagnostic *ParserBase::addDiag(DiagCode code, SourceLocation location) {
   return &diagnostics.add(code, location);
 }
 
+std::optional<DirectiveTimeScale> ParserBase::currentTimeScale() const {
+  return preprocessor.getTimeScale();
+}
+
 void ParserBase::stopTooDeep() {
   if (!depthReported) {
     depthReported = true;

@@ -203,8 +203,15 @@ void Parser::parseMemberList(SyntaxKind parentKind, TokenKind endKind,
   while (!peek(endKind) && !peek(TokenKind::EndOfFile) &&
          !(nested && isClosingKeyword(peek().kind))) {
     size_t before = position();
+    // The directive before a design element has been read by now: the
+    // element's first token is in view.
+    std::optional<DirectiveTimeScale> timeScale;
+    if (!nested)
+      timeScale = currentTimeScale();
     if (MemberSyntax *member = parseMember(parentKind)) {
       members.push_back(member);
+      if (timeScale && ModuleDeclarationSyntax::isKind(member->kind))
+        directiveTimeScales[member] = *timeScale;
       if (position() != before)
         continue;
     } else {

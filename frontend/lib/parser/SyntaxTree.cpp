@@ -24,6 +24,7 @@ SyntaxTree::parse(std::shared_ptr<SyntaxTree> tree,
       preprocessor, tree->alloc,
       tree->optionBag.getOrDefault<parsing::ParserOptions>());
   tree->rootNode = &parser.parseCompilationUnit();
+  tree->directiveTimeScales = std::move(parser.getDirectiveTimeScales());
   tree->diags.append(parser.getDiagnostics());
   return tree;
 }

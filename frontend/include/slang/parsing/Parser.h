@@ -16,6 +16,8 @@
 #include "slang/parsing/ParserBase.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "llvm/ADT/DenseMap.h"
+
 namespace slang::parsing {
 
 using namespace slang::syntax;
@@ -39,6 +41,14 @@ public:
   ExpressionSyntax &parseExpression();
   /// Parses one statement, for tools and tests.
   StatementSyntax &parseStatement();
+
+  /// The `timescale in effect where each design element of the unit
+  /// (module, interface, program, package) begins; elements before any
+  /// directive have no entry.
+  llvm::DenseMap<const SyntaxNode *, DirectiveTimeScale> &
+  getDirectiveTimeScales() {
+    return directiveTimeScales;
+  }
 
 private:
   // Design units and members (ParserMembers.cpp).
@@ -210,6 +220,8 @@ private:
   /// Set while parsing sequence and property expressions, whose operands
   /// (arguments of instances among them) may be sequences themselves.
   bool inAssertion = false;
+
+  llvm::DenseMap<const SyntaxNode *, DirectiveTimeScale> directiveTimeScales;
 };
 
 } // namespace slang::parsing

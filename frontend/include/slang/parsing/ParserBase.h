@@ -38,6 +38,9 @@ protected:
   ParserBase(Preprocessor &preprocessor, BumpAllocator &alloc,
              uint32_t maxDepth);
 
+  /// The `timescale in effect at the tokens read so far.
+  std::optional<DirectiveTimeScale> currentTimeScale() const;
+
   Token peek(size_t offset = 0) {
     if (head + offset < window.size())
       return window[head + offset];

@@ -10,10 +10,12 @@
 #pragma once
 
 #include "slang/diagnostics/Diagnostics.h"
+#include "slang/parsing/Preprocessor.h"
 #include "slang/syntax/AllSyntax.h"
 #include "slang/util/Bag.h"
 #include "slang/util/BumpAllocator.h"
 
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/Support/ErrorOr.h"
 
 #include <filesystem>
@@ -58,6 +60,15 @@ public:
   SourceManager &sourceManager() const { return *sourceMan; }
   BumpAllocator &allocator() { return alloc; }
   const Bag &options() const { return optionBag; }
+  /// The `timescale in effect where a design element at the top of the
+  /// unit begins; nothing when no directive came before it.
+  std::optional<parsing::DirectiveTimeScale>
+  getDirectiveTimeScale(const SyntaxNode &element) const {
+    auto it = directiveTimeScales.find(&element);
+    if (it == directiveTimeScales.end())
+      return std::nullopt;
+    return it->second;
+  }
 
   SyntaxTree(const SyntaxTree &) = delete;
   SyntaxTree &operator=(const SyntaxTree &) = delete;
@@ -75,6 +86,8 @@ private:
   Diagnostics diags;
   Bag optionBag;
   SyntaxNode *rootNode = nullptr;
+  llvm::DenseMap<const SyntaxNode *, parsing::DirectiveTimeScale>
+      directiveTimeScales;
 };
 
 } // namespace slang::syntax

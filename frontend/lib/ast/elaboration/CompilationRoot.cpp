@@ -105,6 +105,21 @@ private:
 
 } // namespace
 
+/// The time scale of a design element: the `timescale in effect where it
+/// begins, else the default one.
+static std::optional<TimeScale>
+getElementTimeScale(const SyntaxTree &tree, const SyntaxNode &element,
+                    const std::optional<TimeScale> &defaultTimeScale) {
+  std::optional<parsing::DirectiveTimeScale> directive =
+      tree.getDirectiveTimeScale(element);
+  if (!directive)
+    return defaultTimeScale;
+  auto convert = [](parsing::DirectiveTimeScale::Value value) {
+    return TimeScaleValue(value.unit, TimeScaleMagnitude(value.magnitude));
+  };
+  return TimeScale(convert(directive->base), convert(directive->precision));
+}
+
 void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
   if (!root)
     root = &emplace<RootSymbol>(*this);
@@ -123,7 +138,8 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
             module.header->name.valueText(), module.header->name.location(),
             *kind, unit);
         definition.setSyntax(module);
-        definition.timeScale = options.defaultTimeScale;
+        definition.timeScale =
+            getElementTimeScale(*tree, module, options.defaultTimeScale);
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
         continue;
@@ -134,6 +150,9 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
             emplace<PackageSymbol>(*this, module.header->name.valueText(),
                                    module.header->name.location());
         package.setSyntax(module);
+        if (std::optional<TimeScale> timeScale =
+                getElementTimeScale(*tree, module, options.defaultTimeScale))
+          package.setTimeScale(*timeScale);
         unit.addMember(package);
         addPackage(package);
         addMembers(package, module.members.items());
