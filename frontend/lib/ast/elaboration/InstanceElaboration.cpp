@@ -314,9 +314,15 @@ void applyOverrides(Compilation &comp, InstanceBodySymbol &body,
       comp.addDiag(diag::DuplicateParamAssignment, named->name.range()) << name;
       continue;
     }
-    const Symbol *param = body.find(name);
-    if (!param || (param->kind != SymbolKind::Parameter &&
-                   param->kind != SymbolKind::TypeParameter)) {
+    // Looked up among the parameters only: a lookup in the body would
+    // elaborate its generate constructs before their parameters have their
+    // values, and a recursive definition would then instantiate itself
+    // without end.
+    auto params = body.getParameters();
+    auto found = llvm::find_if(
+        params, [&](const Symbol *param) { return param->name == name; });
+    const Symbol *param = found == params.end() ? nullptr : *found;
+    if (!param) {
       comp.addDiag(diag::ParameterDoesNotExist, named->name.range())
           << name << body.definition.name;
       continue;
