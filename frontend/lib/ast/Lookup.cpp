@@ -41,6 +41,17 @@ const Symbol *unwrap(const Symbol &symbol, bool &wasImported) {
   return &symbol;
 }
 
+/// A package member by name; enum values of the package's typedefs are
+/// members through transparent wrappers and are found as themselves.
+const Symbol *findPackageMember(const PackageSymbol &package,
+                                std::string_view name) {
+  const Symbol *member = package.find(name);
+  if (auto *transparent =
+          member ? member->as_if<TransparentMemberSymbol>() : nullptr)
+    return &transparent->wrapped;
+  return member;
+}
+
 /// Searches the wildcard imports of `scope` visible at `index`.
 const Symbol *findWildcard(const Scope &scope, std::string_view name,
                            uint32_t index, SourceRange sourceRange,
@@ -56,7 +67,7 @@ const Symbol *findWildcard(const Scope &scope, std::string_view name,
           import->as<WildcardImportSymbol>().packageName);
     if (!package)
       continue;
-    const Symbol *candidate = package->find(name);
+    const Symbol *candidate = findPackageMember(*package, name);
     if (!candidate || candidate == found)
       continue;
     if (found) {
@@ -100,7 +111,8 @@ const Symbol *Lookup::resolveImport(const Symbol &import) {
   const PackageSymbol *package =
       scope->getCompilation().getPackage(explicitImport.packageName);
   const Symbol *target =
-      package ? package->find(explicitImport.importName) : nullptr;
+      package ? findPackageMember(*package, explicitImport.importName)
+              : nullptr;
   const_cast<ExplicitImportSymbol &>(explicitImport)
       .setResolution(package, target);
   return target;

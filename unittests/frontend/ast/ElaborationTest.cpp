@@ -907,3 +907,28 @@ TEST(ElaborationTest, ExamplesElaborateWithoutDiagnostics) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ElaborationTest, ImportedEnumValuesAreValues) {
+  // The enum values of a package's typedef are reached through wildcard and
+  // explicit imports as well as by their qualified names.
+  struct Case {
+    const char *name;
+    const char *body;
+  } cases[] = {
+      {"wildcard", "import p::*; localparam int X = B;"},
+      {"explicit", "import p::B; localparam int X = B;"},
+      {"qualified", "localparam int X = p::B;"},
+  };
+  for (const Case &c : cases) {
+    Design d = elaborate(std::string("package p; typedef enum {A, B} e_t; "
+                                     "endpackage module top; ") +
+                         c.body + " endmodule");
+    EXPECT_TRUE(d.codes().empty()) << c.name;
+    auto &param = member<ParameterSymbol>(d.top().body, "X");
+    EXPECT_EQ(valueText(param.getValue()), "32'sd1") << c.name;
+  }
+}
+
+} // namespace
