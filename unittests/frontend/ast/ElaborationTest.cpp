@@ -858,6 +858,43 @@ endmodule
             std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
 }
 
+TEST(ElaborationTest, TimeLiteralsScaleToTheScopeTimeUnit) {
+  Design d = elaborate(R"(
+module scaled;
+  timeunit 1ns / 10ps;
+  localparam realtime Micro = 1.5us;
+  localparam realtime Pico = 1234ps;
+  localparam realtime Tiny = 4ps;
+  localparam realtime Sum = 10ns + 2;
+endmodule
+module unscaled;
+  localparam realtime Pico = 1600ps;
+  localparam realtime Whole = 10ns;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    size_t top;
+    const char *name;
+    double value;
+  };
+  // Values are in the scope's unit and rounded to its precision; a scope
+  // without a time scale counts in whole nanoseconds.
+  const Case cases[] = {
+      {0, "Micro", 1500.0}, {0, "Pico", 1.23}, {0, "Tiny", 0.0},
+      {0, "Sum", 12.0},     {1, "Pico", 2.0},  {1, "Whole", 10.0},
+  };
+  ASSERT_EQ(d.root().topInstances.size(), 2u);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top(c.top).body, c.name);
+    ConstantValue value = param.getValue();
+    ASSERT_TRUE(value.isReal());
+    EXPECT_DOUBLE_EQ(value.real(), c.value);
+    EXPECT_EQ(param.getType().toString(), "realtime");
+  }
+}
+
 TEST(ElaborationTest, ElaborationTasksAndTopOverrides) {
   Design d = elaborate(R"(
 module top #(parameter int W = 4, parameter R = 1.0, parameter N = 2);
