@@ -895,6 +895,47 @@ endmodule
   }
 }
 
+TEST(ElaborationTest, StringLiteralsConvertToStrings) {
+  Design d = elaborate(R"(
+module top;
+  localparam string S = "x";
+  localparam string Empty = "";
+  localparam string Paren = ("ab");
+  string s = "abc";
+  function automatic string name();
+    return "fn";
+  endfunction
+  initial s = "y";
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  struct Case {
+    const char *name, *value;
+  };
+  const Case cases[] = {{"S", "x"}, {"Empty", ""}, {"Paren", "ab"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ConstantValue value = member<ParameterSymbol>(body, c.name).getValue();
+    ASSERT_TRUE(value.isString());
+    EXPECT_EQ(value.str(), c.value);
+  }
+  const Expression *init = member<VariableSymbol>(body, "s").getInitializer();
+  ASSERT_NE(init, nullptr);
+  ASSERT_EQ(init->kind, ExpressionKind::Conversion);
+  EXPECT_TRUE(init->type->isString());
+  EXPECT_EQ(init->as<ConversionExpression>().operand().kind,
+            ExpressionKind::StringLiteral);
+
+  // Only a literal converts implicitly: other integral values need a cast.
+  for (const char *text : {"localparam string P = 8'h41;",
+                           "localparam logic [7:0] B = 65; string t = B;"}) {
+    SCOPED_TRACE(text);
+    Design bad = elaborate("module top; " + std::string(text) + " endmodule");
+    EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::BadAssignment});
+  }
+}
+
 TEST(ElaborationTest, ElaborationTasksAndTopOverrides) {
   Design d = elaborate(R"(
 module top #(parameter int W = 4, parameter R = 1.0, parameter N = 2);

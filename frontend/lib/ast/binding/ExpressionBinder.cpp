@@ -763,7 +763,11 @@ const Expression &Expression::bindRValue(const Type &target,
   const Expression &expr = bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;
-  if (!target.isAssignmentCompatible(*expr.type)) {
+  // A string literal is a packed value by type, yet converts to `string`
+  // without a cast, unlike any other integral value.
+  bool literalToString =
+      target.isString() && expr.kind == ExpressionKind::StringLiteral;
+  if (!literalToString && !target.isAssignmentCompatible(*expr.type)) {
     context.addDiag(diag::BadAssignment, expr.sourceRange)
         << expr.type->toString() << target.toString();
     return comp.emplace<InvalidExpression>(&expr, comp.getErrorType());
