@@ -220,6 +220,32 @@ TEST(TreeShapeTest, ForLoopDeclarationsShareTheirType) {
   EXPECT_EQ(initializers(1), "AssignmentExpression AssignmentExpression ");
 }
 
+TEST(TreeShapeTest, DeclarationsInBlockItems) {
+  struct Case {
+    const char *source;
+    const char *kinds;
+  };
+  // The kinds of the first member's items, one per line.
+  const Case cases[] = {
+      {"function f(); localparam int A = 1; parameter B = 2; typedef int t; "
+       "return A; endfunction",
+       "ParameterDeclarationStatement\nParameterDeclarationStatement\n"
+       "TypedefDeclaration\nReturnStatement\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.source);
+    Parsed parsed(std::string("module m; ") + c.source + " endmodule");
+    ASSERT_EQ(parsed.firstDiagnostic(), "");
+    const auto &module =
+        parsed.unit().members[0]->as<ModuleDeclarationSyntax>();
+    const SyntaxNode &member = *module.members[0];
+    std::string kinds;
+    for (const SyntaxNode *item : member.as<FunctionDeclarationSyntax>().items)
+      kinds += std::string(toString(item->kind)) + "\n";
+    EXPECT_EQ(kinds, c.kinds);
+  }
+}
+
 TEST(TreeShapeTest, ModuleSkeleton) {
   Parsed parsed("module m #(parameter W = 4) (input logic [W-1:0] a, "
                 "output b);\n"
