@@ -266,6 +266,14 @@ const Family families[] = {
          "end endmodule",
          "module m; initial fork localparam W = 2; join endmodule",
      }},
+    {"EdgeEventArguments",
+     {
+         "module m; chk u(a, posedge clk, !rst); endmodule",
+         "module m; chk u(.clk(negedge clk or edge e), .a); endmodule",
+         "module m; chk u(edge clk iff en, ); endmodule",
+         "module m; assert property (p(posedge clk, a)); endmodule",
+         "module m; assert property (s(.ev(edge clk), .b(b))); endmodule",
+     }},
     {"Clocking",
      {
          "module m; clocking cb @(posedge clk); default input #1 output #2;"

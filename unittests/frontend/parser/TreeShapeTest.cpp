@@ -220,17 +220,20 @@ TEST(TreeShapeTest, ForLoopDeclarationsShareTheirType) {
   EXPECT_EQ(initializers(1), "AssignmentExpression AssignmentExpression ");
 }
 
-TEST(TreeShapeTest, DeclarationsInBlockItems) {
+TEST(TreeShapeTest, DeclarationsAndEventsInItemLists) {
   struct Case {
     const char *source;
     const char *kinds;
   };
-  // The kinds of the first member's items, one per line.
+  // The kinds of the first member's items, or of its connections or
+  // arguments, one per line.
   const Case cases[] = {
       {"function f(); localparam int A = 1; parameter B = 2; typedef int t; "
        "return A; endfunction",
        "ParameterDeclarationStatement\nParameterDeclarationStatement\n"
        "TypedefDeclaration\nReturnStatement\n"},
+      {"chk u(posedge clk or negedge rst, a, .e(edge x));",
+       "BinaryEventExpression\nIdentifierName\nSignalEventExpression\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.source);
@@ -240,8 +243,20 @@ TEST(TreeShapeTest, DeclarationsInBlockItems) {
         parsed.unit().members[0]->as<ModuleDeclarationSyntax>();
     const SyntaxNode &member = *module.members[0];
     std::string kinds;
-    for (const SyntaxNode *item : member.as<FunctionDeclarationSyntax>().items)
-      kinds += std::string(toString(item->kind)) + "\n";
+    if (auto *function = member.as_if<FunctionDeclarationSyntax>()) {
+      for (const SyntaxNode *item : function->items)
+        kinds += std::string(toString(item->kind)) + "\n";
+    } else {
+      const auto &instance =
+          *member.as<HierarchyInstantiationSyntax>().instances[0];
+      for (const PortConnectionSyntax *conn : instance.connections) {
+        const SyntaxNode *expr =
+            conn->kind == SyntaxKind::OrderedPortConnection
+                ? conn->as<OrderedPortConnectionSyntax>().expr
+                : conn->as<NamedPortConnectionSyntax>().expr;
+        kinds += std::string(toString(expr->kind)) + "\n";
+      }
+    }
     EXPECT_EQ(kinds, c.kinds);
   }
 }
