@@ -176,6 +176,21 @@ EventExpressionSyntax &Parser::parseEventExpression() {
   return *left;
 }
 
+EventExpressionSyntax *Parser::parseEdgeEventArgument() {
+  if (!peek(TokenKind::PosEdgeKeyword) && !peek(TokenKind::NegEdgeKeyword) &&
+      !peek(TokenKind::EdgeKeyword))
+    return nullptr;
+  // Only `or` joins events here: a comma separates the arguments.
+  DepthGuard guard(*this);
+  EventExpressionSyntax *left = &parseEventPrimary();
+  while (!guard.tooDeep() && peek(TokenKind::OrKeyword)) {
+    Token op = consume();
+    left = &make<BinaryEventExpressionSyntax>(SyntaxKind::BinaryEventExpression,
+                                              left, op, &parseEventPrimary());
+  }
+  return left;
+}
+
 EventExpressionSyntax &Parser::parseEventPrimary() {
   if (peek(TokenKind::OpenParenthesis) &&
       (peek(TokenKind::PosEdgeKeyword, 1) ||

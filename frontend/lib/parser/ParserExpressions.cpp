@@ -833,8 +833,8 @@ ArgumentSyntax &Parser::parseArgument() {
     Token dot = consume();
     Token name = consume();
     Token open = expect(TokenKind::OpenParenthesis);
-    SyntaxNode *expr = nullptr;
-    if (!peek(TokenKind::CloseParenthesis))
+    SyntaxNode *expr = parseEdgeEventArgument();
+    if (!expr && !peek(TokenKind::CloseParenthesis))
       expr = &parseTypeOrExpression();
     Token close = expect(TokenKind::CloseParenthesis);
     return make<NamedArgumentSyntax>(SyntaxKind::NamedArgument, dot, name, open,
@@ -855,6 +855,8 @@ ArgumentSyntax &Parser::parseArgument() {
           SyntaxKind::ClockingPropertyExpr, event, &prop);
     return make<OrderedArgumentSyntax>(SyntaxKind::OrderedArgument, clocked);
   }
+  if (EventExpressionSyntax *event = parseEdgeEventArgument())
+    return make<OrderedArgumentSyntax>(SyntaxKind::OrderedArgument, event);
   if (inAssertion) {
     PropertyExprSyntax &prop = parsePropertyExpr();
     if (auto *simple = prop.as_if<SimpleSequenceExprSyntax>();

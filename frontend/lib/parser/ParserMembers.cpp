@@ -982,7 +982,9 @@ PortConnectionSyntax &Parser::parsePortConnection() {
       open = consume();
       if (!peek(TokenKind::CloseParenthesis)) {
         bool wasInAssertion = inAssertion;
-        expr = &parseExpr();
+        expr = parseEdgeEventArgument();
+        if (!expr)
+          expr = &parseExpr();
         inAssertion = wasInAssertion;
       }
       close = expect(TokenKind::CloseParenthesis);
@@ -990,8 +992,8 @@ PortConnectionSyntax &Parser::parsePortConnection() {
     return make<NamedPortConnectionSyntax>(SyntaxKind::NamedPortConnection,
                                            attrs, dot, name, open, expr, close);
   }
-  SyntaxNode *expr = nullptr;
-  if (!peek(TokenKind::Comma) && !peek(TokenKind::CloseParenthesis))
+  SyntaxNode *expr = parseEdgeEventArgument();
+  if (!expr && !peek(TokenKind::Comma) && !peek(TokenKind::CloseParenthesis))
     expr = &parseExpr();
   return make<OrderedPortConnectionSyntax>(SyntaxKind::OrderedPortConnection,
                                            attrs, expr);

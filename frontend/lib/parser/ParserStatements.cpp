@@ -23,6 +23,21 @@ bool isEndOfBlock(TokenKind kind) {
   }
 }
 
+/// Block declarations that a keyword introduces and that parse exactly as
+/// they do among the members of a module.
+bool isKeywordBlockDeclaration(TokenKind kind) {
+  switch (kind) {
+  case TokenKind::ParameterKeyword:
+  case TokenKind::LocalParamKeyword:
+  case TokenKind::TypedefKeyword:
+  case TokenKind::ImportKeyword:
+  case TokenKind::LetKeyword:
+    return true;
+  default:
+    return false;
+  }
+}
+
 } // namespace
 
 bool Parser::isBlockDeclarationStart() {
@@ -56,7 +71,12 @@ bool Parser::isBlockDeclarationStart() {
 SyntaxNode &Parser::parseBlockItem() {
   if (isBlockDeclarationStart()) {
     AttrList attrs = parseAttributes();
-    if (MemberSyntax *member = parseDataOrInstance(attrs))
+    MemberSyntax *member =
+        isKeywordBlockDeclaration(peek().kind) &&
+                !peek(TokenKind::StringLiteral, 1)
+            ? parseMember(SyntaxKind::SequentialBlockStatement, attrs)
+            : parseDataOrInstance(attrs);
+    if (member)
       return *member;
   }
   return parseStatementImpl();

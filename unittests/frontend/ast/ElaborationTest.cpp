@@ -858,6 +858,84 @@ endmodule
             std::vector<DiagCode>{diag::TimePrecisionCoarserThanUnit});
 }
 
+TEST(ElaborationTest, TimeLiteralsScaleToTheScopeTimeUnit) {
+  Design d = elaborate(R"(
+module scaled;
+  timeunit 1ns / 10ps;
+  localparam realtime Micro = 1.5us;
+  localparam realtime Pico = 1234ps;
+  localparam realtime Tiny = 4ps;
+  localparam realtime Sum = 10ns + 2;
+endmodule
+module unscaled;
+  localparam realtime Pico = 1600ps;
+  localparam realtime Whole = 10ns;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  struct Case {
+    size_t top;
+    const char *name;
+    double value;
+  };
+  // Values are in the scope's unit and rounded to its precision; a scope
+  // without a time scale counts in whole nanoseconds.
+  const Case cases[] = {
+      {0, "Micro", 1500.0}, {0, "Pico", 1.23}, {0, "Tiny", 0.0},
+      {0, "Sum", 12.0},     {1, "Pico", 2.0},  {1, "Whole", 10.0},
+  };
+  ASSERT_EQ(d.root().topInstances.size(), 2u);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto &param = member<ParameterSymbol>(d.top(c.top).body, c.name);
+    ConstantValue value = param.getValue();
+    ASSERT_TRUE(value.isReal());
+    EXPECT_DOUBLE_EQ(value.real(), c.value);
+    EXPECT_EQ(param.getType().toString(), "realtime");
+  }
+}
+
+TEST(ElaborationTest, StringLiteralsConvertToStrings) {
+  Design d = elaborate(R"(
+module top;
+  localparam string S = "x";
+  localparam string Empty = "";
+  localparam string Paren = ("ab");
+  string s = "abc";
+  function automatic string name();
+    return "fn";
+  endfunction
+  initial s = "y";
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  const Scope &body = d.top().body;
+  struct Case {
+    const char *name, *value;
+  };
+  const Case cases[] = {{"S", "x"}, {"Empty", ""}, {"Paren", "ab"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ConstantValue value = member<ParameterSymbol>(body, c.name).getValue();
+    ASSERT_TRUE(value.isString());
+    EXPECT_EQ(value.str(), c.value);
+  }
+  const Expression *init = member<VariableSymbol>(body, "s").getInitializer();
+  ASSERT_NE(init, nullptr);
+  ASSERT_EQ(init->kind, ExpressionKind::Conversion);
+  EXPECT_TRUE(init->type->isString());
+  EXPECT_EQ(init->as<ConversionExpression>().operand().kind,
+            ExpressionKind::StringLiteral);
+
+  // Only a literal converts implicitly: other integral values need a cast.
+  for (const char *text : {"localparam string P = 8'h41;",
+                           "localparam logic [7:0] B = 65; string t = B;"}) {
+    SCOPED_TRACE(text);
+    Design bad = elaborate("module top; " + std::string(text) + " endmodule");
+    EXPECT_EQ(bad.codes(), std::vector<DiagCode>{diag::BadAssignment});
+  }
+}
+
 TEST(ElaborationTest, ElaborationTasksAndTopOverrides) {
   Design d = elaborate(R"(
 module top #(parameter int W = 4, parameter R = 1.0, parameter N = 2);

@@ -69,14 +69,15 @@ struct ParsedDesign {
 // Designs with neither macro usages nor includes: their tree holds exactly
 // the tokens of their text.
 const char *const plainDesigns[] = {
-    "bus_fabric.sv",  "cpu_pipeline.sv",    "fifo_mem.sv",
-    "gates_cells.sv", "generate_tree.sv",   "irq_controller.sv",
-    "tb_classes.sv",  "verif_framework.sv",
+    "bus_fabric.sv",     "cpu_pipeline.sv", "dsp_blocks.sv",
+    "fifo_mem.sv",       "gates_cells.sv",  "generate_tree.sv",
+    "irq_controller.sv", "tb_classes.sv",   "verif_framework.sv",
 };
 
 // Designs that include the shared header and expand macros: their tree
 // holds the expansions, so only a clean parse is expected of them.
 const char *const macroDesigns[] = {
+    "handshake_checks.sv",
     "macro_regs.sv",
     "uart.sv",
 };

@@ -256,6 +256,24 @@ const Family families[] = {
          "module m; assert property (@(posedge clk) $past(a, 2, en, "
          "@(posedge clk)) |-> $rose(b, @(negedge clk))); endmodule",
      }},
+    {"BlockItemDeclarations",
+     {
+         "function automatic int f(int v); localparam int M = 3; "
+         "parameter P = 2; typedef logic [M:0] t; let twice(x) = 2 * x; "
+         "return v + M + P; endfunction",
+         "task t; import p::*; localparam L = 1; #L; endtask",
+         "module m; initial begin : b localparam int K = 4; int i; i = K; "
+         "end endmodule",
+         "module m; initial fork localparam W = 2; join endmodule",
+     }},
+    {"EdgeEventArguments",
+     {
+         "module m; chk u(a, posedge clk, !rst); endmodule",
+         "module m; chk u(.clk(negedge clk or edge e), .a); endmodule",
+         "module m; chk u(edge clk iff en, ); endmodule",
+         "module m; assert property (p(posedge clk, a)); endmodule",
+         "module m; assert property (s(.ev(edge clk), .b(b))); endmodule",
+     }},
     {"Clocking",
      {
          "module m; clocking cb @(posedge clk); default input #1 output #2;"

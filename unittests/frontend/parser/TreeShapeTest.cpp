@@ -220,6 +220,47 @@ TEST(TreeShapeTest, ForLoopDeclarationsShareTheirType) {
   EXPECT_EQ(initializers(1), "AssignmentExpression AssignmentExpression ");
 }
 
+TEST(TreeShapeTest, DeclarationsAndEventsInItemLists) {
+  struct Case {
+    const char *source;
+    const char *kinds;
+  };
+  // The kinds of the first member's items, or of its connections or
+  // arguments, one per line.
+  const Case cases[] = {
+      {"function f(); localparam int A = 1; parameter B = 2; typedef int t; "
+       "return A; endfunction",
+       "ParameterDeclarationStatement\nParameterDeclarationStatement\n"
+       "TypedefDeclaration\nReturnStatement\n"},
+      {"chk u(posedge clk or negedge rst, a, .e(edge x));",
+       "BinaryEventExpression\nIdentifierName\nSignalEventExpression\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.source);
+    Parsed parsed(std::string("module m; ") + c.source + " endmodule");
+    ASSERT_EQ(parsed.firstDiagnostic(), "");
+    const auto &module =
+        parsed.unit().members[0]->as<ModuleDeclarationSyntax>();
+    const SyntaxNode &member = *module.members[0];
+    std::string kinds;
+    if (auto *function = member.as_if<FunctionDeclarationSyntax>()) {
+      for (const SyntaxNode *item : function->items)
+        kinds += std::string(toString(item->kind)) + "\n";
+    } else {
+      const auto &instance =
+          *member.as<HierarchyInstantiationSyntax>().instances[0];
+      for (const PortConnectionSyntax *conn : instance.connections) {
+        const SyntaxNode *expr =
+            conn->kind == SyntaxKind::OrderedPortConnection
+                ? conn->as<OrderedPortConnectionSyntax>().expr
+                : conn->as<NamedPortConnectionSyntax>().expr;
+        kinds += std::string(toString(expr->kind)) + "\n";
+      }
+    }
+    EXPECT_EQ(kinds, c.kinds);
+  }
+}
+
 TEST(TreeShapeTest, ModuleSkeleton) {
   Parsed parsed("module m #(parameter W = 4) (input logic [W-1:0] a, "
                 "output b);\n"

@@ -16,7 +16,7 @@
 // clang-format off
 #define SLANG_EXPRESSION_CLASSES(x)                                            \
   x(Invalid, InvalidExpression) x(IntegerLiteral, IntegerLiteral)              \
-  x(RealLiteral, RealLiteral)                                                  \
+  x(RealLiteral, RealLiteral) x(TimeLiteral, TimeLiteral)                      \
   x(UnbasedUnsizedIntegerLiteral, UnbasedUnsizedIntegerLiteral)                \
   x(NullLiteral, NullLiteral) x(UnboundedLiteral, UnboundedLiteral)            \
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \

@@ -208,6 +208,9 @@ private:
   TimingControlSyntax &parseDelayControl();
   EventExpressionSyntax &parseEventExpression();
   EventExpressionSyntax &parseEventPrimary();
+  /// An edge event given as an argument, `posedge clk or edge rst`, when
+  /// the next token is an edge keyword; null otherwise.
+  EventExpressionSyntax *parseEdgeEventArgument();
   PropertySpecSyntax &parsePropertySpec();
   PropertyExprSyntax &parsePropertyExpr(int minPrecedence = 0);
   PropertyExprSyntax &parsePropertyPrimary();

@@ -137,6 +137,8 @@ private:
       return comp.emplace<RealLiteral>(
           comp.getRealType(),
           syntax.as<LiteralExpressionSyntax>().literal.realValue(), range);
+    case SyntaxKind::TimeLiteralExpression:
+      return bindTime(syntax.as<LiteralExpressionSyntax>().literal, range);
     case SyntaxKind::UnbasedUnsizedLiteralExpression:
       return bindUnbasedUnsized(syntax.as<LiteralExpressionSyntax>().literal,
                                 range);
@@ -217,6 +219,20 @@ private:
 
     context.addDiag(diag::UnsupportedExpression, range);
     return bad();
+  }
+
+  const Expression &bindTime(Token literal, SourceRange range) {
+    // A scope outside every `timescale and timeunit counts in whole
+    // nanoseconds.
+    constexpr TimeScaleValue oneNanosecond(TimeUnit::Nanoseconds,
+                                           TimeScaleMagnitude::One);
+    TimeScale scale = context.scope.getTimeScale().value_or(
+        TimeScale(oneNanosecond, oneNanosecond));
+    double value =
+        scale.apply(literal.realValue(), literal.numericFlags().unit(),
+                    /*roundToPrecision=*/true);
+    return comp.emplace<TimeLiteral>(
+        comp.getFloatingType(FloatingType::RealTime), value, range);
   }
 
   /// A plain decimal number: a signed 32-bit `int` unless its value needs
@@ -747,7 +763,11 @@ const Expression &Expression::bindRValue(const Type &target,
   const Expression &expr = bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;
-  if (!target.isAssignmentCompatible(*expr.type)) {
+  // A string literal is a packed value by type, yet converts to `string`
+  // without a cast, unlike any other integral value.
+  bool literalToString =
+      target.isString() && expr.kind == ExpressionKind::StringLiteral;
+  if (!literalToString && !target.isAssignmentCompatible(*expr.type)) {
     context.addDiag(diag::BadAssignment, expr.sourceRange)
         << expr.type->toString() << target.toString();
     return comp.emplace<InvalidExpression>(&expr, comp.getErrorType());

@@ -52,6 +52,26 @@ private:
   double value;
 };
 
+/// `10ns`, `1.5us`: a realtime value in units of the time scale of the scope
+/// it stands in, already rounded to that scale's precision.
+class TimeLiteral : public Expression {
+public:
+  TimeLiteral(const Type &type, double value, SourceRange sourceRange)
+      : Expression(ExpressionKind::TimeLiteral, type, sourceRange),
+        value(value) {}
+
+  double getValue() const { return value; }
+
+  ConstantValue evalImpl(EvalContext &) const { return real_t(value); }
+
+  static bool isKind(ExpressionKind kind) {
+    return kind == ExpressionKind::TimeLiteral;
+  }
+
+private:
+  double value;
+};
+
 /// `'0`, `'1`, `'x`, `'z`: fills every bit of the context's width.
 class UnbasedUnsizedIntegerLiteral : public Expression {
 public:
