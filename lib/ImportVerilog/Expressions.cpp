@@ -703,6 +703,22 @@ struct RvalueExprVisitor : ExprVisitor {
         builder, loc, builder.getF64FloatAttr(expr.getValue()));
   }
 
+  mlir::Value visit(const slang::ast::TimeLiteral &expr) {
+    // The literal holds units of its scope's time scale; quarn times are
+    // femtoseconds, rounded half away from zero.
+    double femtoseconds = std::round(
+        expr.getValue() * static_cast<double>(getFemtosecondsPerUnit(context)));
+    // The largest double below 2^64.
+    constexpr double maxFemtoseconds = 18446744073709549568.0;
+    if (femtoseconds > maxFemtoseconds) {
+      mlir::emitError(loc) << "time value is larger than "
+                           << static_cast<uint64_t>(maxFemtoseconds) << " fs";
+      return {};
+    }
+    return quarn::ConstantTimeOp::create(builder, loc,
+                                         static_cast<uint64_t>(femtoseconds));
+  }
+
   mlir::Value visit(const slang::ast::StringLiteral &expr) {
     mlir::Type type = context.convertType(*expr.type);
     if (!type)

@@ -14,14 +14,13 @@
 using namespace orvix;
 using namespace orvix::ImportVerilog;
 
-namespace {
-
-/// The femtoseconds in one unit of the current time scale.
-uint64_t getFemtosecondsPerUnit(const Context &context) {
+uint64_t ImportVerilog::getFemtosecondsPerUnit(const Context &context) {
   const slang::TimeScaleValue &base = context.currentTimeScale.base;
   return slang::getFemtosecondsPerUnit(base.unit) *
          static_cast<uint64_t>(base.magnitude);
 }
+
+namespace {
 
 quarn::IntType getSimpleBitVector(mlir::Type type) {
   if (auto packed = llvm::dyn_cast<quarn::PackedType>(type))

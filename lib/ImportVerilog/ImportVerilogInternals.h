@@ -223,8 +223,7 @@ struct Context {
   mlir::Value convertToBool(mlir::Value value);
   mlir::Value convertToBool(mlir::Value value, quarn::Domain domain);
   mlir::Value convertToSimpleBitVector(mlir::Value value);
-  std::optional<
-      std::pair<const slang::ast::InstanceSymbol *, mlir::StringAttr>>
+  std::optional<std::pair<const slang::ast::InstanceSymbol *, mlir::StringAttr>>
   buildHierValueKey(const slang::ast::HierarchicalValueExpression &expr);
   bool isClassDerivedFrom(quarn::ClassHandleType derived,
                           quarn::ClassHandleType base);
@@ -323,6 +322,10 @@ struct Context {
 
 /// The time scale of scopes that carry none.
 slang::TimeScale getDefaultTimeScale();
+
+/// The femtoseconds in one unit of the context's current time scale: the
+/// factor between quarn time values and times in units.
+uint64_t getFemtosecondsPerUnit(const Context &context);
 
 /// Appends the package names that qualify members of the scope `symbol`,
 /// each followed by "::".
