@@ -1305,6 +1305,29 @@ struct RvalueExprVisitor : ExprVisitor {
     return conditional.getResult();
   }
 
+  mlir::Value visit(const slang::ast::InsideExpression &expr) {
+    mlir::Value value =
+        context.convertToSimpleBitVector(convertAsValue(expr.left()));
+    if (!value)
+      return {};
+    llvm::SmallVector<mlir::Value, 4> matches;
+    for (const slang::ast::Expression *element : expr.rangeList()) {
+      mlir::Value match = context.convertInsideCheck(value, loc, *element);
+      if (!match)
+        return {};
+      matches.push_back(match);
+    }
+    if (matches.empty()) {
+      mlir::emitError(loc) << "'inside' expression without set elements";
+      return {};
+    }
+    // Joined from the right: c0 | (c1 | (... | cn-1)).
+    mlir::Value result = matches.back();
+    for (mlir::Value match : llvm::reverse(llvm::ArrayRef(matches).drop_back()))
+      result = quarn::OrOp::create(builder, loc, match, result);
+    return result;
+  }
+
   mlir::Value visit(const slang::ast::AssignmentExpression &expr) {
     mlir::Value ref = convertFresh(expr.left(), /*asLvalue=*/true);
     if (!ref)
@@ -1471,10 +1494,28 @@ Context::buildHierValueKey(
 
 mlir::Value Context::convertInsideCheck(mlir::Value value, mlir::Location loc,
                                         const slang::ast::Expression &element) {
+  auto convertBitVector = [&](const slang::ast::Expression &expr) {
+    return convertToSimpleBitVector(expr.visitExpression(
+        RvalueExprVisitor(*this, convertLocation(expr.sourceRange))));
+  };
+  if (auto *range = element.as_if<slang::ast::ValueRangeExpression>()) {
+    mlir::Value lower = convertBitVector(range->left());
+    mlir::Value upper = convertBitVector(range->right());
+    if (!value || !lower || !upper)
+      return {};
+    mlir::Value aboveLower =
+        range->left().type->isSigned()
+            ? quarn::SgeOp::create(builder, loc, value, lower).getResult()
+            : quarn::UgeOp::create(builder, loc, value, lower).getResult();
+    mlir::Value belowUpper =
+        range->right().type->isSigned()
+            ? quarn::SleOp::create(builder, loc, value, upper).getResult()
+            : quarn::UleOp::create(builder, loc, value, upper).getResult();
+    return quarn::AndOp::create(builder, loc, aboveLower, belowUpper);
+  }
   const slang::ast::Type &type = *element.type;
   if (type.isIntegral()) {
-    mlir::Value converted = convertToSimpleBitVector(element.visitExpression(
-        RvalueExprVisitor(*this, convertLocation(element.sourceRange))));
+    mlir::Value converted = convertBitVector(element);
     if (!value || !converted)
       return {};
     return quarn::WildcardEqOp::create(builder, loc, value, converted);

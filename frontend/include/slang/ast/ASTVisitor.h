@@ -252,6 +252,13 @@ private:
       visitExpression(&expr.left());
       visitTiming(expr.getTimingControl());
       visitExpression(&expr.right());
+    } else if constexpr (std::is_same_v<T, InsideExpression>) {
+      visitExpression(&expr.left());
+      for (const Expression *element : expr.rangeList())
+        visitExpression(element);
+    } else if constexpr (std::is_same_v<T, ValueRangeExpression>) {
+      visitExpression(&expr.left());
+      visitExpression(&expr.right());
     } else if constexpr (std::is_same_v<T, MemberAccessExpression>) {
       visitExpression(&expr.value());
     } else if constexpr (std::is_same_v<T, ElementSelectExpression>) {

@@ -6,6 +6,7 @@
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
+#include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
@@ -30,7 +31,8 @@
   x(Replication, ReplicationExpression)                                        \
   x(HierarchicalValue, HierarchicalValueExpression)                            \
   x(MemberAccess, MemberAccessExpression)                                      \
-  x(Call, CallExpression)
+  x(Call, CallExpression) x(Inside, InsideExpression)                          \
+  x(ValueRange, ValueRangeExpression)
 // clang-format on
 
 namespace slang::ast {

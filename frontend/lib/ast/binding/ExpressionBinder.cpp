@@ -163,6 +163,9 @@ private:
     }
     case SyntaxKind::ScopedName:
       return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
+    case SyntaxKind::InsideExpression:
+      return InsideExpression::fromSyntax(
+          syntax.as<InsideExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {

@@ -1,0 +1,157 @@
+//===- InsideExpressions.cpp - Binding and folding `inside` ---------------===//
+
+#include "slang/ast/expressions/InsideExpressions.h"
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
+#include "slang/ast/types/AllTypes.h"
+#include "slang/syntax/AllSyntax.h"
+
+#include "llvm/ADT/SmallVector.h"
+
+#include <algorithm>
+
+namespace slang::ast {
+
+using namespace syntax;
+
+namespace {
+
+/// One element of the set as written, before the common type is known.
+struct PendingElement {
+  const Expression *value = nullptr;
+  const Expression *lower = nullptr;
+  const Expression *upper = nullptr;
+  SourceRange range;
+};
+
+} // namespace
+
+const Expression &
+InsideExpression::fromSyntax(const InsideExpressionSyntax &syntax,
+                             const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  const Expression &left = Expression::bind(*syntax.expr, context);
+  bool bad = left.bad();
+  if (syntax.ranges->valueRanges.empty()) {
+    context.addDiag(diag::EmptyInsideSet, syntax.ranges->sourceRange());
+    bad = true;
+  }
+
+  llvm::SmallVector<PendingElement, 8> pending;
+  for (const ExpressionSyntax *element : syntax.ranges->valueRanges) {
+    PendingElement item;
+    item.range = element->sourceRange();
+    if (auto *range = element->as_if<OpenRangeExpressionSyntax>()) {
+      if (range->op.kind != parsing::TokenKind::Colon) {
+        context.addDiag(diag::UnsupportedValueRangeTolerance, item.range);
+        bad = true;
+        continue;
+      }
+      item.lower = &Expression::bind(*range->left, context);
+      item.upper = &Expression::bind(*range->right, context);
+      bad |= item.lower->bad() || item.upper->bad();
+    } else {
+      item.value = &Expression::bind(*element, context);
+      bad |= item.value->bad();
+    }
+    pending.push_back(item);
+  }
+  if (bad)
+    return comp.emplace<InvalidExpression>(&left, comp.getErrorType());
+
+  // Every integral operand takes part in sizing, as for `==`: the widest
+  // width, signed only when all are, four-state when any is.
+  bitwidth_t width = 0;
+  bool isSigned = true;
+  bool isFourState = false;
+  auto account = [&](const Expression &expr, bool allowUnpacked) {
+    const Type &type = *expr.type;
+    if (type.isIntegral()) {
+      width = std::max(width, type.getBitWidth());
+      isSigned &= type.isSigned();
+      isFourState |= type.isFourState();
+      return true;
+    }
+    if (allowUnpacked && type.isUnpackedArray())
+      return true;
+    context.addDiag(diag::BadSetMembershipType, expr.sourceRange)
+        << type.toString();
+    return false;
+  };
+  bool ok = account(left, false);
+  for (const PendingElement &item : pending) {
+    if (item.value)
+      ok &= account(*item.value, true);
+    else
+      ok &= account(*item.lower, false) & account(*item.upper, false);
+  }
+  if (!ok)
+    return comp.emplace<InvalidExpression>(&left, comp.getErrorType());
+
+  const Type &common = comp.getType(width, isSigned, isFourState);
+  auto sized = [&](const Expression &expr) -> const Expression & {
+    if (!expr.type->isIntegral())
+      return expr;
+    return ConversionExpression::propagateType(comp, expr, common);
+  };
+
+  llvm::SmallVector<const Expression *, 8> elements;
+  for (const PendingElement &item : pending) {
+    if (item.value) {
+      elements.push_back(&sized(*item.value));
+      continue;
+    }
+    elements.push_back(&comp.emplace<ValueRangeExpression>(
+        common, sized(*item.lower), sized(*item.upper), item.range));
+  }
+  auto *memory = static_cast<const Expression **>(comp.getAllocator().Allocate(
+      sizeof(void *) * elements.size(), alignof(void *)));
+  std::copy(elements.begin(), elements.end(), memory);
+
+  const Type &result = isFourState ? comp.getLogicType() : comp.getBitType();
+  return comp.emplace<InsideExpression>(
+      result, sized(left),
+      std::span<const Expression *const>(memory, elements.size()),
+      syntax.sourceRange());
+}
+
+ConstantValue ValueRangeExpression::evalImpl(EvalContext &context) const {
+  context.addDiag(diag::ExpressionNotConstant, sourceRange);
+  return ConstantValue();
+}
+
+ConstantValue InsideExpression::evalImpl(EvalContext &context) const {
+  ConstantValue value = left().eval(context);
+  if (value.bad())
+    return value;
+  if (!value.isInteger()) {
+    context.addDiag(diag::ExpressionNotConstant, sourceRange);
+    return ConstantValue();
+  }
+  const SVInt &v = value.integer();
+  logic_t matched(false);
+  for (const Expression *element : rangeList()) {
+    if (auto *range = element->as_if<ValueRangeExpression>()) {
+      ConstantValue lo = range->left().eval(context);
+      ConstantValue hi = range->right().eval(context);
+      if (lo.bad() || hi.bad())
+        return ConstantValue();
+      matched = matched || ((v >= lo.integer()) && (v <= hi.integer()));
+      continue;
+    }
+    ConstantValue cv = element->eval(context);
+    if (cv.bad())
+      return cv;
+    if (!cv.isInteger()) {
+      context.addDiag(diag::ExpressionNotConstant, element->sourceRange);
+      return ConstantValue();
+    }
+    matched = matched || v.wildcardEqual(cv.integer());
+  }
+  return SVInt(matched);
+}
+
+} // namespace slang::ast
