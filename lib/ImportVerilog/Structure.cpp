@@ -211,7 +211,7 @@ struct BaseVisitor {
     }
   }
 
-  /// The kind name in messages; placeholders that were never elaborated
+  /// The kind name in messages; deferred members that were never elaborated
   /// count as unknown.
   static std::string_view getKindName(SymbolKind kind) {
     if (kind == SymbolKind::DeferredMember)

@@ -59,7 +59,7 @@ void Scope::elaborateDeferred() const {
       ++generateConstructs;
     expandDeferredMember(self, *deferred, generateConstructs, replacements);
 
-    // Splice the replacements in where the placeholder stood; they share
+    // Splice the replacements in where the deferred member stood; they share
     // its position for lookups.
     const Symbol *tail = prev;
     for (const Symbol *symbol : replacements) {

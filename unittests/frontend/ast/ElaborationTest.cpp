@@ -183,8 +183,8 @@ TEST(ElaborationTest, UnknownModules) {
   options.flags = CompilationFlags::IgnoreUnknownModules;
   Design lenient = elaborate(text, options);
   EXPECT_TRUE(lenient.diagnostics.empty());
-  auto &placeholder = member<UninstantiatedDefSymbol>(lenient.top().body, "u");
-  EXPECT_EQ(placeholder.definitionName, "missing");
+  auto &uninstantiated = member<UninstantiatedDefSymbol>(lenient.top().body, "u");
+  EXPECT_EQ(uninstantiated.definitionName, "missing");
 }
 
 TEST(ElaborationTest, DeclarationTypes) {

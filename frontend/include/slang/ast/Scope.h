@@ -2,7 +2,7 @@
 //
 // A scope keeps its members in declaration order and indexes the named ones
 // for `find`. Members whose creation needs lookups (instances, generate
-// constructs, imports) are first entered as placeholders and replaced when
+// constructs, imports) are first entered as deferred members and replaced when
 // the scope is elaborated, so that every lookup made during that work sees
 // the complete list of the scope's other declarations.
 //
@@ -84,7 +84,7 @@ public:
     elaborate();
     return firstMember;
   }
-  /// The first member without expanding placeholders, for builders that
+  /// The first member without expanding deferred members, for builders that
   /// must look at a scope before it is complete.
   const Symbol *getFirstMemberUnelaborated() const { return firstMember; }
   const Symbol *getLastMember() const {
@@ -113,18 +113,18 @@ public:
     return wildcardImports;
   }
 
-  /// Whether placeholders still wait for `elaborate`.
+  /// Whether deferred members still wait for `elaborate`.
   bool hasDeferredMembers() const { return deferredMembers != 0; }
-  /// Replaces placeholder members by the symbols they stand for. Cheap once
+  /// Replaces deferred members by the symbols they stand for. Cheap once
   /// done; safe to call at any time.
   void elaborate() const {
     if (deferredMembers != 0)
       elaborateDeferred();
   }
 
-  /// Appends a placeholder that `elaborate` replaces.
-  void addDeferredMember(const Symbol &placeholder) {
-    addMember(placeholder);
+  /// Appends a deferred member that `elaborate` replaces.
+  void addDeferredMember(const Symbol &deferred) {
+    addMember(deferred);
     ++deferredMembers;
   }
 

@@ -19,7 +19,7 @@ class Compilation;
 
 /// Adds the symbols declared by `members` to `scope`, in order. Members
 /// that need the rest of the scope (instances, generate constructs) are
-/// entered as placeholders and built by `expandDeferredMember`.
+/// entered as deferred members and built by `expandDeferredMember`.
 /// `dataNames` holds the names a body declares as nets or variables, so
 /// that a non-ANSI port declaration leaves their creation to that
 /// declaration.
@@ -35,7 +35,7 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
                              parsing::Token netToken, parsing::Token varToken,
                              const syntax::DeclaratorSyntax &declarator);
 
-/// Builds the symbols a placeholder member stands for; `constructIndex`
+/// Builds the symbols a deferred member stands for; `constructIndex`
 /// numbers the generate constructs of the scope from 1.
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           uint32_t constructIndex,

@@ -433,7 +433,7 @@ const Symbol *makeInstanceArray(Scope &scope,
 
 /// Creates the instances of one `HierarchyInstantiation`.
 void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
-                     const DeferredMemberSymbol &placeholder,
+                     const DeferredMemberSymbol &deferred,
                      llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
@@ -461,7 +461,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
     return;
   }
 
-  LookupLocation location(&scope, uint32_t(placeholder.getIndex()));
+  LookupLocation location(&scope, uint32_t(deferred.getIndex()));
   for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
     if (!inst->decl) {
       comp.addDiag(diag::UnsupportedMember, inst->sourceRange());
@@ -832,7 +832,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   addImplicitNets(body, syntax.members.items());
 
   llvm::SmallVector<const Symbol *, 8> params;
-  // The members are walked without expanding placeholders: instances
+  // The members are walked without expanding deferred members: instances
   // inside must see the parameter overrides applied below.
   for (const Symbol *member = body.getFirstMemberUnelaborated(); member;
        member = member->getNextSibling()) {
