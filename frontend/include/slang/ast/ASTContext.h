@@ -29,6 +29,9 @@ enum class ASTFlags : uint32_t {
   /// The expression is a whole statement, where task and void calls are
   /// allowed.
   TopLevelStatement = 1 << 2,
+  /// An operand of a sequence or property, where named sequences and
+  /// properties may be used.
+  AssertionExpr = 1 << 3,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {

@@ -3,6 +3,7 @@
 #ifndef SLANG_AST_ALLEXPRESSIONS_H
 #define SLANG_AST_ALLEXPRESSIONS_H
 
+#include "slang/ast/expressions/AssertionExpressions.h"
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
@@ -32,7 +33,8 @@
   x(HierarchicalValue, HierarchicalValueExpression)                            \
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
-  x(ValueRange, ValueRangeExpression)
+  x(ValueRange, ValueRangeExpression)                                          \
+  x(AssertionInstance, AssertionInstanceExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -2,6 +2,8 @@
 
 #include "Elaboration.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -147,6 +149,8 @@ public:
     default:
       break;
     }
+    if (addAssertionMember(scope, member))
+      return;
     if (auto kind = procedureKindFor(member.kind)) {
       auto &block = comp.emplace<ProceduralBlockSymbol>(
           member.getFirstToken().location(), *kind);

@@ -2,6 +2,8 @@
 
 #include "slang/ast/expressions/CallExpression.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -261,6 +263,8 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     context.reportLookup(result);
     if (!result.found)
       return badExpr(comp);
+    if (isAssertionInstanceKind(result.found->kind))
+      return bindAssertionInstance(*result.found, args, range, context);
     auto *subroutine = result.found->as_if<SubroutineSymbol>();
     // Inside a function its name is the result variable; a call with
     // parentheses still means the function itself.
