@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
@@ -32,7 +33,10 @@
   x(HierarchicalValue, HierarchicalValueExpression)                            \
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
-  x(ValueRange, ValueRangeExpression)
+  x(ValueRange, ValueRangeExpression)                                          \
+  x(SimpleAssignmentPattern, SimpleAssignmentPatternExpression)                \
+  x(StructuredAssignmentPattern, StructuredAssignmentPatternExpression)        \
+  x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)
 // clang-format on
 
 namespace slang::ast {

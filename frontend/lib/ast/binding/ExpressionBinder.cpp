@@ -166,6 +166,9 @@ private:
     case SyntaxKind::InsideExpression:
       return InsideExpression::fromSyntax(
           syntax.as<InsideExpressionSyntax>(), context);
+    case SyntaxKind::AssignmentPatternExpression:
+      return AssignmentPatternExpressionBase::fromSyntax(
+          syntax.as<AssignmentPatternExpressionSyntax>(), nullptr, context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {
@@ -568,6 +571,11 @@ private:
                         operand->type->isFourState());
     } else {
       auto &cast = syntax.as<CastExpressionSyntax>();
+      // A pattern takes the type it is cast to as its own.
+      if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(
+              *cast.right->expression))
+        return AssignmentPatternExpressionBase::fromSyntax(
+            *pattern, castTypeName(*cast.left), context);
       operand = &bind(*cast.right->expression);
       if (operand->bad())
         return *operand;
@@ -594,16 +602,8 @@ private:
   /// The type a cast names: a data type, a type name, or a constant width
   /// that keeps the operand's signedness.
   const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
-    if (DataTypeSyntax::isKind(left.kind))
-      return &comp.getType(left, context);
-    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
-      const Symbol *symbol = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (symbol && symbol->isType())
-        return &symbol->as<Type>();
-      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
-        return &param->typeAlias;
-    }
+    if (const Type *type = castTypeName(left))
+      return type;
     ASTContext constant(context.scope, context.lookupLocation,
                         ASTFlags::Constant);
     std::optional<int32_t> width = constant.evalInteger(left);
@@ -616,6 +616,22 @@ private:
     }
     return &comp.getType(bitwidth_t(*width), operand.type->isSigned(),
                          operand.type->isFourState());
+  }
+
+  /// The type a cast names by a data type or a type name; null for a
+  /// width.
+  const Type *castTypeName(const SyntaxNode &left) {
+    if (DataTypeSyntax::isKind(left.kind))
+      return &comp.getType(left, context);
+    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
+      const Symbol *symbol = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (symbol && symbol->isType())
+        return &symbol->as<Type>();
+      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
+        return &param->typeAlias;
+    }
+    return nullptr;
   }
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
@@ -763,6 +779,9 @@ const Expression &Expression::bindRValue(const Type &target,
                                          const SyntaxNode &syntax,
                                          const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(syntax))
+    return AssignmentPatternExpressionBase::fromSyntax(*pattern, &target,
+                                                       context);
   const Expression &expr = bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;
