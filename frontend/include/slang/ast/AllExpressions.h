@@ -3,6 +3,7 @@
 #ifndef SLANG_AST_ALLEXPRESSIONS_H
 #define SLANG_AST_ALLEXPRESSIONS_H
 
+#include "slang/ast/expressions/ArrayExpressions.h"
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
@@ -10,6 +11,7 @@
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
+#include "slang/ast/expressions/StreamingExpressions.h"
 
 #include <utility>
 
@@ -32,7 +34,9 @@
   x(HierarchicalValue, HierarchicalValueExpression)                            \
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
-  x(ValueRange, ValueRangeExpression)
+  x(ValueRange, ValueRangeExpression)                                          \
+  x(Streaming, StreamingConcatenationExpression)                               \
+  x(NewArray, NewArrayExpression)
 // clang-format on
 
 namespace slang::ast {
