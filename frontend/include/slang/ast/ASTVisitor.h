@@ -271,6 +271,14 @@ private:
     } else if constexpr (std::is_same_v<T, ConcatenationExpression>) {
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
+    } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
+      for (const auto &stream : expr.streams()) {
+        visitExpression(stream.operand);
+        visitExpression(stream.withExpr);
+      }
+    } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
+      visitExpression(&expr.sizeExpr());
+      visitExpression(expr.initExpr());
     } else if constexpr (std::is_same_v<T, ReplicationExpression>) {
       visitExpression(&expr.count());
       visitExpression(&expr.concat());

@@ -3,6 +3,7 @@
 #ifndef SLANG_AST_ALLEXPRESSIONS_H
 #define SLANG_AST_ALLEXPRESSIONS_H
 
+#include "slang/ast/expressions/ArrayExpressions.h"
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
@@ -11,6 +12,7 @@
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
+#include "slang/ast/expressions/StreamingExpressions.h"
 
 #include <utility>
 
@@ -36,7 +38,9 @@
   x(ValueRange, ValueRangeExpression)                                          \
   x(SimpleAssignmentPattern, SimpleAssignmentPatternExpression)                \
   x(StructuredAssignmentPattern, StructuredAssignmentPatternExpression)        \
-  x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)
+  x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)        \
+  x(Streaming, StreamingConcatenationExpression)                               \
+  x(NewArray, NewArrayExpression)
 // clang-format on
 
 namespace slang::ast {

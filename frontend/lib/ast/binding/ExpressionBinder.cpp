@@ -7,6 +7,8 @@
 #include "slang/ast/EvalContext.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "../expressions/TargetTypedBinding.h"
+
 #include "llvm/ADT/SmallVector.h"
 
 #include <string>
@@ -151,6 +153,15 @@ private:
     }
     case SyntaxKind::NullLiteralExpression:
       return comp.emplace<NullLiteral>(comp.getNullType(), range);
+    case SyntaxKind::WildcardLiteralExpression:
+      return comp.emplace<UnboundedLiteral>(
+          hasFlag(context.flags, ASTFlags::QueueSelect)
+              ? comp.getIntType()
+              : comp.getUnboundedType(),
+          range);
+    case SyntaxKind::StreamingConcatenationExpression:
+      return StreamingConcatenationExpression::fromSyntax(
+          syntax.as<StreamingConcatenationExpressionSyntax>(), context);
     case SyntaxKind::ParenthesizedExpression:
       return bind(*syntax.as<ParenthesizedExpressionSyntax>().expression);
     case SyntaxKind::IdentifierName: {
@@ -223,6 +234,9 @@ private:
       return BinaryExpression::fromComponents(comp, *op, lhs, rhs, range);
     }
 
+    if (const Expression *untargeted =
+            bindUntargetedExpression(syntax, context))
+      return *untargeted;
     context.addDiag(diag::UnsupportedExpression, range);
     return bad();
   }
@@ -672,6 +686,12 @@ private:
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
     }
+    if (value.type->isQueue() &&
+        !hasFlag(context.flags, ASTFlags::QueueSelect)) {
+      ASTContext queueContext(context.scope, context.lookupLocation,
+                              context.flags | ASTFlags::QueueSelect);
+      return ExpressionBinder(queueContext).applySelect(value, select, range);
+    }
     if (auto *bit = select.selector->as_if<BitSelectSyntax>())
       return ElementSelectExpression::fromComponents(comp, value,
                                                      bind(*bit->expr), range);
@@ -782,6 +802,9 @@ const Expression &Expression::bindRValue(const Type &target,
   if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(syntax))
     return AssignmentPatternExpressionBase::fromSyntax(*pattern, &target,
                                                        context);
+  if (const Expression *typed =
+          bindTargetTypedExpression(target, syntax, context))
+    return *typed;
   const Expression &expr = bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;

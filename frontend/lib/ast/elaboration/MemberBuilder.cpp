@@ -739,7 +739,11 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
   const Expression &lhs = Expression::bind(*syntax->left, context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
-                : Expression::bindRValue(*lhs.type, *syntax->right, context);
+      : lhs.kind == ExpressionKind::Streaming
+          ? StreamingConcatenationExpression::bindSource(
+                lhs.as<StreamingConcatenationExpression>(), *syntax->right,
+                context)
+          : Expression::bindRValue(*lhs.type, *syntax->right, context);
   assignment = &comp.emplace<AssignmentExpression>(*lhs.type, lhs, rhs, false,
                                                    syntax->sourceRange());
   return assignment;
