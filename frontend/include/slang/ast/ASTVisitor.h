@@ -118,6 +118,10 @@ private:
       if (const SubroutineSymbol *subroutine = symbol.getSubroutine())
         subroutine->visit(derived());
       return;
+    } else if constexpr (std::is_same_v<T, GenericClassDefSymbol>) {
+      for (const ClassType *specialization : symbol.specializations())
+        specialization->visit(derived());
+      return;
     } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
       visitStatement(symbol.getBody());
       return;

@@ -7,6 +7,7 @@
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
+#include "slang/ast/expressions/ClassExpressions.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
@@ -40,7 +41,8 @@
   x(StructuredAssignmentPattern, StructuredAssignmentPatternExpression)        \
   x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)        \
   x(Streaming, StreamingConcatenationExpression)                               \
-  x(NewArray, NewArrayExpression)
+  x(NewArray, NewArrayExpression)                                             \
+  x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)
 // clang-format on
 
 namespace slang::ast {

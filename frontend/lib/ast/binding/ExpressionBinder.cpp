@@ -7,6 +7,7 @@
 #include "slang/ast/EvalContext.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "../classes/ClassElaboration.h"
 #include "../expressions/TargetTypedBinding.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -174,6 +175,24 @@ private:
     }
     case SyntaxKind::ScopedName:
       return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
+    case SyntaxKind::ThisHandle:
+    case SyntaxKind::SuperHandle:
+      return *bindClassName(syntax.as<NameSyntax>(), context);
+    case SyntaxKind::NewClassExpression:
+    case SyntaxKind::CopyClassExpression:
+      return *bindNewExpression(comp.getVoidType(), syntax, context);
+    case SyntaxKind::MemberAccessExpression: {
+      auto &access = syntax.as<MemberAccessExpressionSyntax>();
+      const Expression &object = bind(*access.left);
+      if (object.bad())
+        return object;
+      if (auto *member =
+              bindClassMemberAccess(object, access.name, range, context))
+        return *member;
+      context.addDiag(diag::UnknownMember, access.name.range())
+          << access.name.valueText() << object.type->toString();
+      return bad(&object);
+    }
     case SyntaxKind::InsideExpression:
       return InsideExpression::fromSyntax(
           syntax.as<InsideExpressionSyntax>(), context);
@@ -318,6 +337,8 @@ private:
                                std::string_view name, SourceRange range) {
     context.reportLookup(result);
     if (!result.found)
+      return bad();
+    if (!checkInstanceMemberUse(*result.found, range, context))
       return bad();
     if (auto *value = result.found->as_if<ValueSymbol>())
       return comp.emplace<NamedValueExpression>(*value, range);
@@ -548,6 +569,13 @@ private:
     for (const PathComponent &component : path.drop_front()) {
       if (current->bad())
         return *current;
+      if (current->type->isClass()) {
+        current = bindClassMemberAccess(*current, component.name, range,
+                                        context);
+        for (const ElementSelectSyntax *select : component.selectors)
+          current = &applySelect(*current, *select, range);
+        continue;
+      }
       const Scope *scope = current->type->getCanonicalType().scopeOrNull();
       std::string_view name = component.name.valueText();
       const Symbol *member = scope ? scope->find(name) : nullptr;
@@ -650,19 +678,10 @@ private:
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
-    if (syntax.separator.kind == parsing::TokenKind::Dot)
-      return bindHierarchical(syntax, range);
-    auto *package = syntax.left->as_if<IdentifierNameSyntax>();
-    auto *member = syntax.right->as_if<IdentifierNameSyntax>();
-    if (!package || !member ||
-        syntax.separator.kind != parsing::TokenKind::DoubleColon) {
-      context.addDiag(diag::UnsupportedExpression, range);
-      return bad();
-    }
-    LookupResult result;
-    Lookup::packageMember(context.scope, package->identifier.valueText(),
-                          member->identifier.valueText(), range, result);
-    return fromSymbol(result, member->identifier.valueText(), range);
+    // `pkg::x`, `C::x`, `this.x` and `super.x`.
+    if (const Expression *expr = bindClassName(syntax, context))
+      return *expr;
+    return bindHierarchical(syntax, range);
   }
 
   const Expression &bindConditional(const ConditionalExpressionSyntax &syntax,
@@ -769,7 +788,18 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (!withExpr || syntax.constraints) {
+    if (syntax.constraints) {
+      // `obj.randomize() with {...}`: the inline constraints are not
+      // solved here; the call is bound as written.
+      const ExpressionSyntax *callee = syntax.method;
+      const ArgumentListSyntax *args = nullptr;
+      if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
+        callee = call->left;
+        args = call->arguments;
+      }
+      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+    }
+    if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);
       return bad();
     }
@@ -805,7 +835,12 @@ const Expression &Expression::bindRValue(const Type &target,
   if (const Expression *typed =
           bindTargetTypedExpression(target, syntax, context))
     return *typed;
-  const Expression &expr = bind(syntax, context);
+  // `new` takes the class it builds from the target.
+  const Expression &expr =
+      syntax.kind == SyntaxKind::NewClassExpression ||
+              syntax.kind == SyntaxKind::CopyClassExpression
+          ? *bindNewExpression(target, syntax, context)
+          : bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;
   // A string literal is a packed value by type, yet converts to `string`

@@ -84,6 +84,23 @@ private:
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
       break;
+    case SymbolKind::MethodPrototype:
+      if (const SubroutineSymbol *body =
+              symbol.as<MethodPrototypeSymbol>().getSubroutine())
+        visit(*body);
+      break;
+    case SymbolKind::GenericClassDef:
+      // Specialisations can make further ones while they are walked.
+      for (size_t i = 0;
+           i < symbol.as<GenericClassDefSymbol>().specializations().size(); ++i)
+        visit(*symbol.as<GenericClassDefSymbol>().specializations()[i]);
+      return;
+    case SymbolKind::ClassType:
+      symbol.as<ClassType>().getBaseConstructorCall();
+      break;
+    case SymbolKind::ConstraintBlock:
+      symbol.as<ConstraintBlockSymbol>().getConstraints();
+      return;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
       instance.getPortConnections();

@@ -46,6 +46,14 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
 void addImplicitNets(Scope &scope,
                      std::span<syntax::MemberSyntax *const> members);
 
+/// Creates the function or task `prototype` declares under `name`; a
+/// member of `scope` when `asMember`, else only looking names up from it.
+SubroutineSymbol &
+addSubroutineSymbol(Scope &scope,
+                    const syntax::FunctionPrototypeSyntax &prototype,
+                    const syntax::SyntaxNode &syntax, parsing::Token name,
+                    bool asMember);
+
 /// Adds the parameters one parameter declaration declares.
 void addParameterMembers(Scope &scope,
                          const syntax::ParameterDeclarationBaseSyntax &syntax,

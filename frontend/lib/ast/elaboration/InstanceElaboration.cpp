@@ -2,6 +2,8 @@
 
 #include "Elaboration.h"
 
+#include "../classes/ClassElaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -869,6 +871,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::LoopGenerate:
     expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
                constructIndex, results);
+    return;
+  case SyntaxKind::ClassDeclaration:
+    finalizeClass(scope);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

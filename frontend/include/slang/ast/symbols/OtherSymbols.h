@@ -13,17 +13,6 @@
 
 namespace slang::ast {
 
-/// A forward `typedef` naming a type declared later.
-class ForwardingTypedefSymbol : public Symbol {
-public:
-  ForwardingTypedefSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::ForwardingTypedef, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ForwardingTypedef;
-  }
-};
-
 /// A `defparam` assignment, applied during elaboration.
 class DefParamSymbol : public Symbol {
 public:
@@ -82,17 +71,6 @@ public:
   }
 };
 
-/// A class constraint block.
-class ConstraintBlockSymbol : public Symbol {
-public:
-  ConstraintBlockSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::ConstraintBlock, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ConstraintBlock;
-  }
-};
-
 /// A formal argument of a sequence, property or checker.
 class AssertionPortSymbol : public Symbol {
 public:
@@ -123,20 +101,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::RandSeqProduction;
-  }
-};
-
-/// A parameterised class before specialisation; each specialisation is a
-/// `ClassType`.
-class GenericClassDefSymbol : public Symbol, public Scope {
-public:
-  GenericClassDefSymbol(Compilation &compilation, std::string_view name,
-                        SourceLocation location)
-      : Symbol(SymbolKind::GenericClassDef, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::GenericClassDef;
   }
 };
 
