@@ -166,6 +166,9 @@ private:
     case SyntaxKind::InsideExpression:
       return InsideExpression::fromSyntax(
           syntax.as<InsideExpressionSyntax>(), context);
+    case SyntaxKind::MinTypMaxExpression:
+      return MinTypMaxExpression::fromSyntax(
+          syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {

@@ -77,6 +77,14 @@ private:
       return;
     case SymbolKind::ContinuousAssign:
       symbol.as<ContinuousAssignSymbol>().getAssignment();
+      symbol.as<ContinuousAssignSymbol>().getDelay();
+      return;
+    case SymbolKind::Net:
+      symbol.as<NetSymbol>().getDelay();
+      return;
+    case SymbolKind::PrimitiveInstance:
+      symbol.as<PrimitiveInstanceSymbol>().getPortConnections();
+      symbol.as<PrimitiveInstanceSymbol>().getDelay();
       return;
     case SymbolKind::ProceduralBlock:
       symbol.as<ProceduralBlockSymbol>().getBody();

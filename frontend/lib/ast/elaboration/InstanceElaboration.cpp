@@ -377,24 +377,8 @@ const Symbol *makeInstanceArray(Scope &scope,
                                 llvm::ArrayRef<int32_t> outerPath) {
   Compilation &comp = scope.getCompilation();
   const VariableDimensionSyntax &dim = *dims.front();
-  auto *spec = dim.specifier
-                   ? dim.specifier->as_if<RangeDimensionSpecifierSyntax>()
-                   : nullptr;
   ASTContext context(scope, location, ASTFlags::Constant);
-  std::optional<ConstantRange> range;
-  if (spec) {
-    if (auto *bit = spec->selector->as_if<BitSelectSyntax>()) {
-      if (std::optional<int32_t> size = context.evalInteger(*bit->expr);
-          size && *size > 0)
-        range = ConstantRange(0, *size - 1);
-    } else if (auto *select = spec->selector->as_if<RangeSelectSyntax>();
-               select && select->kind == SyntaxKind::SimpleRangeSelect) {
-      std::optional<int32_t> left = context.evalInteger(*select->left);
-      std::optional<int32_t> right = context.evalInteger(*select->right);
-      if (left && right)
-        range = ConstantRange(*left, *right);
-    }
-  }
+  std::optional<ConstantRange> range = evalInstanceDimension(dim, context);
   if (!range) {
     comp.addDiag(diag::InvalidInstanceArrayRange, dim.sourceRange());
     return nullptr;
@@ -439,6 +423,10 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
   std::string_view defName = syntax.type.valueText();
   const DefinitionSymbol *definition = comp.getDefinition(defName);
   if (!definition) {
+    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
+      addUdpInstances(scope, *primitive, syntax, results);
+      return;
+    }
     if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
       comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
     for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
@@ -857,6 +845,10 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::HierarchyInstantiation:
     expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
                     member, results);
+    return;
+  case SyntaxKind::PrimitiveInstantiation:
+    expandPrimitiveInstances(
+        scope, member.node.as<PrimitiveInstantiationSyntax>(), results);
     return;
   case SyntaxKind::IfGenerate:
     expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
