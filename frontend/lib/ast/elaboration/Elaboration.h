@@ -64,6 +64,17 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
 /// to `scope` and registers it with the compilation.
 void addUdp(Scope &scope, const syntax::UdpDeclarationSyntax &syntax);
 
+/// Builds the port list of a body with a non-ANSI header from the port
+/// declarations among its members.
+void buildNonAnsiPorts(Compilation &comp, InstanceBodySymbol &body,
+                       const syntax::NonAnsiPortListSyntax &list);
+
+/// Adds a `specify` block, with its items, to `scope`.
+void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
+/// Adds the specparams of a declaration in a module or specify block.
+void addSpecparams(Scope &scope,
+                   const syntax::SpecparamDeclarationSyntax &syntax);
+
 /// The strengths written on a net, continuous assignment or gate:
 /// `(strong0, weak1)`, a single `(pull1)` or a charge `(medium)`.
 struct DeclaredStrength {

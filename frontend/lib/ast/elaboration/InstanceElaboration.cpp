@@ -88,7 +88,7 @@ public:
     if (!ports)
       return;
     if (auto *nonAnsi = ports->as_if<NonAnsiPortListSyntax>()) {
-      buildNonAnsi(*nonAnsi);
+      buildNonAnsiPorts(comp, body, *nonAnsi);
       return;
     }
     auto *ansi = ports->as_if<AnsiPortListSyntax>();
@@ -178,72 +178,6 @@ private:
     body.addMember(port);
     port.internalSymbol = &internal;
     return &port;
-  }
-
-  /// A non-ANSI list `(a, b)`: each name refers to a port declaration in
-  /// the body, whose net or variable already exists.
-  void buildNonAnsi(const NonAnsiPortListSyntax &list) {
-    llvm::SmallVector<const Symbol *, 8> ports;
-    for (const NonAnsiPortSyntax *entry : list.ports) {
-      if (entry->kind == SyntaxKind::EmptyNonAnsiPort) {
-        ports.push_back(nullptr);
-        continue;
-      }
-      auto *implicit = entry->as_if<ImplicitNonAnsiPortSyntax>();
-      auto *ref =
-          implicit ? implicit->expr->as_if<PortReferenceSyntax>() : nullptr;
-      if (!ref || ref->select) {
-        comp.addDiag(diag::UnsupportedMember, entry->sourceRange());
-        continue;
-      }
-      std::string_view name = ref->name.valueText();
-      const PortDeclarationSyntax *decl = findDeclaration(name);
-      if (!decl) {
-        comp.addDiag(diag::MissingPortDeclaration, ref->name.range()) << name;
-        continue;
-      }
-      auto *internal = body.find<ValueSymbol>(name);
-      ArgumentDirection direction = ArgumentDirection::InOut;
-      Token dir;
-      if (auto *var = decl->header->as_if<VariablePortHeaderSyntax>())
-        dir = var->direction;
-      else if (auto *net = decl->header->as_if<NetPortHeaderSyntax>())
-        dir = net->direction;
-      if (dir.kind == TokenKind::InputKeyword)
-        direction = ArgumentDirection::In;
-      else if (dir.kind == TokenKind::OutputKeyword)
-        direction = ArgumentDirection::Out;
-      else if (dir.kind == TokenKind::RefKeyword)
-        direction = ArgumentDirection::Ref;
-
-      auto &port =
-          comp.emplace<PortSymbol>(name, ref->name.location(), direction);
-      port.setSyntax(*entry);
-      if (internal) {
-        port.internalSymbol = internal;
-        const DeclaredType &declared = internal->getDeclaredTypeRef();
-        if (declared.getTypeSyntax())
-          port.declaredType.setTypeSyntax(*declared.getTypeSyntax(),
-                                          declared.getDimensionSyntax());
-      }
-      body.addMember(port);
-      ports.push_back(&port);
-    }
-    body.setPortList(copy(ports));
-  }
-
-private:
-  const PortDeclarationSyntax *findDeclaration(std::string_view name) {
-    auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
-    for (const MemberSyntax *member : syntax.members) {
-      auto *decl = member->as_if<PortDeclarationSyntax>();
-      if (!decl)
-        continue;
-      for (const DeclaratorSyntax *d : decl->declarators)
-        if (d->name.valueText() == name)
-          return decl;
-    }
-    return nullptr;
   }
 
   struct Previous {

@@ -131,6 +131,12 @@ public:
     case SyntaxKind::ModportDeclaration:
       addModports(member.as<ModportDeclarationSyntax>());
       return;
+    case SyntaxKind::SpecifyBlock:
+      addSpecifyBlock(scope, member.as<SpecifyBlockSyntax>());
+      return;
+    case SyntaxKind::SpecparamDeclaration:
+      addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
+      return;
     case SyntaxKind::UdpDeclaration:
       addUdp(scope, member.as<UdpDeclarationSyntax>());
       return;
