@@ -11,6 +11,7 @@
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/MinTypMaxExpression.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
 #include "slang/ast/expressions/StreamingExpressions.h"
@@ -27,7 +28,7 @@
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
-  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
+  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)      \
   x(EmptyArgument, EmptyArgumentExpression)                                    \
   x(ElementSelect, ElementSelectExpression)                                    \
   x(RangeSelect, RangeSelectExpression)                                        \
@@ -41,8 +42,9 @@
   x(StructuredAssignmentPattern, StructuredAssignmentPatternExpression)        \
   x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)        \
   x(Streaming, StreamingConcatenationExpression)                               \
-  x(NewArray, NewArrayExpression)                                             \
-  x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)
+  x(NewArray, NewArrayExpression)                                              \
+  x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
+  x(MinTypMax, MinTypMaxExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -199,6 +199,9 @@ private:
     case SyntaxKind::AssignmentPatternExpression:
       return AssignmentPatternExpressionBase::fromSyntax(
           syntax.as<AssignmentPatternExpressionSyntax>(), nullptr, context);
+    case SyntaxKind::MinTypMaxExpression:
+      return MinTypMaxExpression::fromSyntax(
+          syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {

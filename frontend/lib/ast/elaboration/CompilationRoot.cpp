@@ -77,6 +77,26 @@ private:
       return;
     case SymbolKind::ContinuousAssign:
       symbol.as<ContinuousAssignSymbol>().getAssignment();
+      symbol.as<ContinuousAssignSymbol>().getDelay();
+      return;
+    case SymbolKind::Net:
+      symbol.as<NetSymbol>().getDelay();
+      return;
+    case SymbolKind::Specparam:
+      symbol.as<SpecparamSymbol>().getValue();
+      return;
+    case SymbolKind::TimingPath:
+      symbol.as<TimingPathSymbol>().getDelays();
+      return;
+    case SymbolKind::PulseStyle:
+      symbol.as<PulseStyleSymbol>().getTerminals();
+      return;
+    case SymbolKind::SystemTimingCheck:
+      symbol.as<SystemTimingCheckSymbol>().getArguments();
+      return;
+    case SymbolKind::PrimitiveInstance:
+      symbol.as<PrimitiveInstanceSymbol>().getPortConnections();
+      symbol.as<PrimitiveInstanceSymbol>().getDelay();
       return;
     case SymbolKind::ProceduralBlock:
       symbol.as<ProceduralBlockSymbol>().getBody();
