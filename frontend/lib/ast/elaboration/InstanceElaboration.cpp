@@ -38,6 +38,17 @@ std::optional<ArgumentDirection> directionFor(TokenKind kind) {
 }
 
 /// How deep `scope` sits in the instance hierarchy.
+/// Whether `scope` lies in a generate block whose condition did not select
+/// it.
+bool inUninstantiatedBlock(const Scope &scope) {
+  for (const Scope *s = &scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<GenerateBlockSymbol>();
+    if (block && block->isUninstantiated)
+      return true;
+  }
+  return false;
+}
+
 uint32_t instanceDepth(const Scope &scope) {
   uint32_t depth = 0;
   for (const Scope *s = &scope; s; s = s->getParent()) {
@@ -357,14 +368,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                      llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
-  const DefinitionSymbol *definition = comp.getDefinition(defName);
-  if (!definition) {
-    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
-      addUdpInstances(scope, *primitive, syntax, results);
-      return;
-    }
-    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
-      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+  auto addUninstantiated = [&] {
     for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
       std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
       auto &symbol = comp.emplace<UninstantiatedDefSymbol>(
@@ -374,9 +378,26 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       symbol.setSyntax(*inst);
       results.push_back(&symbol);
     }
+  };
+  const DefinitionSymbol *definition = comp.getDefinition(defName);
+  if (!definition) {
+    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
+      addUdpInstances(scope, *primitive, syntax, results);
+      return;
+    }
+    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
+      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+    addUninstantiated();
     return;
   }
   definition->setInstantiated();
+  // Instances in a generate branch that was not taken are not elaborated:
+  // their parameters may hold values the taken branches rule out, and a
+  // recursive definition would then never reach the branch that ends it.
+  if (inUninstantiatedBlock(scope)) {
+    addUninstantiated();
+    return;
+  }
 
   uint32_t depth = instanceDepth(scope);
   if (depth >= comp.getOptions().maxInstanceDepth) {
