@@ -128,6 +128,10 @@ private:
       if (const SubroutineSymbol *subroutine = symbol.getSubroutine())
         subroutine->visit(derived());
       return;
+    } else if constexpr (std::is_same_v<T, GenericClassDefSymbol>) {
+      for (const ClassType *specialization : symbol.specializations())
+        specialization->visit(derived());
+      return;
     } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
       visitStatement(symbol.getBody());
       return;
@@ -282,6 +286,14 @@ private:
     } else if constexpr (std::is_same_v<T, ConcatenationExpression>) {
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
+    } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
+      for (const auto &stream : expr.streams()) {
+        visitExpression(stream.operand);
+        visitExpression(stream.withExpr);
+      }
+    } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
+      visitExpression(&expr.sizeExpr());
+      visitExpression(expr.initExpr());
     } else if constexpr (std::is_same_v<T, ReplicationExpression>) {
       visitExpression(&expr.count());
       visitExpression(&expr.concat());
@@ -298,6 +310,12 @@ private:
       for (const Symbol *var : expr.localVars)
         if (auto *value = var->as_if<ValueSymbol>())
           visitExpression(value->getInitializer());
+    } else if constexpr (std::is_base_of_v<AssignmentPatternExpressionBase,
+                                           T>) {
+      if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
+        visitExpression(&expr.count());
+      for (const Expression *element : expr.elements())
+        visitExpression(element);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
     }
