@@ -149,6 +149,9 @@ const ErrorCase errorCases[] = {
      "property p; not a; endproperty\n"
      "assert property (first_match(p));",
      "AssertionPropertyInSequence"},
+    {"CoverSequenceOfProperty",
+     "cover sequence (@(posedge clk) disable iff (rst) a |-> b);",
+     "AssertionPropertyInSequence"},
     {"CoverWithElse", "cover property (a) else $error(\"no\");",
      "AssertionActionNotAllowed"},
     {"ExpectInAlwaysComb", "always_comb expect (a);", "TimingInProcedure"},

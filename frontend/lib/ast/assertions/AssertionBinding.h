@@ -86,6 +86,16 @@ const Statement &bindConcurrentAssertion(
 /// assertion written as a module item); false for any other member.
 bool addAssertionMember(Scope &scope, const syntax::MemberSyntax &member);
 
+/// The event of the clocking block that `name` denotes, as in `@(cb)`;
+/// null when it names something else.
+const TimingControl *
+findClockingBlockEvent(const syntax::ExpressionSyntax &name,
+                       const ASTContext &context);
+
+/// True for the expressions that only a property may be: their value is
+/// not a match of a sequence.
+bool isPropertyOnly(const AssertionExpr &expr);
+
 /// A boolean operand of a sequence or property: integral, or an event,
 /// checked and reported here.
 const Expression &bindAssertionCondition(const syntax::ExpressionSyntax &syntax,

@@ -303,6 +303,18 @@ const TimingControl &ClockingBlockSymbol::getEvent() const {
   return *event;
 }
 
+const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
+                                            const ASTContext &context) {
+  auto *id = name.as_if<IdentifierNameSyntax>();
+  if (!id)
+    return nullptr;
+  const Symbol *found = Lookup::unqualified(
+      context.scope, id->identifier.valueText(), context.lookupLocation);
+  if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
+    return &block->getEvent();
+  return nullptr;
+}
+
 const ClockingBlockSymbol *Compilation::getDefaultClocking(const Scope &scope) {
   const Symbol *found = searchDesignElement(
       scope, [&](const Scope &owner, const Symbol &member) -> const Symbol * {
