@@ -258,6 +258,13 @@ const InstanceErrorCase instanceErrorCases[] = {
     {"MutuallyRecursiveLets",
      "let f(x) = g(x);\nlet g(x) = f(x);\nwire w = f(a);",
      "AssertionInstanceRecursive"},
+    {"FormalInLocalInitializer",
+     "sequence keep(x); logic v = x; (x, v = x) ##1 v; endsequence\n"
+     "assert property (@(posedge clk) keep(a));",
+     ""},
+    {"SequenceIntoLetOutsideAssertion",
+     "let id(x) = x;\nwire w = id(two(a, b));",
+     "AssertionInstanceOutsideAssertion"},
     {"SequenceActualInBooleanPosition",
      "sequence usesAsValue(x); x && a; endsequence\n"
      "assert property (usesAsValue(b ##1 c));",

@@ -7,6 +7,7 @@
 #include "slang/ast/AssertionExpr.h"
 #include "slang/ast/Statement.h"
 #include "slang/ast/SymbolKind.h"
+#include "slang/ast/SystemSubroutine.h"
 #include "slang/syntax/AllSyntax.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -95,6 +96,26 @@ findClockingBlockEvent(const syntax::ExpressionSyntax &name,
 /// True for the expressions that only a property may be: their value is
 /// not a match of a sequence.
 bool isPropertyOnly(const AssertionExpr &expr);
+
+/// The sampled-value functions, which may name the clock they sample on
+/// as their last argument.
+inline bool takesClockingEvent(KnownSystemName name) {
+  switch (name) {
+  case KnownSystemName::Rose:
+  case KnownSystemName::Fell:
+  case KnownSystemName::Stable:
+  case KnownSystemName::Changed:
+  case KnownSystemName::Past:
+    return true;
+  default:
+    return false;
+  }
+}
+
+/// A clocking event given as an argument of a system function.
+const Expression &
+bindClockingEventArgument(const syntax::TimingControlSyntax &syntax,
+                          const ASTContext &context);
 
 /// A boolean operand of a sequence or property: integral, or an event,
 /// checked and reported here.

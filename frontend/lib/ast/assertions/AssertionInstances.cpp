@@ -153,7 +153,13 @@ private:
       }
     }
 
-    ASTContext callerContext = assertionContext(context);
+    // A `let` takes the operands of an ordinary expression; sequences and
+    // properties may take sequences.
+    ASTContext callerContext =
+        symbol.kind == SymbolKind::LetDecl
+            ? ASTContext(context.scope, context.lookupLocation,
+                         context.flags & ~ASTFlags::TopLevelStatement)
+            : assertionContext(context);
     const Scope *declScope = symbol.getParentScope();
     for (size_t i = 0; i < ports.size(); ++i) {
       const AssertionPortSymbol &port = *ports[i];
@@ -170,8 +176,8 @@ private:
         continue;
       }
       // Defaults are bound where the declaration stands.
-      ASTContext declContext = assertionContext(
-          ASTContext(*declScope, LookupLocation::after(symbol)));
+      ASTContext declContext(*declScope, LookupLocation::after(symbol),
+                             callerContext.flags);
       expansion.actuals.push_back(
           {&port, bindActual(port, *port.defaultValueSyntax, declContext)});
     }
@@ -266,10 +272,11 @@ const Expression &bindAssertionPortReference(const AssertionPortSymbol &port,
   const AssertionActualArgument *actual = findAssertionActual(port, comp);
   if (actual && actual->expr)
     return *actual->expr;
+  // Outside a use of its declaration (in the initializer of a local
+  // variable, bound with the declaration) a formal has no value yet; the
+  // declaration is only ever used through its instances.
   if (actual)
     context.addDiag(diag::AssertionArgumentNotExpression, range) << port.name;
-  else
-    context.addDiag(diag::NotAValue, range) << port.name;
   return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
 }
 
@@ -295,6 +302,22 @@ AssertionInstanceExpression::evalImpl(EvalContext &context) const {
     return simple->expr.eval(context);
   context.addDiag(diag::ExpressionNotConstant, sourceRange);
   return ConstantValue();
+}
+
+ConstantValue ClockingEventExpression::evalImpl(EvalContext &context) const {
+  context.addDiag(diag::ExpressionNotConstant, sourceRange);
+  return ConstantValue();
+}
+
+const Expression &bindClockingEventArgument(const TimingControlSyntax &syntax,
+                                            const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  const TimingControl &timing =
+      bindTimingControl(syntax, context, StatementContext());
+  if (timing.bad())
+    return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
+  return comp.emplace<ClockingEventExpression>(comp.getVoidType(), timing,
+                                               syntax.sourceRange());
 }
 
 } // namespace slang::ast
