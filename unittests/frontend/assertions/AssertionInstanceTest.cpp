@@ -258,6 +258,13 @@ const InstanceErrorCase instanceErrorCases[] = {
     {"MutuallyRecursiveLets",
      "let f(x) = g(x);\nlet g(x) = f(x);\nwire w = f(a);",
      "AssertionInstanceRecursive"},
+    {"DefaultNamesItsOwnSequence",
+     "sequence selfish(x = selfish); x; endsequence\n"
+     "assert property (selfish);",
+     "AssertionInstanceRecursive"},
+    {"DefaultNamesItsOwnLet", "let f(x = f()) = x;\nwire w = f();",
+     "AssertionInstanceRecursive"},
+    {"LetNamesItself", "let k = k;\nwire w = k;", "AssertionInstanceRecursive"},
     {"FormalInLocalInitializer",
      "sequence keep(x); logic v = x; (x, v = x) ##1 v; endsequence\n"
      "assert property (@(posedge clk) keep(a));",

@@ -247,6 +247,8 @@ const ClockingErrorCase clockingErrorCases[] = {
      "AssertionMultipleGlobalClocking"},
     {"ReferenceToNonClocking", "default clocking rst;",
      "AssertionNotAClockingBlock"},
+    {"ReferenceToUnknown", "default clocking nothere;",
+     "AssertionNotAClockingBlock"},
     {"TwoDefaultDisables", "default disable iff rst;\ndefault disable iff a;",
      "AssertionMultipleDefaultDisable"},
     {"ClockVarWithoutSignal",

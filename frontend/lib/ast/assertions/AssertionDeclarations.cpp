@@ -64,6 +64,14 @@ public:
       if (!isDisable && hasDefaultClocking())
         comp.addDiag(diag::AssertionMultipleDefaultClocking,
                      member.sourceRange());
+      // The block named must be declared before the reference.
+      if (auto *reference = member.as_if<DefaultClockingReferenceSyntax>()) {
+        const Symbol *target = scope.find(reference->name.valueText());
+        if (!target || target->kind != SymbolKind::ClockingBlock)
+          comp.addDiag(diag::AssertionNotAClockingBlock,
+                       reference->name.range())
+              << reference->name.valueText();
+      }
       auto &marker =
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location());
       marker.setSyntax(member);
@@ -326,12 +334,10 @@ const ClockingBlockSymbol *Compilation::getDefaultClocking(const Scope &scope) {
                 : nullptr;
         if (!reference)
           return nullptr;
+        // A reference to anything else was reported with its declaration.
         const Symbol *target = owner.find(reference->name.valueText());
-        if (!target || target->kind != SymbolKind::ClockingBlock) {
-          addDiag(diag::AssertionNotAClockingBlock, reference->name.range())
-              << reference->name.valueText();
+        if (!target || target->kind != SymbolKind::ClockingBlock)
           return nullptr;
-        }
         return target;
       });
   return found ? &found->as<ClockingBlockSymbol>() : nullptr;
