@@ -51,13 +51,19 @@ void addParameterMembers(Scope &scope,
                          const syntax::ParameterDeclarationBaseSyntax &syntax,
                          bool isPort, bool forceLocal);
 
-/// Creates the body of an instance of `definition`. `overrides` holds the
-/// parameter value assignment of the instantiation, bound in
-/// `overrideScope` at `overrideLocation`.
+/// Creates the body of an instance of `definition`, placed in
+/// `overrideScope`. `overrides` holds the parameter value assignment of the
+/// instantiation, bound in `overrideScope` at `overrideLocation`. The
+/// caller adds the implicit nets once every override is applied.
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const syntax::ParameterValueAssignmentSyntax *overrides,
                    const Scope &overrideScope, LookupLocation overrideLocation);
+
+/// Declares the implicit nets of a body's members. Looking their names up
+/// elaborates the body's instances, so this waits for the parameter
+/// overrides.
+void addBodyImplicitNets(InstanceBodySymbol &body);
 
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>
