@@ -292,12 +292,12 @@ const RootSymbol &Compilation::getRoot() {
     auto &instance =
         emplace<InstanceSymbol>(definition->name, definition->location, body);
     root->addMember(instance);
-    body.setParent(*root);
     body.setParentInstance(instance);
     definition->setInstantiated();
     topInstances.push_back(&instance);
 
     applyTopOverrides(body);
+    addBodyImplicitNets(body);
 
     // Every parameter of a top needs a value of its own.
     for (const Symbol *param : body.getParameters()) {
