@@ -17,6 +17,7 @@
 #include "llvm/ADT/StringMap.h"
 #include "llvm/Support/Allocator.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -153,6 +154,20 @@ public:
     defaultBodies[&definition] = &body;
   }
 
+  /// Bodies of extern class methods given outside their class, keyed by
+  /// the scope holding them, the class name and the method name. Adding a
+  /// second body for one method fails.
+  bool addOutOfBlockDecl(const Scope &scope, std::string_view className,
+                         std::string_view methodName,
+                         const syntax::SyntaxNode &syntax);
+  const syntax::SyntaxNode *
+  findOutOfBlockDecl(const Scope &scope, std::string_view className,
+                     std::string_view methodName) const;
+  /// The method names of the out-of-block bodies given for a class.
+  void
+  getOutOfBlockMethods(const Scope &scope, std::string_view className,
+                       llvm::SmallVectorImpl<std::string_view> &names) const;
+
   /// The attributes written on a statement, in source order.
   std::span<const AttributeSymbol *const>
   getAttributes(const Statement &stmt) const;
@@ -209,6 +224,11 @@ public:
   /// The built-in gate primitive of a keyword (`and`, `bufif0` ...), or
   /// null.
   const PrimitiveSymbol *getGateType(std::string_view name) const;
+  /// Registers a user-defined primitive; a name taken by another primitive
+  /// or a definition is reported.
+  void addPrimitive(const PrimitiveSymbol &primitive);
+  /// The user-defined primitive of this name, or null.
+  const PrimitiveSymbol *getPrimitive(std::string_view name) const;
 
   // Types from syntax.
   /// The type a data type syntax names, in the given context.
@@ -260,6 +280,7 @@ private:
       errorType;
   NetType *netTypes[15];
   llvm::StringMap<const PrimitiveSymbol *> gateTypes;
+  llvm::StringMap<const PrimitiveSymbol *> primitives;
   llvm::StringMap<const PackageSymbol *> packages;
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
@@ -268,6 +289,9 @@ private:
   Diagnostics diags;
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;
+  std::map<std::tuple<const Scope *, std::string_view, std::string_view>,
+           const syntax::SyntaxNode *>
+      outOfBlockDecls;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
   std::vector<const CompilationUnitSymbol *> units;
   /// Names of the definitions some source instantiates.

@@ -77,6 +77,26 @@ private:
       return;
     case SymbolKind::ContinuousAssign:
       symbol.as<ContinuousAssignSymbol>().getAssignment();
+      symbol.as<ContinuousAssignSymbol>().getDelay();
+      return;
+    case SymbolKind::Net:
+      symbol.as<NetSymbol>().getDelay();
+      return;
+    case SymbolKind::Specparam:
+      symbol.as<SpecparamSymbol>().getValue();
+      return;
+    case SymbolKind::TimingPath:
+      symbol.as<TimingPathSymbol>().getDelays();
+      return;
+    case SymbolKind::PulseStyle:
+      symbol.as<PulseStyleSymbol>().getTerminals();
+      return;
+    case SymbolKind::SystemTimingCheck:
+      symbol.as<SystemTimingCheckSymbol>().getArguments();
+      return;
+    case SymbolKind::PrimitiveInstance:
+      symbol.as<PrimitiveInstanceSymbol>().getPortConnections();
+      symbol.as<PrimitiveInstanceSymbol>().getDelay();
       return;
     case SymbolKind::ProceduralBlock:
       symbol.as<ProceduralBlockSymbol>().getBody();
@@ -84,6 +104,23 @@ private:
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
       break;
+    case SymbolKind::MethodPrototype:
+      if (const SubroutineSymbol *body =
+              symbol.as<MethodPrototypeSymbol>().getSubroutine())
+        visit(*body);
+      break;
+    case SymbolKind::GenericClassDef:
+      // Specialisations can make further ones while they are walked.
+      for (size_t i = 0;
+           i < symbol.as<GenericClassDefSymbol>().specializations().size(); ++i)
+        visit(*symbol.as<GenericClassDefSymbol>().specializations()[i]);
+      return;
+    case SymbolKind::ClassType:
+      symbol.as<ClassType>().getBaseConstructorCall();
+      break;
+    case SymbolKind::ConstraintBlock:
+      symbol.as<ConstraintBlockSymbol>().getConstraints();
+      return;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
       instance.getPortConnections();
@@ -255,12 +292,12 @@ const RootSymbol &Compilation::getRoot() {
     auto &instance =
         emplace<InstanceSymbol>(definition->name, definition->location, body);
     root->addMember(instance);
-    body.setParent(*root);
     body.setParentInstance(instance);
     definition->setInstantiated();
     topInstances.push_back(&instance);
 
     applyTopOverrides(body);
+    addBodyImplicitNets(body);
 
     // Every parameter of a top needs a value of its own.
     for (const Symbol *param : body.getParameters()) {

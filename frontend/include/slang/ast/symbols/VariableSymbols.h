@@ -88,6 +88,9 @@ public:
 /// A data member of a class.
 class ClassPropertySymbol : public VariableSymbol {
 public:
+  Visibility visibility = Visibility::Public;
+  RandMode randMode = RandMode::None;
+
   ClassPropertySymbol(std::string_view name, SourceLocation location,
                       VariableLifetime lifetime)
       : VariableSymbol(SymbolKind::ClassProperty, name, location, lifetime) {}
