@@ -2,6 +2,7 @@
 
 #include "Elaboration.h"
 
+#include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
 
 #include "slang/ast/ASTContext.h"
@@ -167,6 +168,8 @@ public:
     default:
       break;
     }
+    if (addAssertionMember(scope, member))
+      return;
     if (auto kind = procedureKindFor(member.kind)) {
       auto &block = comp.emplace<ProceduralBlockSymbol>(
           member.getFirstToken().location(), *kind);
