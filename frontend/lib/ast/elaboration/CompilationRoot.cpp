@@ -60,14 +60,14 @@ public:
 private:
   void visit(const Symbol &symbol) {
     if (auto *value = symbol.as_if<ValueSymbol>()) {
-      value->getType();
+      walkStructMembers(value->getType());
       value->getInitializer();
       if (auto *param = value->as_if<ParameterSymbol>())
         param->getValue();
     }
     switch (symbol.kind) {
     case SymbolKind::TypeAlias:
-      symbol.as<TypeAliasSymbol>().targetType.getType();
+      walkStructMembers(symbol.as<TypeAliasSymbol>().targetType.getType());
       return;
     case SymbolKind::TypeParameter:
       symbol.as<TypeParameterSymbol>().typeAlias.targetType.getType();
@@ -137,6 +137,13 @@ private:
     if (symbol.kind != SymbolKind::InstanceBody)
       if (const Scope *scope = symbol.scopeOrNull())
         walk(*scope);
+  }
+
+  /// The members of a struct declared by `type` itself, not through an
+  /// alias, so that each declaration's member defaults are bound once.
+  void walkStructMembers(const Type &type) {
+    if (!type.isAlias() && type.isStruct())
+      walk(*type.scopeOrNull());
   }
 };
 
