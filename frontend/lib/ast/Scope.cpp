@@ -55,7 +55,8 @@ void Scope::elaborateDeferred() const {
     }
 
     replacements.clear();
-    if (deferred->node.kind != syntax::SyntaxKind::HierarchyInstantiation)
+    if (deferred->node.kind != syntax::SyntaxKind::HierarchyInstantiation &&
+        deferred->node.kind != syntax::SyntaxKind::PrimitiveInstantiation)
       ++generateConstructs;
     expandDeferredMember(self, *deferred, generateConstructs, replacements);
 

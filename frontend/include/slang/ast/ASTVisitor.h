@@ -275,6 +275,14 @@ private:
     } else if constexpr (std::is_same_v<T, ConcatenationExpression>) {
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
+    } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
+      for (const auto &stream : expr.streams()) {
+        visitExpression(stream.operand);
+        visitExpression(stream.withExpr);
+      }
+    } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
+      visitExpression(&expr.sizeExpr());
+      visitExpression(expr.initExpr());
     } else if constexpr (std::is_same_v<T, ReplicationExpression>) {
       visitExpression(&expr.count());
       visitExpression(&expr.concat());
@@ -286,6 +294,12 @@ private:
         visitExpression(info->iterExpr);
       for (const Expression *arg : expr.arguments())
         visitExpression(arg);
+    } else if constexpr (std::is_base_of_v<AssignmentPatternExpressionBase,
+                                           T>) {
+      if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
+        visitExpression(&expr.count());
+      for (const Expression *element : expr.elements())
+        visitExpression(element);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
     }

@@ -224,6 +224,11 @@ public:
   /// The built-in gate primitive of a keyword (`and`, `bufif0` ...), or
   /// null.
   const PrimitiveSymbol *getGateType(std::string_view name) const;
+  /// Registers a user-defined primitive; a name taken by another primitive
+  /// or a definition is reported.
+  void addPrimitive(const PrimitiveSymbol &primitive);
+  /// The user-defined primitive of this name, or null.
+  const PrimitiveSymbol *getPrimitive(std::string_view name) const;
 
   // Types from syntax.
   /// The type a data type syntax names, in the given context.
@@ -275,6 +280,7 @@ private:
       errorType;
   NetType *netTypes[15];
   llvm::StringMap<const PrimitiveSymbol *> gateTypes;
+  llvm::StringMap<const PrimitiveSymbol *> primitives;
   llvm::StringMap<const PackageSymbol *> packages;
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;

@@ -8,6 +8,7 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
+#include "../expressions/TargetTypedBinding.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -153,6 +154,15 @@ private:
     }
     case SyntaxKind::NullLiteralExpression:
       return comp.emplace<NullLiteral>(comp.getNullType(), range);
+    case SyntaxKind::WildcardLiteralExpression:
+      return comp.emplace<UnboundedLiteral>(
+          hasFlag(context.flags, ASTFlags::QueueSelect)
+              ? comp.getIntType()
+              : comp.getUnboundedType(),
+          range);
+    case SyntaxKind::StreamingConcatenationExpression:
+      return StreamingConcatenationExpression::fromSyntax(
+          syntax.as<StreamingConcatenationExpressionSyntax>(), context);
     case SyntaxKind::ParenthesizedExpression:
       return bind(*syntax.as<ParenthesizedExpressionSyntax>().expression);
     case SyntaxKind::IdentifierName: {
@@ -186,6 +196,12 @@ private:
     case SyntaxKind::InsideExpression:
       return InsideExpression::fromSyntax(
           syntax.as<InsideExpressionSyntax>(), context);
+    case SyntaxKind::AssignmentPatternExpression:
+      return AssignmentPatternExpressionBase::fromSyntax(
+          syntax.as<AssignmentPatternExpressionSyntax>(), nullptr, context);
+    case SyntaxKind::MinTypMaxExpression:
+      return MinTypMaxExpression::fromSyntax(
+          syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {
@@ -240,6 +256,9 @@ private:
       return BinaryExpression::fromComponents(comp, *op, lhs, rhs, range);
     }
 
+    if (const Expression *untargeted =
+            bindUntargetedExpression(syntax, context))
+      return *untargeted;
     context.addDiag(diag::UnsupportedExpression, range);
     return bad();
   }
@@ -597,6 +616,11 @@ private:
                         operand->type->isFourState());
     } else {
       auto &cast = syntax.as<CastExpressionSyntax>();
+      // A pattern takes the type it is cast to as its own.
+      if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(
+              *cast.right->expression))
+        return AssignmentPatternExpressionBase::fromSyntax(
+            *pattern, castTypeName(*cast.left), context);
       operand = &bind(*cast.right->expression);
       if (operand->bad())
         return *operand;
@@ -623,16 +647,8 @@ private:
   /// The type a cast names: a data type, a type name, or a constant width
   /// that keeps the operand's signedness.
   const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
-    if (DataTypeSyntax::isKind(left.kind))
-      return &comp.getType(left, context);
-    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
-      const Symbol *symbol = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (symbol && symbol->isType())
-        return &symbol->as<Type>();
-      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
-        return &param->typeAlias;
-    }
+    if (const Type *type = castTypeName(left))
+      return type;
     ASTContext constant(context.scope, context.lookupLocation,
                         ASTFlags::Constant);
     std::optional<int32_t> width = constant.evalInteger(left);
@@ -645,6 +661,22 @@ private:
     }
     return &comp.getType(bitwidth_t(*width), operand.type->isSigned(),
                          operand.type->isFourState());
+  }
+
+  /// The type a cast names by a data type or a type name; null for a
+  /// width.
+  const Type *castTypeName(const SyntaxNode &left) {
+    if (DataTypeSyntax::isKind(left.kind))
+      return &comp.getType(left, context);
+    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
+      const Symbol *symbol = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (symbol && symbol->isType())
+        return &symbol->as<Type>();
+      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
+        return &param->typeAlias;
+    }
+    return nullptr;
   }
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
@@ -675,6 +707,12 @@ private:
     if (!select.selector) {
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
+    }
+    if (value.type->isQueue() &&
+        !hasFlag(context.flags, ASTFlags::QueueSelect)) {
+      ASTContext queueContext(context.scope, context.lookupLocation,
+                              context.flags | ASTFlags::QueueSelect);
+      return ExpressionBinder(queueContext).applySelect(value, select, range);
     }
     if (auto *bit = select.selector->as_if<BitSelectSyntax>())
       return ElementSelectExpression::fromComponents(comp, value,
@@ -794,6 +832,12 @@ const Expression &Expression::bindRValue(const Type &target,
                                          const SyntaxNode &syntax,
                                          const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(syntax))
+    return AssignmentPatternExpressionBase::fromSyntax(*pattern, &target,
+                                                       context);
+  if (const Expression *typed =
+          bindTargetTypedExpression(target, syntax, context))
+    return *typed;
   // `new` takes the class it builds from the target.
   const Expression &expr =
       syntax.kind == SyntaxKind::NewClassExpression ||

@@ -440,9 +440,9 @@ void addOutOfBlockMethod(Scope &scope,
     return;
   }
   Token method = scoped->right->getFirstToken();
-  auto &placeholder = comp.emplace<EmptyMemberSymbol>(method.location());
-  placeholder.setSyntax(syntax);
-  scope.addMember(placeholder);
+  auto &slot = comp.emplace<EmptyMemberSymbol>(method.location());
+  slot.setSyntax(syntax);
+  scope.addMember(slot);
   if (!comp.addOutOfBlockDecl(scope, className->identifier.valueText(),
                               method.valueText(), syntax))
     comp.addDiag(diag::ClassMethodBodyDuplicate, method.range())

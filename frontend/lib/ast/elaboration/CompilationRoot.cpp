@@ -93,6 +93,26 @@ private:
       return;
     case SymbolKind::ContinuousAssign:
       symbol.as<ContinuousAssignSymbol>().getAssignment();
+      symbol.as<ContinuousAssignSymbol>().getDelay();
+      return;
+    case SymbolKind::Net:
+      symbol.as<NetSymbol>().getDelay();
+      return;
+    case SymbolKind::Specparam:
+      symbol.as<SpecparamSymbol>().getValue();
+      return;
+    case SymbolKind::TimingPath:
+      symbol.as<TimingPathSymbol>().getDelays();
+      return;
+    case SymbolKind::PulseStyle:
+      symbol.as<PulseStyleSymbol>().getTerminals();
+      return;
+    case SymbolKind::SystemTimingCheck:
+      symbol.as<SystemTimingCheckSymbol>().getArguments();
+      return;
+    case SymbolKind::PrimitiveInstance:
+      symbol.as<PrimitiveInstanceSymbol>().getPortConnections();
+      symbol.as<PrimitiveInstanceSymbol>().getDelay();
       return;
     case SymbolKind::ProceduralBlock:
       symbol.as<ProceduralBlockSymbol>().getBody();
@@ -294,12 +314,12 @@ const RootSymbol &Compilation::getRoot() {
     auto &instance =
         emplace<InstanceSymbol>(definition->name, definition->location, body);
     root->addMember(instance);
-    body.setParent(*root);
     body.setParentInstance(instance);
     definition->setInstantiated();
     topInstances.push_back(&instance);
 
     applyTopOverrides(body);
+    addBodyImplicitNets(body);
 
     // Every parameter of a top needs a value of its own.
     for (const Symbol *param : body.getParameters()) {

@@ -15,6 +15,7 @@
 
 namespace slang::ast {
 
+class ASTContext;
 class Compilation;
 
 /// Adds the symbols declared by `members` to `scope`, in order. Members
@@ -59,13 +60,67 @@ void addParameterMembers(Scope &scope,
                          const syntax::ParameterDeclarationBaseSyntax &syntax,
                          bool isPort, bool forceLocal);
 
-/// Creates the body of an instance of `definition`. `overrides` holds the
-/// parameter value assignment of the instantiation, bound in
-/// `overrideScope` at `overrideLocation`.
+/// Creates the body of an instance of `definition`, placed in
+/// `overrideScope`. `overrides` holds the parameter value assignment of the
+/// instantiation, bound in `overrideScope` at `overrideLocation`. The
+/// caller adds the implicit nets once every override is applied.
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const syntax::ParameterValueAssignmentSyntax *overrides,
                    const Scope &overrideScope, LookupLocation overrideLocation);
+
+/// Adds the `PrimitiveSymbol` of a `primitive ... endprimitive` declaration
+/// to `scope` and registers it with the compilation.
+void addUdp(Scope &scope, const syntax::UdpDeclarationSyntax &syntax);
+
+/// Builds the port list of a body with a non-ANSI header from the port
+/// declarations among its members.
+void buildNonAnsiPorts(Compilation &comp, InstanceBodySymbol &body,
+                       const syntax::NonAnsiPortListSyntax &list);
+/// Adds a `specify` block, with its items, to `scope`.
+void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
+/// Adds the specparams of a declaration in a module or specify block.
+void addSpecparams(Scope &scope,
+                   const syntax::SpecparamDeclarationSyntax &syntax);
+/// The strengths written on a net, continuous assignment or gate:
+/// `(strong0, weak1)`, a single `(pull1)` or a charge `(medium)`.
+struct DeclaredStrength {
+  std::optional<DriveStrength> for0, for1;
+  std::optional<ChargeStrength> charge;
+  /// Set for the one-value form `(pull1)` that pull gates take.
+  bool isSingle = false;
+};
+DeclaredStrength readStrength(Compilation &comp,
+                              const syntax::NetStrengthSyntax &syntax);
+/// Records the strength and delay syntax of a net declaration, or of a
+/// continuous assignment, on one of the symbols it declares.
+void applyNetStrengthAndDelay(Compilation &comp,
+                              const syntax::NetDeclarationSyntax &syntax,
+                              NetSymbol &net);
+void applyAssignStrengthAndDelay(Compilation &comp,
+                                 const syntax::ContinuousAssignSyntax &syntax,
+                                 ContinuousAssignSymbol &assign);
+/// Reports a delay with more values than `gate` accepts.
+void checkPrimitiveDelayCount(Compilation &comp, const PrimitiveSymbol &gate,
+                              const syntax::SyntaxNode &syntax);
+/// The instances of a built-in gate instantiation.
+void expandPrimitiveInstances(
+    Scope &scope, const syntax::PrimitiveInstantiationSyntax &syntax,
+    llvm::SmallVectorImpl<const Symbol *> &results);
+/// The range of one dimension of an instance array: `[3:0]` or `[4]`.
+std::optional<ConstantRange>
+evalInstanceDimension(const syntax::VariableDimensionSyntax &dim,
+                      const ASTContext &context);
+/// The instances of a user-defined primitive, written like module
+/// instances; the `#(...)` list is their delay.
+void addUdpInstances(Scope &scope, const PrimitiveSymbol &primitive,
+                     const syntax::HierarchyInstantiationSyntax &syntax,
+                     llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Declares the implicit nets of a body's members. Looking their names up
+/// elaborates the body's instances, so this waits for the parameter
+/// overrides.
+void addBodyImplicitNets(InstanceBodySymbol &body);
 
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>

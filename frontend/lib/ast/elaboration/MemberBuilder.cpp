@@ -144,14 +144,21 @@ public:
     case SyntaxKind::ModportDeclaration:
       addModports(member.as<ModportDeclarationSyntax>());
       return;
-    case SyntaxKind::PrimitiveInstantiation:
-      addGates(member.as<PrimitiveInstantiationSyntax>());
+    case SyntaxKind::SpecifyBlock:
+      addSpecifyBlock(scope, member.as<SpecifyBlockSyntax>());
+      return;
+    case SyntaxKind::SpecparamDeclaration:
+      addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
+      return;
+    case SyntaxKind::UdpDeclaration:
+      addUdp(scope, member.as<UdpDeclarationSyntax>());
       return;
     case SyntaxKind::TimeUnitsDeclaration:
     case SyntaxKind::TimePrecisionDeclaration:
       addTimeUnits(member.as<TimeUnitsDeclarationSyntax>());
       return;
     case SyntaxKind::HierarchyInstantiation:
+    case SyntaxKind::PrimitiveInstantiation:
     case SyntaxKind::IfGenerate:
     case SyntaxKind::LoopGenerate:
     case SyntaxKind::CaseGenerate:
@@ -233,6 +240,7 @@ private:
     for (const DeclaratorSyntax *decl : syntax.declarators) {
       auto &net = comp.emplace<NetSymbol>(decl->name.valueText(),
                                           decl->name.location(), *netType);
+      applyNetStrengthAndDelay(comp, syntax, net);
       declare(net, *syntax.type, *decl);
     }
   }
@@ -290,6 +298,7 @@ private:
       auto &assign = comp.emplace<ContinuousAssignSymbol>(
           expr->getFirstToken().location());
       assign.setSyntax(*expr);
+      applyAssignStrengthAndDelay(comp, syntax, assign);
       scope.addMember(assign);
     }
   }
@@ -583,36 +592,6 @@ private:
     }
   }
 
-  void addGates(const PrimitiveInstantiationSyntax &syntax) {
-    std::string_view keyword = syntax.type.rawText();
-    const PrimitiveSymbol *gate = comp.getGateType(keyword);
-    if (!gate) {
-      comp.addDiag(diag::NotAGate, syntax.type.range()) << keyword;
-      return;
-    }
-    if (syntax.delay || syntax.strength)
-      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
-    for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
-      std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
-      SourceLocation location =
-          inst->decl ? inst->decl->name.location() : syntax.type.location();
-      auto &instance =
-          comp.emplace<PrimitiveInstanceSymbol>(name, location, *gate);
-      instance.setSyntax(*inst);
-      scope.addMember(instance);
-
-      uint32_t count = uint32_t(inst->connections.count());
-      uint32_t min = gate->getMinTerminals();
-      uint32_t max = gate->getMaxTerminals();
-      if (max != 0 && count != max)
-        comp.addDiag(diag::WrongNumberOfTerminals, inst->sourceRange())
-            << keyword << max << count;
-      else if (count < min)
-        comp.addDiag(diag::WrongNumberOfTerminalsAtLeast, inst->sourceRange())
-            << keyword << min << count;
-    }
-  }
-
   /// `timeunit 1ns;`, `timeprecision 1ps;` or `timeunit 1ns / 1ps;`.
   void addTimeUnits(const TimeUnitsDeclarationSyntax &syntax) {
     auto valueOf = [&](Token token) -> std::optional<TimeScaleValue> {
@@ -770,7 +749,11 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
   const Expression &lhs = Expression::bind(*syntax->left, context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
-                : Expression::bindRValue(*lhs.type, *syntax->right, context);
+      : lhs.kind == ExpressionKind::Streaming
+          ? StreamingConcatenationExpression::bindSource(
+                lhs.as<StreamingConcatenationExpression>(), *syntax->right,
+                context)
+          : Expression::bindRValue(*lhs.type, *syntax->right, context);
   assignment = &comp.emplace<AssignmentExpression>(*lhs.type, lhs, rhs, false,
                                                    syntax->sourceRange());
   return assignment;

@@ -315,7 +315,11 @@ const Expression &ConditionalExpression::fromComponents(
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
   const Type *resultType = nullptr;
-  if (lt.isNumeric() && rt.isNumeric()) {
+  // Branches of one type keep it, so that `c ? A : B` of two values of
+  // one enum is still of that enum.
+  if (lt.isMatching(rt)) {
+    resultType = &lt;
+  } else if (lt.isNumeric() && rt.isNumeric()) {
     resultType = lt.isFloating() || rt.isFloating()
                      ? &commonFloatingType(comp, lt, rt)
                      : &commonIntegralType(comp, lt, rt);

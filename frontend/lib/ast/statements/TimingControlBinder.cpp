@@ -352,6 +352,9 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     rhs = combined.bad() ? &combined
                          : &ConversionExpression::convertAssignment(
                                comp, *lhs.type, combined);
+  } else if (lhs.kind == ExpressionKind::Streaming) {
+    rhs = &StreamingConcatenationExpression::bindSource(
+        lhs.as<StreamingConcatenationExpression>(), *valueSyntax, context);
   } else {
     rhs = &Expression::bindRValue(*lhs.type, *valueSyntax, context);
   }

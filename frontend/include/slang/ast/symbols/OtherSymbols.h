@@ -11,7 +11,11 @@
 
 #include "slang/ast/Scope.h"
 
+#include <span>
+
 namespace slang::ast {
+
+class Expression;
 
 /// A `defparam` assignment, applied during elaboration.
 class DefParamSymbol : public Symbol {
@@ -31,33 +35,73 @@ public:
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::NetAlias; }
 };
 
-/// A module path of a specify block.
+/// A module path of a specify block: `(a, b *> y) = (1, 2);`, possibly
+/// edge-sensitive, conditional (`if (en)`) or `ifnone`. Terminals, data
+/// source, condition and delays are bound on first use.
 class TimingPathSymbol : public Symbol {
 public:
-  TimingPathSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::TimingPath, name, location) {}
+  /// `=>`: each input bit to one output bit; `*>`: every input to every
+  /// output.
+  bool isFullPath = false;
+  bool isIfNone = false;
+
+  TimingPathSymbol(SourceLocation location)
+      : Symbol(SymbolKind::TimingPath, "", location) {}
+
+  std::span<const Expression *const> getInputs() const;
+  std::span<const Expression *const> getOutputs() const;
+  std::span<const Expression *const> getDelays() const;
+  /// The `if` condition of a state-dependent path; null otherwise.
+  const Expression *getCondition() const;
+  /// The data source of an edge-sensitive path `(Q +: D)`; null otherwise.
+  const Expression *getEdgeSourceExpr() const;
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::TimingPath; }
+
+private:
+  void resolve() const;
+
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> inputs, outputs, delays;
+  mutable const Expression *condition = nullptr;
+  mutable const Expression *edgeSource = nullptr;
 };
 
-/// A `pulsestyle_*` or `showcancelled` declaration.
+/// A `pulsestyle_onevent`, `pulsestyle_ondetect`, `showcancelled` or
+/// `noshowcancelled` declaration; its syntax names the keyword.
 class PulseStyleSymbol : public Symbol {
 public:
-  PulseStyleSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::PulseStyle, name, location) {}
+  PulseStyleSymbol(SourceLocation location)
+      : Symbol(SymbolKind::PulseStyle, "", location) {}
+
+  /// The output terminals it applies to, bound on first use.
+  std::span<const Expression *const> getTerminals() const;
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::PulseStyle; }
+
+private:
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> terminals;
 };
 
-/// A timing check such as `$setup` in a specify block.
+/// A timing check such as `$setup` in a specify block, named by its task.
 class SystemTimingCheckSymbol : public Symbol {
 public:
   SystemTimingCheckSymbol(std::string_view name, SourceLocation location)
       : Symbol(SymbolKind::SystemTimingCheck, name, location) {}
 
+  /// The arguments in order: reference and data events (their terminal
+  /// expressions; the edge and `&&&` condition stay in the syntax), limits
+  /// and the notifier; null for an empty argument. Bound on first use.
+  std::span<const Expression *const> getArguments() const;
+
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SystemTimingCheck;
   }
+
+private:
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> arguments;
 };
 
 /// A bin of a coverpoint or cross.
