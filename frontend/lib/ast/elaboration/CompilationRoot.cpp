@@ -57,6 +57,22 @@ public:
       visit(member);
   }
 
+  /// Walks every specialisation of a parameterised class made so far,
+  /// until walking makes no new ones. Their nesting is bounded, so this
+  /// ends.
+  void walkSpecializations() {
+    for (bool progress = true; progress;) {
+      progress = false;
+      for (size_t i = 0; i < generics.size(); ++i) {
+        while (generics[i].second <
+               generics[i].first->specializations().size()) {
+          visit(*generics[i].first->specializations()[generics[i].second++]);
+          progress = true;
+        }
+      }
+    }
+  }
+
 private:
   void visit(const Symbol &symbol) {
     if (auto *value = symbol.as_if<ValueSymbol>()) {
@@ -110,16 +126,18 @@ private:
         visit(*body);
       break;
     case SymbolKind::GenericClassDef:
-      // Specialisations can make further ones while they are walked.
-      for (size_t i = 0;
-           i < symbol.as<GenericClassDefSymbol>().specializations().size(); ++i)
-        visit(*symbol.as<GenericClassDefSymbol>().specializations()[i]);
+      // Specialisations are made while the rest of the design is walked;
+      // they are walked at the end.
+      generics.push_back({&symbol.as<GenericClassDefSymbol>(), 0});
       return;
     case SymbolKind::ClassType:
       symbol.as<ClassType>().getBaseConstructorCall();
       break;
     case SymbolKind::ConstraintBlock:
       symbol.as<ConstraintBlockSymbol>().getConstraints();
+      return;
+    case SymbolKind::ForwardingTypedef:
+      symbol.as<ForwardingTypedefSymbol>().getTargetType();
       return;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
@@ -145,6 +163,10 @@ private:
     if (!type.isAlias() && type.isStruct())
       walk(*type.scopeOrNull());
   }
+
+  /// Each parameterised class with the number of its specialisations
+  /// walked.
+  std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
 };
 
 } // namespace
@@ -328,7 +350,9 @@ const RootSymbol &Compilation::getRoot() {
 }
 
 Diagnostics Compilation::getAllDiagnostics() {
-  DesignWalker().walk(getRoot());
+  DesignWalker walker;
+  walker.walk(getRoot());
+  walker.walkSpecializations();
 
   Diagnostics all;
   for (const auto &tree : syntaxTrees)
