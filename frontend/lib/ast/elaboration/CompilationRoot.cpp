@@ -206,6 +206,9 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.setSyntax(module);
         definition.timeScale =
             getElementTimeScale(*tree, module, options.defaultTimeScale);
+        std::optional<NetKind> netKind =
+            netKindForKeyword(tree->getDefaultNetType(module));
+        definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
         continue;
