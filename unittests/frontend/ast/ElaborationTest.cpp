@@ -168,11 +168,19 @@ TEST(ElaborationTest, TopSelection) {
 }
 
 TEST(ElaborationTest, RecursiveInstantiationStopsAtTheDepthLimit) {
-  CompilationOptions options;
-  options.topModules = {"r"};
-  options.maxInstanceDepth = 16;
-  Design d = elaborate("module r; r inner(); endmodule", options);
-  EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxInstanceDepthExceeded});
+  // The second form connects an undeclared name: looking for it while the
+  // body is being built elaborates the inner instance early.
+  for (const char *text : {
+           "module r; r inner(); endmodule",
+           "module r(input logic a); r inner(.a(x)); endmodule",
+       }) {
+    CompilationOptions options;
+    options.topModules = {"r"};
+    options.maxInstanceDepth = 16;
+    Design d = elaborate(text, options);
+    EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxInstanceDepthExceeded})
+        << text;
+  }
 }
 
 TEST(ElaborationTest, UnknownModules) {

@@ -300,8 +300,8 @@ InstanceSymbol &makeInstance(Scope &scope, const DefinitionSymbol &definition,
       comp.emplace<InstanceSymbol>(name, inst.decl->name.location(), body);
   instance.setSyntax(inst);
   instance.arrayPath = arrayPath;
-  body.setParent(scope);
   body.setParentInstance(instance);
+  addBodyImplicitNets(body);
   if (!syntax.parameters &&
       !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
     // Instances without overrides share the body of the first one.
@@ -719,6 +719,11 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
   return *internal;
 }
 
+void addBodyImplicitNets(InstanceBodySymbol &body) {
+  auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
+  addImplicitNets(body, syntax.members.items());
+}
+
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const ParameterValueAssignmentSyntax *overrides,
@@ -727,6 +732,10 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   auto &body = comp.emplace<InstanceBodySymbol>(comp, definition);
   auto &syntax = definition.getSyntax()->as<ModuleDeclarationSyntax>();
   body.setSyntax(syntax);
+  // Linked before any member exists: a lookup into the body while it is
+  // built elaborates its instances, and their depth is counted through
+  // this link.
+  body.setParent(overrideScope);
   if (definition.timeScale)
     body.setTimeScale(*definition.timeScale);
   const ModuleHeaderSyntax &header = *syntax.header;
@@ -774,7 +783,6 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   }
   if (nonAnsi)
     PortBuilder(comp, body).build(header.ports);
-  addImplicitNets(body, syntax.members.items());
 
   llvm::SmallVector<const Symbol *, 8> params;
   // The members are walked without expanding deferred members: instances
@@ -802,6 +810,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::HierarchyInstantiation:
     expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
                     member, results);
+    return;
+  case SyntaxKind::DefParam:
+    expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);
     return;
   case SyntaxKind::PrimitiveInstantiation:
     expandPrimitiveInstances(
