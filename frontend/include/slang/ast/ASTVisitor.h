@@ -286,6 +286,17 @@ private:
                                            T>) {
       if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
         visitExpression(&expr.count());
+      if constexpr (std::is_same_v<T, StructuredAssignmentPatternExpression>) {
+        // An associative array's keys, each before its value.
+        for (size_t i = 0; i < expr.keys().size(); ++i) {
+          visitExpression(expr.keys()[i]);
+          visitExpression(expr.elements()[i]);
+        }
+        if (!expr.keys().empty() || expr.defaultValue()) {
+          visitExpression(expr.defaultValue());
+          return;
+        }
+      }
       for (const Expression *element : expr.elements())
         visitExpression(element);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
