@@ -182,6 +182,21 @@ TEST(StreamingExpressionTest, SliceSizesAndOperandWidths) {
   }
 }
 
+TEST(StreamingExpressionTest, WalkVisitsEachOperandOnce) {
+  // The `with` select holds its operand: the walk enters the select only.
+  Design d = elaborate("initial w = {<<{arr with [n], a}};");
+  ASSERT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
+  struct Names
+      : ASTVisitor<Names, VisitFlags::Statements | VisitFlags::Expressions> {
+    std::vector<std::string> names;
+    void handle(const NamedValueExpression &expr) {
+      names.push_back(std::string(expr.symbol.name));
+    }
+  } walk;
+  d.body().visit(walk);
+  EXPECT_EQ(walk.names, (std::vector<std::string>{"w", "arr", "n", "a"}));
+}
+
 TEST(StreamingExpressionTest, TargetTakesTheLeftmostSourceBits) {
   struct Case {
     const char *assign;
