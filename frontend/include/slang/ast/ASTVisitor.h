@@ -287,10 +287,9 @@ private:
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
     } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
-      for (const auto &stream : expr.streams()) {
-        visitExpression(stream.operand);
-        visitExpression(stream.withExpr);
-      }
+      // A `with` select holds its operand.
+      for (const auto &stream : expr.streams())
+        visitExpression(stream.withExpr ? stream.withExpr : stream.operand);
     } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
       visitExpression(&expr.sizeExpr());
       visitExpression(expr.initExpr());
