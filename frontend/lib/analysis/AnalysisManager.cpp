@@ -123,6 +123,13 @@ private:
                     const ProceduralBlockSymbol &procedure,
                     const TimingControl *contextClock,
                     AnalyzedProcedure &analyzed) {
+    // Without a clock from its procedure an assertion takes the default
+    // clocking of its scope.
+    if (!contextClock)
+      if (const Scope *scope = procedure.getParentScope())
+        if (const ClockingBlockSymbol *clocking =
+                compilation.getDefaultClocking(*scope))
+          contextClock = &clocking->getEvent();
     AnalyzedAssertion &assertion =
         manager.assertionStore.emplace_back(stmt, &procedure, contextClock);
     analyzed.addAssertion(assertion);
