@@ -50,9 +50,25 @@ public:
                     llvm::StringMap<const ClassType *> &cache,
                     llvm::SmallVectorImpl<const ClassType *> &list) {
     const ClassDeclarationSyntax &syntax = generic.getClassSyntax();
+    // A specialisation named inside another one of the same class is one
+    // step deeper; a class that names itself with ever new parameters
+    // stops at the limit.
+    uint32_t depth = 0;
+    for (const Scope *s = &context.scope; s; s = s->getParent())
+      if (auto *outer = s->asSymbol().as_if<ClassType>();
+          outer && outer->genericClass == &generic) {
+        depth = outer->specializationDepth + 1;
+        break;
+      }
+    if (depth >= maxSpecializationDepth) {
+      comp.addDiag(diag::ClassSpecializationTooDeep, range)
+          << generic.name << uint64_t(maxSpecializationDepth);
+      return comp.getErrorType();
+    }
     auto &classType =
         comp.emplace<ClassType>(comp, generic.name, generic.location);
     classType.genericClass = &generic;
+    classType.specializationDepth = depth;
     classType.setParent(*generic.getParentScope(), generic.getIndex());
     for (const ParameterDeclarationBaseSyntax *decl :
          syntax.parameters->declarations)
@@ -65,7 +81,7 @@ public:
       if (member->kind == SymbolKind::Parameter ||
           member->kind == SymbolKind::TypeParameter)
         ports.push_back(member);
-    if (assignments && !assign(classType, ports, *assignments))
+    if (assignments && !assign(ports, *assignments))
       return comp.getErrorType();
 
     std::string key;
@@ -82,7 +98,7 @@ public:
   }
 
 private:
-  bool assign(ClassType &classType, llvm::ArrayRef<const Symbol *> ports,
+  bool assign(llvm::ArrayRef<const Symbol *> ports,
               const ParameterValueAssignmentSyntax &assignments) {
     size_t position = 0;
     llvm::StringMap<bool> seen;
@@ -134,7 +150,6 @@ private:
           .targetType.setType(*type);
       typeParam.isOverridden = true;
     }
-    (void)classType;
     return true;
   }
 
@@ -183,18 +198,8 @@ private:
 const Type &GenericClassDefSymbol::getSpecialization(
     const ASTContext &context, const ParameterValueAssignmentSyntax *parameters,
     SourceRange range) const {
-  Compilation &comp = context.getCompilation();
-  if (depth >= maxSpecializationDepth) {
-    comp.addDiag(diag::ClassSpecializationTooDeep, range)
-        << name << uint64_t(maxSpecializationDepth);
-    return comp.getErrorType();
-  }
-  ++depth;
-  const Type &result =
-      SpecializationBuilder(*this, context, range)
-          .build(parameters, specializationMap, specializationList);
-  --depth;
-  return result;
+  return SpecializationBuilder(*this, context, range)
+      .build(parameters, specializationMap, specializationList);
 }
 
 const Type &

@@ -91,9 +91,6 @@ private:
   const syntax::ClassDeclarationSyntax &classSyntax;
   mutable llvm::StringMap<const ClassType *> specializationMap;
   mutable llvm::SmallVector<const ClassType *, 2> specializationList;
-  /// Guards against a specialisation that, through its own parameters,
-  /// asks for itself.
-  mutable uint32_t depth = 0;
 };
 
 /// A `constraint` block of a class. Its items are bound as expressions

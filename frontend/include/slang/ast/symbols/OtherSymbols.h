@@ -17,13 +17,23 @@ namespace slang::ast {
 
 class Expression;
 
-/// A `defparam` assignment, applied during elaboration.
+class ParameterSymbol;
+
+/// A `defparam` assignment, applied to its target when the scope holding
+/// it elaborates.
 class DefParamSymbol : public Symbol {
 public:
   DefParamSymbol(std::string_view name, SourceLocation location)
       : Symbol(SymbolKind::DefParam, name, location) {}
 
+  /// The parameter it changes; null when the path names none.
+  const ParameterSymbol *getTarget() const { return target; }
+  void setTarget(const ParameterSymbol &param) { target = &param; }
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::DefParam; }
+
+private:
+  const ParameterSymbol *target = nullptr;
 };
 
 /// An `alias` statement joining nets.

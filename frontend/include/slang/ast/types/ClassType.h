@@ -35,6 +35,9 @@ public:
   /// The parameterised class this type specialises; null for a class
   /// without parameters.
   const GenericClassDefSymbol *genericClass = nullptr;
+  /// How many specialisations of the same class asked for this one in
+  /// turn, from within their own declarations.
+  uint32_t specializationDepth = 0;
 
   ClassType(Compilation &compilation, std::string_view name,
             SourceLocation location)
