@@ -304,6 +304,8 @@ private:
         visitExpression(info->iterExpr);
       for (const Expression *arg : expr.arguments())
         visitExpression(arg);
+    } else if constexpr (std::is_same_v<T, ClockingEventExpression>) {
+      visitTiming(&expr.timingControl);
     } else if constexpr (std::is_same_v<T, AssertionInstanceExpression>) {
       visitAssertion(&expr.body);
       for (const Symbol *var : expr.localVars)

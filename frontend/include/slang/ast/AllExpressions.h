@@ -46,7 +46,8 @@
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
   x(MinTypMax, MinTypMaxExpression)                \
-  x(AssertionInstance, AssertionInstanceExpression)
+  x(AssertionInstance, AssertionInstanceExpression)                            \
+  x(ClockingEvent, ClockingEventExpression)
 // clang-format on
 
 namespace slang::ast {
