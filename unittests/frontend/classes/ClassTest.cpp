@@ -366,6 +366,16 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
          function void post_randomize(); x++; endfunction endclass
          module top; initial begin c h = new; void'(h.randomize());
            h.srandom(4); end endmodule)",
+      // Switching random properties and constraint blocks on and off.
+      R"(class c; rand bit x; constraint k { x == 1; }
+           function void f(); k.constraint_mode(0); x.rand_mode(1); endfunction
+         endclass
+         module top; initial begin c h = new; int m; h.k.constraint_mode(0);
+           h.x.rand_mode(0); h.rand_mode(1); m = h.x.rand_mode(); end
+         endmodule)",
+      // Selects before a member: `q[i].member`.
+      R"(class c; int v[2]; endclass
+         module top; initial begin c q[$]; int x; x = q[0].v[1]; end endmodule)",
       // `$cast` down the hierarchy.
       R"(class a; endclass class b extends a; endclass
          module top; initial begin a x; b y = new; x = y;
@@ -459,6 +469,15 @@ TEST(ClassTest, ErrorsOfClassCode) {
        diag::ClassForwardTypedefNoType},
       {"module top; initial begin int x; x = new; end endmodule",
        diag::ClassNewNeedsClass},
+      {"class c; bit y; endclass module top; initial begin c h = new; "
+       "h.y.rand_mode(0); end endmodule",
+       diag::UnknownMethod},
+      {"class c; rand bit x; endclass module top; initial begin c h = new; "
+       "h.x.constraint_mode(0); end endmodule",
+       diag::UnknownMethod},
+      {"class c; rand bit x; endclass module top; initial begin c h = new; "
+       "int m; m = h.x.rand_mode(1); end endmodule",
+       diag::VoidInExpression},
       {"class a; endclass class b extends a; endclass module top; "
        "initial begin a x = new; b y = x; end endmodule",
        diag::BadAssignment},
