@@ -167,6 +167,14 @@ void Lookup::unqualified(const Scope &scope, std::string_view name,
     }
   }
 
+  // The built-in package is imported everywhere (IEEE 1800-2017 26.7).
+  if (const PackageSymbol *builtIn = scope.getCompilation().getStdPackage())
+    if (const Symbol *member = builtIn->find(name)) {
+      result.found = member;
+      result.wasImported = true;
+      return;
+    }
+
   if (!hasFlag(flags, LookupFlags::NoUndeclaredError))
     result.diagnostics.add(diag::UndeclaredIdentifier, sourceRange) << name;
 }

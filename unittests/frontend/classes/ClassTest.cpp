@@ -376,6 +376,17 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
       // Selects before a member: `q[i].member`.
       R"(class c; int v[2]; endclass
          module top; initial begin c q[$]; int x; x = q[0].v[1]; end endmodule)",
+      // The classes of the built-in package, by plain and qualified name.
+      R"(module top; initial begin mailbox #(string) box = new(2);
+           semaphore lock = new(1); std::process self = std::process::self();
+           string s; lock.get(1); box.put("x"); box.get(s);
+           if (box.try_get(s) > 0) lock.put(1);
+           if (self.status() == std::process::RUNNING) self.kill(); end
+         endmodule)",
+      // A design's own class of a built-in name hides the built-in one.
+      R"(class mailbox; function void put(int a, int b); endfunction endclass
+         module top; initial begin mailbox m = new; m.put(1, 2); end
+         endmodule)",
       // `$cast` down the hierarchy.
       R"(class a; endclass class b extends a; endclass
          module top; initial begin a x; b y = new; x = y;
@@ -489,6 +500,22 @@ TEST(ClassTest, ErrorsOfClassCode) {
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), c.code) << d.messages();
   }
+}
+
+TEST(ClassTest, BuiltInClassMethodsAreFlagged) {
+  Design d = elaborate("module top; mailbox #(int) m; endmodule");
+  ASSERT_TRUE(d.diagnostics.empty()) << d.messages();
+  const PackageSymbol *builtIn = d.comp->getPackage("std");
+  ASSERT_NE(builtIn, nullptr);
+  // The built-in package is not part of the design's units.
+  for (const CompilationUnitSymbol *unit : d.comp->getRoot().compilationUnits)
+    EXPECT_EQ(unit->find("std"), nullptr);
+  auto &semaphore = member<ClassType>(*builtIn, "semaphore");
+  EXPECT_TRUE(member<SubroutineSymbol>(semaphore, "get").isBuiltIn());
+  auto &mailbox = member<GenericClassDefSymbol>(*builtIn, "mailbox");
+  ASSERT_EQ(mailbox.specializations().size(), 1u);
+  EXPECT_TRUE(member<SubroutineSymbol>(*mailbox.specializations()[0], "put")
+                  .isBuiltIn());
 }
 
 TEST(ClassTest, RecursiveSpecializationEnds) {

@@ -133,6 +133,10 @@ public:
   /// Registers a package; a second one of the same name is reported.
   void addPackage(const PackageSymbol &package);
   const PackageSymbol *getPackage(std::string_view name) const;
+  /// The built-in package `std` with the classes `semaphore`, `mailbox`
+  /// and `process`, built on first use. It is not part of the design:
+  /// names find it only when nothing else declares them.
+  const PackageSymbol *getStdPackage() const;
   /// Registers a module, interface or program declared in a compilation
   /// unit; a second one of the same name is reported.
   void addDefinition(const DefinitionSymbol &definition);
@@ -293,6 +297,8 @@ private:
            const syntax::SyntaxNode *>
       outOfBlockDecls;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
+  mutable std::shared_ptr<syntax::SyntaxTree> stdTree;
+  mutable const PackageSymbol *stdPackage = nullptr;
   std::vector<const CompilationUnitSymbol *> units;
   /// Names of the definitions some source instantiates.
   llvm::StringMap<bool> instantiatedNames;
