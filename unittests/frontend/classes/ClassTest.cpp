@@ -383,6 +383,11 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
            if (box.try_get(s) > 0) lock.put(1);
            if (self.status() == std::process::RUNNING) self.kill(); end
          endmodule)",
+      // An extern method's body sees what is declared before the body,
+      // after its class.
+      R"(package p; class a; extern function void f(); endclass
+         class b; int v; endclass
+         function void a::f(); b x = new; x.v = 1; endfunction endpackage)",
       // A design's own class of a built-in name hides the built-in one.
       R"(class mailbox; function void put(int a, int b); endfunction endclass
          module top; initial begin mailbox m = new; m.put(1, 2); end

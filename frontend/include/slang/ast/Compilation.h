@@ -159,14 +159,14 @@ public:
   }
 
   /// Bodies of extern class methods given outside their class, keyed by
-  /// the scope holding them, the class name and the method name. Adding a
-  /// second body for one method fails.
+  /// the scope holding them, the class name and the method name; each is
+  /// represented in that scope by a member whose syntax is the body.
+  /// Adding a second body for one method fails.
   bool addOutOfBlockDecl(const Scope &scope, std::string_view className,
-                         std::string_view methodName,
-                         const syntax::SyntaxNode &syntax);
-  const syntax::SyntaxNode *
-  findOutOfBlockDecl(const Scope &scope, std::string_view className,
-                     std::string_view methodName) const;
+                         std::string_view methodName, const Symbol &member);
+  const Symbol *findOutOfBlockDecl(const Scope &scope,
+                                   std::string_view className,
+                                   std::string_view methodName) const;
   /// The method names of the out-of-block bodies given for a class.
   void
   getOutOfBlockMethods(const Scope &scope, std::string_view className,
@@ -294,7 +294,7 @@ private:
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;
   std::map<std::tuple<const Scope *, std::string_view, std::string_view>,
-           const syntax::SyntaxNode *>
+           const Symbol *>
       outOfBlockDecls;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
   mutable std::shared_ptr<syntax::SyntaxTree> stdTree;

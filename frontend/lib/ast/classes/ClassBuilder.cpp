@@ -455,7 +455,7 @@ void addOutOfBlockMethod(Scope &scope,
   slot.setSyntax(syntax);
   scope.addMember(slot);
   if (!comp.addOutOfBlockDecl(scope, className->identifier.valueText(),
-                              method.valueText(), syntax))
+                              method.valueText(), slot))
     comp.addDiag(diag::ClassMethodBodyDuplicate, method.range())
         << method.valueText() << className->identifier.valueText();
 }
