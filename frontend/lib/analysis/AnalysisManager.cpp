@@ -123,10 +123,6 @@ private:
                     const ProceduralBlockSymbol &procedure,
                     const TimingControl *contextClock,
                     AnalyzedProcedure &analyzed) {
-    // A module-level assertion is a procedure of its own, which gives it no
-    // clock.
-    if (procedure.getBody() == &stmt)
-      contextClock = nullptr;
     AnalyzedAssertion &assertion =
         manager.assertionStore.emplace_back(stmt, &procedure, contextClock);
     analyzed.addAssertion(assertion);

@@ -21,6 +21,8 @@ public:
   void handle(const NamedValueExpression &expr) {
     symbols.insert(&expr.symbol);
   }
+  // What an assertion reads is sampled on the clock being looked for.
+  void handle(const ConcurrentAssertionStatement &) {}
 };
 
 const Symbol *eventSignal(const SignalEventControl &event) {

@@ -102,6 +102,8 @@ private:
 
   ProcedureFlow &flow;
   llvm::DenseSet<const SubroutineSymbol *> scannedSubroutines;
+  llvm::SmallVector<const SubroutineSymbol *, 4> pendingSubroutines;
+  bool scanningSubroutines = false;
 };
 
 namespace {
@@ -151,8 +153,18 @@ void FlowWalker::scan(const Expression *expr, FlowState *state, bool viaCall) {
 void FlowWalker::scanSubroutine(const SubroutineSymbol &subroutine) {
   if (!scannedSubroutines.insert(&subroutine).second)
     return;
-  WriteScanner scanner(*this, nullptr, /*viaCall=*/true);
-  scanner.visitStatement(subroutine.getBody());
+  // Calls found while scanning wait in a list instead of nesting, so that
+  // long call chains cost no stack.
+  pendingSubroutines.push_back(&subroutine);
+  if (scanningSubroutines)
+    return;
+  scanningSubroutines = true;
+  while (!pendingSubroutines.empty()) {
+    const SubroutineSymbol *next = pendingSubroutines.pop_back_val();
+    WriteScanner scanner(*this, nullptr, /*viaCall=*/true);
+    scanner.visitStatement(next->getBody());
+  }
+  scanningSubroutines = false;
 }
 
 void FlowWalker::recordWrite(const Expression &target, FlowState *state,

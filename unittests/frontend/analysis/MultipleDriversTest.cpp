@@ -144,6 +144,20 @@ endmodule
 endmodule
 )",
      "4:MultipleAlwaysAssigns(flag,always_comb) note@4"},
+    {"WritesDeepInACallChain", R"(module m(input logic a);
+  logic flag;
+  function automatic void inner(int n);
+    if (n > 0) inner(n - 1);
+    else flag = 1'b1;
+  endfunction
+  function automatic void outer();
+    inner(3);
+  endfunction
+  always_comb if (a) outer();
+  always_comb if (!a) inner(1);
+endmodule
+)",
+     "5:MultipleAlwaysAssigns(flag,always_comb) note@5"},
     {"LocalsOfProceduresAreTheirOwn", R"(module m(input logic a);
   logic y1, y2;
   always_comb begin

@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/ArrayExpressions.h"
+#include "slang/ast/expressions/AssertionExpressions.h"
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
@@ -44,7 +45,8 @@
   x(Streaming, StreamingConcatenationExpression)                               \
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
-  x(MinTypMax, MinTypMaxExpression)
+  x(MinTypMax, MinTypMaxExpression)                \
+  x(AssertionInstance, AssertionInstanceExpression)
 // clang-format on
 
 namespace slang::ast {

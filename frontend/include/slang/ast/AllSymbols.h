@@ -3,6 +3,7 @@
 #ifndef SLANG_AST_ALLSYMBOLS_H
 #define SLANG_AST_ALLSYMBOLS_H
 
+#include "slang/ast/symbols/AssertionSymbols.h"
 #include "slang/ast/symbols/ClassSymbols.h"
 #include "slang/ast/symbols/CompilationUnitSymbols.h"
 #include "slang/ast/symbols/InstanceSymbols.h"

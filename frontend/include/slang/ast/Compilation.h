@@ -40,7 +40,11 @@ struct VariableDimensionSyntax;
 namespace slang::ast {
 
 class ASTContext;
+struct AssertionExpansion;
 class AttributeSymbol;
+class ClockingBlockSymbol;
+class Expression;
+class Scope;
 class Statement;
 class CompilationUnitSymbol;
 class DefinitionSymbol;
@@ -267,6 +271,24 @@ public:
                                       const Type *indexType);
   const Type &getQueueType(const Type &element, uint32_t maxBound);
 
+  // Assertions.
+  /// The default clocking block in force in `scope`, declared there or in
+  /// an enclosing scope of the same design element; null without one.
+  const ClockingBlockSymbol *getDefaultClocking(const Scope &scope);
+  /// The `global clocking` block visible from `scope`, or null.
+  const ClockingBlockSymbol *getGlobalClocking(const Scope &scope);
+  /// The condition of the `default disable iff` in force in `scope`, or
+  /// null; bound once per declaration.
+  const Expression *getDefaultDisable(const Scope &scope);
+  /// The innermost named sequence, property or `let` whose body is being
+  /// bound for one of its uses.
+  const AssertionExpansion *getAssertionExpansion() const {
+    return assertionExpansion;
+  }
+  void setAssertionExpansion(const AssertionExpansion *expansion) {
+    assertionExpansion = expansion;
+  }
+
 private:
   /// Applies the `name=value` overrides of the options to a top's
   /// parameters.
@@ -304,6 +326,9 @@ private:
   llvm::StringMap<bool> instantiatedNames;
   RootSymbol *root = nullptr;
   bool rootElaborated = false;
+  const AssertionExpansion *assertionExpansion = nullptr;
+  llvm::DenseMap<const syntax::SyntaxNode *, const Expression *>
+      defaultDisables;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;

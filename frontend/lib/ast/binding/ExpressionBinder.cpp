@@ -1,5 +1,7 @@
 //===- ExpressionBinder.cpp - Expressions from syntax ---------------------===//
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -348,6 +350,10 @@ private:
     if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
       return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
                                       context);
+    if (auto *port = result.found->as_if<AssertionPortSymbol>())
+      return bindAssertionPortReference(*port, range, context);
+    if (isAssertionInstanceKind(result.found->kind))
+      return bindAssertionInstance(*result.found, nullptr, range, context);
     context.addDiag(diag::NotAValue, range) << name;
     return bad();
   }

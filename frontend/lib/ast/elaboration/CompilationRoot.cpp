@@ -76,14 +76,14 @@ public:
 private:
   void visit(const Symbol &symbol) {
     if (auto *value = symbol.as_if<ValueSymbol>()) {
-      value->getType();
+      walkStructMembers(value->getType());
       value->getInitializer();
       if (auto *param = value->as_if<ParameterSymbol>())
         param->getValue();
     }
     switch (symbol.kind) {
     case SymbolKind::TypeAlias:
-      symbol.as<TypeAliasSymbol>().targetType.getType();
+      walkStructMembers(symbol.as<TypeAliasSymbol>().targetType.getType());
       return;
     case SymbolKind::TypeParameter:
       symbol.as<TypeParameterSymbol>().typeAlias.targetType.getType();
@@ -157,6 +157,13 @@ private:
         walk(*scope);
   }
 
+  /// The members of a struct declared by `type` itself, not through an
+  /// alias, so that each declaration's member defaults are bound once.
+  void walkStructMembers(const Type &type) {
+    if (!type.isAlias() && type.isStruct())
+      walk(*type.scopeOrNull());
+  }
+
   /// Each parameterised class with the number of its specialisations
   /// walked.
   std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
@@ -199,6 +206,9 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.setSyntax(module);
         definition.timeScale =
             getElementTimeScale(*tree, module, options.defaultTimeScale);
+        std::optional<NetKind> netKind =
+            netKindForKeyword(tree->getDefaultNetType(module));
+        definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
         continue;

@@ -18,6 +18,9 @@ namespace slang::ast {
 class ASTContext;
 class Compilation;
 
+/// The built-in net kind a keyword (`wire`, `tri0` ...) names.
+std::optional<NetKind> netKindForKeyword(parsing::TokenKind kind);
+
 /// Adds the symbols declared by `members` to `scope`, in order. Members
 /// that need the rest of the scope (instances, generate constructs) are
 /// entered as deferred members and built by `expandDeferredMember`.
@@ -77,6 +80,16 @@ void addUdp(Scope &scope, const syntax::UdpDeclarationSyntax &syntax);
 /// declarations among its members.
 void buildNonAnsiPorts(Compilation &comp, InstanceBodySymbol &body,
                        const syntax::NonAnsiPortListSyntax &list);
+
+/// The `DefParamSymbol`s of a `defparam` declaration, applying each
+/// assignment to the parameter it names.
+void expandDefParams(Scope &scope, const syntax::DefParamSyntax &syntax,
+                     const DeferredMemberSymbol &deferred,
+                     llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Adds the `ConfigBlockSymbol` of a `config` declaration to `scope`.
+void addConfigBlock(Scope &scope, const syntax::ConfigDeclarationSyntax &syntax);
+
 /// Adds a `specify` block, with its items, to `scope`.
 void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
 /// Adds the specparams of a declaration in a module or specify block.

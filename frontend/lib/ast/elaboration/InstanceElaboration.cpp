@@ -811,6 +811,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
     expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
                     member, results);
     return;
+  case SyntaxKind::DefParam:
+    expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);
+    return;
   case SyntaxKind::PrimitiveInstantiation:
     expandPrimitiveInstances(
         scope, member.node.as<PrimitiveInstantiationSyntax>(), results);

@@ -2,6 +2,7 @@
 
 #include "Elaboration.h"
 
+#include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
 
 #include "slang/ast/ASTContext.h"
@@ -15,9 +16,9 @@ using namespace syntax;
 using parsing::Token;
 using parsing::TokenKind;
 
-namespace {
+namespace {} // namespace
 
-std::optional<NetKind> netKindFor(TokenKind kind) {
+std::optional<NetKind> netKindForKeyword(TokenKind kind) {
   switch (kind) {
   case TokenKind::WireKeyword:
     return NetKind::Wire;
@@ -49,6 +50,8 @@ std::optional<NetKind> netKindFor(TokenKind kind) {
     return std::nullopt;
   }
 }
+
+namespace {
 
 std::optional<ProceduralBlockKind> procedureKindFor(SyntaxKind kind) {
   switch (kind) {
@@ -150,6 +153,9 @@ public:
     case SyntaxKind::SpecparamDeclaration:
       addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
       return;
+    case SyntaxKind::ConfigDeclaration:
+      addConfigBlock(scope, member.as<ConfigDeclarationSyntax>());
+      return;
     case SyntaxKind::UdpDeclaration:
       addUdp(scope, member.as<UdpDeclarationSyntax>());
       return;
@@ -159,6 +165,7 @@ public:
       return;
     case SyntaxKind::HierarchyInstantiation:
     case SyntaxKind::PrimitiveInstantiation:
+    case SyntaxKind::DefParam:
     case SyntaxKind::IfGenerate:
     case SyntaxKind::LoopGenerate:
     case SyntaxKind::CaseGenerate:
@@ -167,6 +174,8 @@ public:
     default:
       break;
     }
+    if (addAssertionMember(scope, member))
+      return;
     if (auto kind = procedureKindFor(member.kind)) {
       auto &block = comp.emplace<ProceduralBlockSymbol>(
           member.getFirstToken().location(), *kind);
@@ -222,7 +231,7 @@ private:
   }
 
   void addNets(const NetDeclarationSyntax &syntax) {
-    std::optional<NetKind> kind = netKindFor(syntax.netType.kind);
+    std::optional<NetKind> kind = netKindForKeyword(syntax.netType.kind);
     const NetType *netType = nullptr;
     if (kind) {
       netType = &comp.getNetType(*kind);
@@ -667,6 +676,41 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
 
 namespace {
 
+/// The net type implicit nets of `scope` get; null under
+/// `default_nettype none`.
+const NetType *defaultNetTypeOf(const Scope &scope) {
+  auto *body = scope.getContainingInstance()
+                   ? scope.getContainingInstance()->as_if<InstanceBodySymbol>()
+                   : nullptr;
+  if (!body)
+    return &scope.getCompilation().getWireNetType();
+  return body->getDefinition().defaultNetType;
+}
+
+/// Whether `name` already names something for an implicit net in `scope`.
+/// The scope itself is searched without elaborating it: its generate
+/// constructs must wait until overrides and defparams have set its
+/// parameters.
+bool isDeclaredForImplicitNet(const Scope &scope, std::string_view name,
+                              const llvm::StringSet<> &instanceNames) {
+  if (scope.findDeclared(name) || instanceNames.contains(name))
+    return true;
+  Compilation &comp = scope.getCompilation();
+  for (const Symbol *import : scope.getWildcardImports()) {
+    const PackageSymbol *package =
+        comp.getPackage(import->as<WildcardImportSymbol>().packageName);
+    if (package && package->find(name))
+      return true;
+  }
+  const Scope *outer = scope.asSymbol().kind == SymbolKind::InstanceBody
+                           ? &scope.asSymbol()
+                                  .as<InstanceBodySymbol>()
+                                  .getDefinition()
+                                  .declaringScope
+                           : scope.getParent();
+  return outer && Lookup::unqualified(*outer, name);
+}
+
 /// The bare identifier an expression is, if it is one.
 const IdentifierNameSyntax *bareIdentifier(const SyntaxNode *expr) {
   return expr ? expr->as_if<IdentifierNameSyntax>() : nullptr;
@@ -706,16 +750,36 @@ void collectImplicitNetNames(const SyntaxNode &member,
 
 void addImplicitNets(Scope &scope, std::span<MemberSyntax *const> members) {
   Compilation &comp = scope.getCompilation();
+  // `default_nettype none` turns implicit nets off: the names stay
+  // undeclared and binding reports them.
+  const NetType *netType = defaultNetTypeOf(scope);
+  if (!netType)
+    return;
   llvm::SmallVector<Token, 8> names;
   for (const MemberSyntax *member : members)
     collectImplicitNetNames(*member, names);
-  for (Token name : names) {
-    if (Lookup::unqualified(scope, name.valueText()))
+  if (names.empty())
+    return;
+  // Instances are still deferred; their names are taken all the same.
+  llvm::StringSet<> instanceNames;
+  for (const Symbol *member = scope.getFirstMemberUnelaborated(); member;
+       member = member->getNextSibling()) {
+    auto *deferred = member->as_if<DeferredMemberSymbol>();
+    auto *inst = deferred ? deferred->node.as_if<HierarchyInstantiationSyntax>()
+                          : nullptr;
+    if (!inst)
       continue;
-    // Implicit nets are `wire`s of one bit, visible throughout the scope
-    // (IEEE 1800-2017 6.10).
-    auto &net = comp.emplace<NetSymbol>(name.valueText(), name.location(),
-                                        comp.getWireNetType());
+    for (const HierarchicalInstanceSyntax *instance : inst->instances)
+      if (instance->decl)
+        instanceNames.insert(instance->decl->name.valueText());
+  }
+  for (Token name : names) {
+    if (isDeclaredForImplicitNet(scope, name.valueText(), instanceNames))
+      continue;
+    // Implicit nets are single-bit nets of the default net type, visible
+    // throughout the scope (IEEE 1800-2017 6.10).
+    auto &net =
+        comp.emplace<NetSymbol>(name.valueText(), name.location(), *netType);
     net.isImplicit = true;
     net.setType(comp.getLogicType());
     scope.insertMember(net, nullptr);

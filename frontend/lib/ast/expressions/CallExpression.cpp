@@ -2,6 +2,8 @@
 
 #include "slang/ast/expressions/CallExpression.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -251,6 +253,8 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     context.reportLookup(result);
     if (!result.found)
       return badExpr(comp);
+    if (isAssertionInstanceKind(result.found->kind))
+      return bindAssertionInstance(*result.found, args, range, context);
     const Symbol *found = result.found;
     if (auto *prototype = found->as_if<MethodPrototypeSymbol>())
       if (!(found = prototype->getSubroutine()))

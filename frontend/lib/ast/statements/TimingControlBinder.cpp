@@ -60,6 +60,15 @@ public:
     return result;
   }
 
+  /// An event expression written without `@`, as an actual argument of
+  /// a sequence or property.
+  const TimingControl &bindEvent(const EventExpressionSyntax &syntax) {
+    TimingControl &result = const_cast<TimingControl &>(
+        bindEventExpression(syntax, syntax.sourceRange()));
+    result.syntax = &syntax;
+    return result;
+  }
+
 private:
   const TimingControl &invalid(const SyntaxNode &syntax) {
     return comp.emplace<InvalidTimingControl>(syntax.sourceRange());
@@ -280,6 +289,11 @@ const TimingControl &bindTimingControl(const TimingControlSyntax &syntax,
                                        const StatementContext &stmtContext) {
   checkTimingAllowed(syntax.sourceRange(), context, stmtContext);
   return TimingBinder(context).bind(syntax);
+}
+
+const TimingControl &bindEventExpression(const EventExpressionSyntax &syntax,
+                                         const ASTContext &context) {
+  return TimingBinder(context).bindEvent(syntax);
 }
 
 const Expression &bindStatementExpression(const ExpressionSyntax &syntax,

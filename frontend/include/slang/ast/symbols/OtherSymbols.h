@@ -1,7 +1,7 @@
 //===- OtherSymbols.h - Symbols of further constructs -----------*- C++ -*-===//
 //
-// Declarations of assertion, coverage, specify, checker, configuration,
-// constraint and class-template constructs. They carry their name, place
+// Declarations of coverage, specify, checker, configuration, constraint
+// and class-template constructs. They carry their name, place
 // and members so that walks can reach them and clients can name them.
 //
 //===----------------------------------------------------------------------===//
@@ -17,13 +17,23 @@ namespace slang::ast {
 
 class Expression;
 
-/// A `defparam` assignment, applied during elaboration.
+class ParameterSymbol;
+
+/// A `defparam` assignment, applied to its target when the scope holding
+/// it elaborates.
 class DefParamSymbol : public Symbol {
 public:
   DefParamSymbol(std::string_view name, SourceLocation location)
       : Symbol(SymbolKind::DefParam, name, location) {}
 
+  /// The parameter it changes; null when the path names none.
+  const ParameterSymbol *getTarget() const { return target; }
+  void setTarget(const ParameterSymbol &param) { target = &param; }
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::DefParam; }
+
+private:
+  const ParameterSymbol *target = nullptr;
 };
 
 /// An `alias` statement joining nets.
@@ -115,17 +125,6 @@ public:
   }
 };
 
-/// A formal argument of a sequence, property or checker.
-class AssertionPortSymbol : public Symbol {
-public:
-  AssertionPortSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::AssertionPort, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::AssertionPort;
-  }
-};
-
 /// An instance of a checker.
 class CheckerInstanceSymbol : public Symbol {
 public:
@@ -158,51 +157,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SpecifyBlock;
-  }
-};
-
-/// A named sequence declaration.
-class SequenceSymbol : public Symbol, public Scope {
-public:
-  SequenceSymbol(Compilation &compilation, std::string_view name,
-                 SourceLocation location)
-      : Symbol(SymbolKind::Sequence, name, location), Scope(compilation, this) {
-  }
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Sequence; }
-};
-
-/// A named property declaration.
-class PropertySymbol : public Symbol, public Scope {
-public:
-  PropertySymbol(Compilation &compilation, std::string_view name,
-                 SourceLocation location)
-      : Symbol(SymbolKind::Property, name, location), Scope(compilation, this) {
-  }
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Property; }
-};
-
-/// A `let` declaration.
-class LetDeclSymbol : public Symbol, public Scope {
-public:
-  LetDeclSymbol(Compilation &compilation, std::string_view name,
-                SourceLocation location)
-      : Symbol(SymbolKind::LetDecl, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::LetDecl; }
-};
-
-/// A clocking block; its members are clocking variables.
-class ClockingBlockSymbol : public Symbol, public Scope {
-public:
-  ClockingBlockSymbol(Compilation &compilation, std::string_view name,
-                      SourceLocation location)
-      : Symbol(SymbolKind::ClockingBlock, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ClockingBlock;
   }
 };
 

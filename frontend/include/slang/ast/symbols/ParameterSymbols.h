@@ -30,6 +30,8 @@ public:
   /// been reported).
   const ConstantValue &getValue() const;
   void setValue(const ConstantValue &newValue) { value = &newValue; }
+  /// Whether the value has been computed (or set) already.
+  bool hasValue() const { return value != nullptr; }
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Parameter; }
 
