@@ -470,9 +470,14 @@ private:
       std::string_view first = path[0].name.valueText();
       current =
           Lookup::unqualified(context.scope, first, context.lookupLocation);
-      // `s.field` on a struct value is a member access, not a path.
+      // `s.field` on a struct value or an object, and `q[i].field` on an
+      // element, are member accesses, not paths.
       if (current && current->isValue() &&
-          current->as<ValueSymbol>().getType().getCanonicalType().scopeOrNull())
+          (current->as<ValueSymbol>()
+               .getType()
+               .getCanonicalType()
+               .scopeOrNull() ||
+           !path[0].selectors.empty()))
         return bindMemberAccess(path, range);
       // A value found lexically (a struct variable) does not start a
       // hierarchical path; an instance up the hierarchy may.
