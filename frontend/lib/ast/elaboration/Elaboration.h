@@ -50,14 +50,23 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
 void addImplicitNets(Scope &scope,
                      std::span<syntax::MemberSyntax *const> members);
 
+/// Creates the function or task `prototype` declares under `name`; a
+/// member of `scope` when `asMember`, else only looking names up from it.
+SubroutineSymbol &
+addSubroutineSymbol(Scope &scope,
+                    const syntax::FunctionPrototypeSyntax &prototype,
+                    const syntax::SyntaxNode &syntax, parsing::Token name,
+                    bool asMember);
+
 /// Adds the parameters one parameter declaration declares.
 void addParameterMembers(Scope &scope,
                          const syntax::ParameterDeclarationBaseSyntax &syntax,
                          bool isPort, bool forceLocal);
 
-/// Creates the body of an instance of `definition`. `overrides` holds the
-/// parameter value assignment of the instantiation, bound in
-/// `overrideScope` at `overrideLocation`.
+/// Creates the body of an instance of `definition`, placed in
+/// `overrideScope`. `overrides` holds the parameter value assignment of the
+/// instantiation, bound in `overrideScope` at `overrideLocation`. The
+/// caller adds the implicit nets once every override is applied.
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const syntax::ParameterValueAssignmentSyntax *overrides,
@@ -86,7 +95,6 @@ void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
 /// Adds the specparams of a declaration in a module or specify block.
 void addSpecparams(Scope &scope,
                    const syntax::SpecparamDeclarationSyntax &syntax);
-
 /// The strengths written on a net, continuous assignment or gate:
 /// `(strong0, weak1)`, a single `(pull1)` or a charge `(medium)`.
 struct DeclaredStrength {
@@ -97,7 +105,6 @@ struct DeclaredStrength {
 };
 DeclaredStrength readStrength(Compilation &comp,
                               const syntax::NetStrengthSyntax &syntax);
-
 /// Records the strength and delay syntax of a net declaration, or of a
 /// continuous assignment, on one of the symbols it declares.
 void applyNetStrengthAndDelay(Compilation &comp,
@@ -106,16 +113,13 @@ void applyNetStrengthAndDelay(Compilation &comp,
 void applyAssignStrengthAndDelay(Compilation &comp,
                                  const syntax::ContinuousAssignSyntax &syntax,
                                  ContinuousAssignSymbol &assign);
-
 /// Reports a delay with more values than `gate` accepts.
 void checkPrimitiveDelayCount(Compilation &comp, const PrimitiveSymbol &gate,
                               const syntax::SyntaxNode &syntax);
-
 /// The instances of a built-in gate instantiation.
 void expandPrimitiveInstances(
     Scope &scope, const syntax::PrimitiveInstantiationSyntax &syntax,
     llvm::SmallVectorImpl<const Symbol *> &results);
-
 /// The range of one dimension of an instance array: `[3:0]` or `[4]`.
 std::optional<ConstantRange>
 evalInstanceDimension(const syntax::VariableDimensionSyntax &dim,
@@ -125,6 +129,11 @@ evalInstanceDimension(const syntax::VariableDimensionSyntax &dim,
 void addUdpInstances(Scope &scope, const PrimitiveSymbol &primitive,
                      const syntax::HierarchyInstantiationSyntax &syntax,
                      llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Declares the implicit nets of a body's members. Looking their names up
+/// elaborates the body's instances, so this waits for the parameter
+/// overrides.
+void addBodyImplicitNets(InstanceBodySymbol &body);
 
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>

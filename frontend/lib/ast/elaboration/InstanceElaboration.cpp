@@ -2,6 +2,8 @@
 
 #include "Elaboration.h"
 
+#include "../classes/ClassElaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -36,6 +38,17 @@ std::optional<ArgumentDirection> directionFor(TokenKind kind) {
 }
 
 /// How deep `scope` sits in the instance hierarchy.
+/// Whether `scope` lies in a generate block whose condition did not select
+/// it.
+bool inUninstantiatedBlock(const Scope &scope) {
+  for (const Scope *s = &scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<GenerateBlockSymbol>();
+    if (block && block->isUninstantiated)
+      return true;
+  }
+  return false;
+}
+
 uint32_t instanceDepth(const Scope &scope) {
   uint32_t depth = 0;
   for (const Scope *s = &scope; s; s = s->getParent()) {
@@ -287,8 +300,8 @@ InstanceSymbol &makeInstance(Scope &scope, const DefinitionSymbol &definition,
       comp.emplace<InstanceSymbol>(name, inst.decl->name.location(), body);
   instance.setSyntax(inst);
   instance.arrayPath = arrayPath;
-  body.setParent(scope);
   body.setParentInstance(instance);
+  addBodyImplicitNets(body);
   if (!syntax.parameters &&
       !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
     // Instances without overrides share the body of the first one.
@@ -355,14 +368,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                      llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
-  const DefinitionSymbol *definition = comp.getDefinition(defName);
-  if (!definition) {
-    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
-      addUdpInstances(scope, *primitive, syntax, results);
-      return;
-    }
-    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
-      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+  auto addUninstantiated = [&] {
     for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
       std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
       auto &symbol = comp.emplace<UninstantiatedDefSymbol>(
@@ -372,9 +378,26 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       symbol.setSyntax(*inst);
       results.push_back(&symbol);
     }
+  };
+  const DefinitionSymbol *definition = comp.getDefinition(defName);
+  if (!definition) {
+    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
+      addUdpInstances(scope, *primitive, syntax, results);
+      return;
+    }
+    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
+      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+    addUninstantiated();
     return;
   }
   definition->setInstantiated();
+  // Instances in a generate branch that was not taken are not elaborated:
+  // their parameters may hold values the taken branches rule out, and a
+  // recursive definition would then never reach the branch that ends it.
+  if (inUninstantiatedBlock(scope)) {
+    addUninstantiated();
+    return;
+  }
 
   uint32_t depth = instanceDepth(scope);
   if (depth >= comp.getOptions().maxInstanceDepth) {
@@ -696,6 +719,11 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
   return *internal;
 }
 
+void addBodyImplicitNets(InstanceBodySymbol &body) {
+  auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
+  addImplicitNets(body, syntax.members.items());
+}
+
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const ParameterValueAssignmentSyntax *overrides,
@@ -704,6 +732,10 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   auto &body = comp.emplace<InstanceBodySymbol>(comp, definition);
   auto &syntax = definition.getSyntax()->as<ModuleDeclarationSyntax>();
   body.setSyntax(syntax);
+  // Linked before any member exists: a lookup into the body while it is
+  // built elaborates its instances, and their depth is counted through
+  // this link.
+  body.setParent(overrideScope);
   if (definition.timeScale)
     body.setTimeScale(*definition.timeScale);
   const ModuleHeaderSyntax &header = *syntax.header;
@@ -751,7 +783,6 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   }
   if (nonAnsi)
     PortBuilder(comp, body).build(header.ports);
-  addImplicitNets(body, syntax.members.items());
 
   llvm::SmallVector<const Symbol *, 8> params;
   // The members are walked without expanding deferred members: instances
@@ -798,6 +829,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::LoopGenerate:
     expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
                constructIndex, results);
+    return;
+  case SyntaxKind::ClassDeclaration:
+    finalizeClass(scope);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

@@ -2,6 +2,9 @@
 
 #include "Elaboration.h"
 
+#include "../assertions/AssertionBinding.h"
+#include "../classes/ClassElaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -121,8 +124,19 @@ public:
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
     case SyntaxKind::FunctionDeclaration:
-    case SyntaxKind::TaskDeclaration:
-      addSubroutine(member.as<FunctionDeclarationSyntax>());
+    case SyntaxKind::TaskDeclaration: {
+      auto &decl = member.as<FunctionDeclarationSyntax>();
+      if (auto *id = decl.prototype->name->as_if<IdentifierNameSyntax>())
+        addSubroutine(*decl.prototype, decl, id->identifier, true);
+      else
+        addOutOfBlockMethod(scope, decl);
+      return;
+    }
+    case SyntaxKind::ClassDeclaration:
+      addClassDeclaration(scope, member.as<ClassDeclarationSyntax>());
+      return;
+    case SyntaxKind::ForwardTypedefDeclaration:
+      addForwardTypedef(scope, member.as<ForwardTypedefDeclarationSyntax>());
       return;
     case SyntaxKind::ElabSystemTask:
       addElabTask(member.as<ElabSystemTaskSyntax>());
@@ -160,6 +174,8 @@ public:
     default:
       break;
     }
+    if (addAssertionMember(scope, member))
+      return;
     if (auto kind = procedureKindFor(member.kind)) {
       auto &block = comp.emplace<ProceduralBlockSymbol>(
           member.getFirstToken().location(), *kind);
@@ -313,30 +329,32 @@ private:
     }
   }
 
-  /// A function or task: its arguments and return variable are members;
-  /// the body's statements are bound with the procedural code.
-  void addSubroutine(const FunctionDeclarationSyntax &syntax) {
-    const FunctionPrototypeSyntax &proto = *syntax.prototype;
-    auto *id = proto.name->as_if<IdentifierNameSyntax>();
-    if (!id) {
-      // Out-of-block class methods name their class; they come with
-      // classes.
-      comp.addDiag(diag::UnsupportedMember, proto.name->sourceRange());
-      return;
-    }
-    bool isTask = syntax.kind == SyntaxKind::TaskDeclaration;
+public:
+  /// A function or task named `name`: its arguments and return variable
+  /// are members; the body's statements are bound with the procedural
+  /// code. A subroutine that is not a member of `scope` (an out-of-block
+  /// class method) still looks names up from it.
+  SubroutineSymbol &addSubroutine(const FunctionPrototypeSyntax &proto,
+                                  const SyntaxNode &syntax, Token name,
+                                  bool asMember) {
+    bool isTask = proto.keyword.kind == TokenKind::TaskKeyword;
+    // Constructors return nothing, like tasks.
+    bool isVoid = isTask || name.kind == TokenKind::NewKeyword;
     VariableLifetime lifetime =
         proto.lifetime.kind == TokenKind::AutomaticKeyword
             ? VariableLifetime::Automatic
             : VariableLifetime::Static;
     auto &subroutine = comp.emplace<SubroutineSymbol>(
-        comp, id->identifier.valueText(), id->identifier.location(),
+        comp, name.valueText(), name.location(),
         isTask ? SubroutineKind::Task : SubroutineKind::Function, lifetime);
     subroutine.setSyntax(syntax);
-    scope.addMember(subroutine);
+    if (asMember)
+      scope.addMember(subroutine);
+    else
+      subroutine.setParent(scope);
 
-    if (isTask || !proto.returnType)
-      subroutine.declaredReturnType.setType(isTask ? comp.getVoidType()
+    if (isVoid || !proto.returnType)
+      subroutine.declaredReturnType.setType(isVoid ? comp.getVoidType()
                                                    : comp.getLogicType());
     else
       subroutine.declaredReturnType.setTypeSyntax(*proto.returnType, {});
@@ -402,16 +420,25 @@ private:
     std::copy(arguments.begin(), arguments.end(), memory);
     subroutine.arguments = {memory, arguments.size()};
 
-    if (!isTask && !subroutine.getReturnType().isVoid()) {
+    // The return type is resolved only when first needed: it may name a
+    // class declared later in the scope.
+    bool returnsVoid = isVoid || (proto.returnType && proto.returnType->kind ==
+                                                          SyntaxKind::VoidType);
+    if (!returnsVoid) {
       auto &result = comp.emplace<VariableSymbol>(
           subroutine.name, subroutine.location, VariableLifetime::Automatic);
       result.flags = VariableFlags::CompilerGenerated;
-      result.setType(subroutine.getReturnType());
+      if (proto.returnType)
+        result.getDeclaredTypeRef().setTypeSyntax(*proto.returnType, {});
+      else
+        result.setType(comp.getLogicType());
       subroutine.addMember(result);
       subroutine.returnValVar = &result;
     }
+    return subroutine;
   }
 
+private:
   /// `$error("...")` and its siblings outside procedures: reported while
   /// elaborating, with the message text when it is a string literal.
   void addElabTask(const ElabSystemTaskSyntax &syntax) {
@@ -759,6 +786,13 @@ void addImplicitNets(Scope &scope, std::span<MemberSyntax *const> members) {
   }
 }
 
+SubroutineSymbol &addSubroutineSymbol(Scope &scope,
+                                      const FunctionPrototypeSyntax &prototype,
+                                      const SyntaxNode &syntax, Token name,
+                                      bool asMember) {
+  return MemberBuilder(scope).addSubroutine(prototype, syntax, name, asMember);
+}
+
 void addParameterMembers(Scope &scope,
                          const ParameterDeclarationBaseSyntax &syntax,
                          bool isPort, bool forceLocal) {
@@ -779,7 +813,11 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
   const Expression &lhs = Expression::bind(*syntax->left, context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
-                : Expression::bindRValue(*lhs.type, *syntax->right, context);
+      : lhs.kind == ExpressionKind::Streaming
+          ? StreamingConcatenationExpression::bindSource(
+                lhs.as<StreamingConcatenationExpression>(), *syntax->right,
+                context)
+          : Expression::bindRValue(*lhs.type, *syntax->right, context);
   assignment = &comp.emplace<AssignmentExpression>(*lhs.type, lhs, rhs, false,
                                                    syntax->sourceRange());
   return assignment;

@@ -1,7 +1,7 @@
 //===- OtherSymbols.h - Symbols of further constructs -----------*- C++ -*-===//
 //
-// Declarations of assertion, coverage, specify, checker, configuration,
-// constraint and class-template constructs. They carry their name, place
+// Declarations of coverage, specify, checker, configuration, constraint
+// and class-template constructs. They carry their name, place
 // and members so that walks can reach them and clients can name them.
 //
 //===----------------------------------------------------------------------===//
@@ -16,17 +16,6 @@
 namespace slang::ast {
 
 class Expression;
-
-/// A forward `typedef` naming a type declared later.
-class ForwardingTypedefSymbol : public Symbol {
-public:
-  ForwardingTypedefSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::ForwardingTypedef, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ForwardingTypedef;
-  }
-};
 
 class ParameterSymbol;
 
@@ -136,28 +125,6 @@ public:
   }
 };
 
-/// A class constraint block.
-class ConstraintBlockSymbol : public Symbol {
-public:
-  ConstraintBlockSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::ConstraintBlock, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ConstraintBlock;
-  }
-};
-
-/// A formal argument of a sequence, property or checker.
-class AssertionPortSymbol : public Symbol {
-public:
-  AssertionPortSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::AssertionPort, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::AssertionPort;
-  }
-};
-
 /// An instance of a checker.
 class CheckerInstanceSymbol : public Symbol {
 public:
@@ -180,20 +147,6 @@ public:
   }
 };
 
-/// A parameterised class before specialisation; each specialisation is a
-/// `ClassType`.
-class GenericClassDefSymbol : public Symbol, public Scope {
-public:
-  GenericClassDefSymbol(Compilation &compilation, std::string_view name,
-                        SourceLocation location)
-      : Symbol(SymbolKind::GenericClassDef, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::GenericClassDef;
-  }
-};
-
 /// A `specify` block; its members are paths, pulse styles and timing checks.
 class SpecifyBlockSymbol : public Symbol, public Scope {
 public:
@@ -204,51 +157,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SpecifyBlock;
-  }
-};
-
-/// A named sequence declaration.
-class SequenceSymbol : public Symbol, public Scope {
-public:
-  SequenceSymbol(Compilation &compilation, std::string_view name,
-                 SourceLocation location)
-      : Symbol(SymbolKind::Sequence, name, location), Scope(compilation, this) {
-  }
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Sequence; }
-};
-
-/// A named property declaration.
-class PropertySymbol : public Symbol, public Scope {
-public:
-  PropertySymbol(Compilation &compilation, std::string_view name,
-                 SourceLocation location)
-      : Symbol(SymbolKind::Property, name, location), Scope(compilation, this) {
-  }
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Property; }
-};
-
-/// A `let` declaration.
-class LetDeclSymbol : public Symbol, public Scope {
-public:
-  LetDeclSymbol(Compilation &compilation, std::string_view name,
-                SourceLocation location)
-      : Symbol(SymbolKind::LetDecl, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::LetDecl; }
-};
-
-/// A clocking block; its members are clocking variables.
-class ClockingBlockSymbol : public Symbol, public Scope {
-public:
-  ClockingBlockSymbol(Compilation &compilation, std::string_view name,
-                      SourceLocation location)
-      : Symbol(SymbolKind::ClockingBlock, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ClockingBlock;
   }
 };
 
