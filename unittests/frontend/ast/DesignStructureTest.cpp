@@ -501,3 +501,63 @@ endconfig
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesignStructureTest, InstancesWithEqualParametersShareOneBody) {
+  constexpr std::string_view source = R"(
+interface bus_if; logic v; endinterface
+module leaf #(parameter int W = 1, parameter type T = logic) ();
+  T [W-1:0] data;
+endmodule
+module user (bus_if bus); endmodule
+module wrap; leaf l (); endmodule
+module top;
+  localparam int TWO = 2;
+  leaf a ();
+  leaf #(.W(1)) b ();
+  leaf #(.W(TWO)) c ();
+  leaf #(.W(2)) d ();
+  leaf #(.T(bit)) e ();
+  leaf #(.W(2)) f ();
+  defparam f.W = 2;
+  bus_if i1 ();
+  bus_if i2 ();
+  user u1 (.bus(i1));
+  user u2 (.bus(i2));
+  wrap w1 ();
+  wrap w2 ();
+  defparam w2.l.W = 5;
+endmodule
+)";
+  struct Case {
+    std::string_view instance;
+    std::string_view sharesBodyOf; // empty: keeps its own body
+  };
+  const Case cases[] = {
+      {"a", ""}, {"b", "a"}, {"c", ""},  {"d", "c"}, {"e", ""},
+      {"f", ""}, {"u1", ""}, {"u2", ""}, {"w1", ""}, {"w2", ""},
+  };
+  for (bool caching : {true, false}) {
+    Design d;
+    CompilationOptions options;
+    if (!caching)
+      options.flags = CompilationFlags::DisableInstanceCaching;
+    d.comp = std::make_unique<Compilation>(Bag(options));
+    d.comp->addSyntaxTree(syntax::SyntaxTree::fromText(source));
+    d.diagnostics = d.comp->getAllDiagnostics();
+    ASSERT_TRUE(d.diagnostics.empty()) << d.first();
+    const Scope &body = d.top().body;
+    for (const Case &c : cases) {
+      auto &instance = member<InstanceSymbol>(body, c.instance);
+      const InstanceBodySymbol *expected =
+          c.sharesBodyOf.empty() || !caching
+              ? nullptr
+              : &member<InstanceSymbol>(body, c.sharesBodyOf).body;
+      EXPECT_EQ(instance.getCanonicalBody(), expected)
+          << c.instance << (caching ? "" : " without caching");
+    }
+  }
+}
+
+} // namespace
