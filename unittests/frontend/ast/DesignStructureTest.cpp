@@ -561,3 +561,35 @@ endmodule
 }
 
 } // namespace
+
+#include "slang/ast/ASTVisitor.h"
+
+namespace {
+
+TEST(DesignStructureTest, VisitorReachesSpecifyItemsAndDelayCorners) {
+  Design d = elaborate(R"(
+module gate_cell (output Y, input A, B);
+  localparam int L = 1, T = 2, H = 3;
+  specify
+    if (B) (A => Y) = (L:T:H);
+    $hold(posedge A, B, 1);
+  endspecify
+  and #(L:T:H) g (Y, A, B);
+endmodule
+)");
+  ASSERT_TRUE(d.diagnostics.empty()) << d.first();
+  struct Names : ASTVisitor<Names, VisitFlags::Expressions> {
+    std::vector<std::string> seen;
+    void handle(const NamedValueExpression &expr) {
+      seen.push_back(std::string(expr.symbol.name));
+    }
+  } names;
+  d.comp->getRoot().visit(names);
+  // Path: condition, input, output, three corners; check: two terminals;
+  // gate: three corners, output, two inputs.
+  const std::vector<std::string> expected = {"B", "A", "Y", "L", "T", "H", "A",
+                                             "B", "Y", "A", "B", "L", "T", "H"};
+  EXPECT_EQ(names.seen, expected);
+}
+
+} // namespace
