@@ -151,6 +151,22 @@ private:
       }
       if constexpr (std::is_same_v<T, ModportPortSymbol>)
         visitExpression(symbol.getConnectionExpr());
+      if constexpr (std::is_same_v<T, TimingPathSymbol>) {
+        visitExpression(symbol.getCondition());
+        for (const Expression *input : symbol.getInputs())
+          visitExpression(input);
+        for (const Expression *output : symbol.getOutputs())
+          visitExpression(output);
+        visitExpression(symbol.getEdgeSourceExpr());
+        for (const Expression *delay : symbol.getDelays())
+          visitExpression(delay);
+      }
+      if constexpr (std::is_same_v<T, PulseStyleSymbol>)
+        for (const Expression *terminal : symbol.getTerminals())
+          visitExpression(terminal);
+      if constexpr (std::is_same_v<T, SystemTimingCheckSymbol>)
+        for (const Expression *arg : symbol.getArguments())
+          visitExpression(arg);
       if constexpr (std::is_base_of_v<Scope, T>)
         visitMembers(symbol);
     }
@@ -271,6 +287,10 @@ private:
       visitExpression(&expr.left());
       for (const Expression *element : expr.rangeList())
         visitExpression(element);
+    } else if constexpr (std::is_same_v<T, MinTypMaxExpression>) {
+      visitExpression(&expr.min());
+      visitExpression(&expr.typ());
+      visitExpression(&expr.max());
     } else if constexpr (std::is_same_v<T, ValueRangeExpression>) {
       visitExpression(&expr.left());
       visitExpression(&expr.right());
