@@ -29,6 +29,9 @@ enum class ASTFlags : uint32_t {
   /// The expression is a whole statement, where task and void calls are
   /// allowed.
   TopLevelStatement = 1 << 2,
+  /// A data type may stand for the whole expression, as in the argument of
+  /// `$bits`.
+  AllowDataType = 1 << 3,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {
@@ -67,6 +70,11 @@ public:
   /// A constant that must be an integer fitting 32 signed bits, without
   /// unknown bits, as dimensions and counts are.
   std::optional<int32_t> evalInteger(const syntax::SyntaxNode &syntax) const;
+
+  /// The type `syntax` denotes when it is a data type or the name of one
+  /// (`T`, `p::T`, `$unit::T`, a type parameter); null, reporting nothing,
+  /// when it names anything else.
+  const Type *tryBindTypeName(const syntax::SyntaxNode &syntax) const;
 };
 
 } // namespace slang::ast

@@ -8,6 +8,7 @@
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/MiscExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
 
@@ -32,7 +33,8 @@
   x(HierarchicalValue, HierarchicalValueExpression)                            \
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
-  x(ValueRange, ValueRangeExpression)
+  x(ValueRange, ValueRangeExpression)                                          \
+  x(DataType, DataTypeExpression)
 // clang-format on
 
 namespace slang::ast {

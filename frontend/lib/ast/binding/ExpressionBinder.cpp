@@ -10,6 +10,7 @@
 #include "llvm/ADT/SmallVector.h"
 
 #include <string>
+#include <utility>
 
 namespace slang::ast {
 
@@ -110,9 +111,15 @@ std::optional<BinaryOperator> binaryOperatorFor(SyntaxKind kind) {
 class ExpressionBinder {
 public:
   explicit ExpressionBinder(const ASTContext &context)
-      : context(context), comp(context.getCompilation()) {}
+      : context(context), comp(context.getCompilation()),
+        typeAllowed(hasFlag(context.flags, ASTFlags::AllowDataType)) {}
 
   const Expression &bind(const SyntaxNode &syntax) {
+    // Only the whole expression may be a type, never an operand of it.
+    bool typeHere = std::exchange(typeAllowed, false);
+    if (typeHere)
+      if (const Expression *type = bindDataType(syntax))
+        return *type;
     // Nesting is bounded by the parser's own depth limit.
     const Expression &result = bindKind(syntax);
     if (!result.syntax)
@@ -123,6 +130,15 @@ public:
 private:
   const Expression &bad(const Expression *child = nullptr) {
     return comp.emplace<InvalidExpression>(child, comp.getErrorType());
+  }
+
+  /// A data type or type name where the context allows one; null when the
+  /// syntax is not one.
+  const Expression *bindDataType(const SyntaxNode &syntax) {
+    const Type *type = context.tryBindTypeName(syntax);
+    if (!type)
+      return nullptr;
+    return &comp.emplace<DataTypeExpression>(*type, syntax.sourceRange());
   }
 
   const Expression &bindKind(const SyntaxNode &syntax) {
@@ -164,8 +180,8 @@ private:
     case SyntaxKind::ScopedName:
       return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
     case SyntaxKind::InsideExpression:
-      return InsideExpression::fromSyntax(
-          syntax.as<InsideExpressionSyntax>(), context);
+      return InsideExpression::fromSyntax(syntax.as<InsideExpressionSyntax>(),
+                                          context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {
@@ -220,6 +236,11 @@ private:
       return BinaryExpression::fromComponents(comp, *op, lhs, rhs, range);
     }
 
+    if (DataTypeSyntax::isKind(syntax.kind)) {
+      context.addDiag(diag::NotAValue, range)
+          << syntax.getFirstToken().rawText();
+      return bad();
+    }
     context.addDiag(diag::UnsupportedExpression, range);
     return bad();
   }
@@ -574,6 +595,16 @@ private:
       target = castTarget(*cast.left, *operand);
       if (!target)
         return bad(operand);
+      // `void'(f(...))` discards the value of a function call.
+      if (target->isVoid()) {
+        if (operand->kind != ExpressionKind::Call || operand->type->isVoid()) {
+          context.addDiag(diag::BadCastType, range)
+              << operand->type->toString() << target->toString();
+          return bad(operand);
+        }
+        return comp.emplace<ConversionExpression>(
+            *target, ConversionKind::Explicit, *operand, range);
+      }
     }
     if (!target->isCastCompatible(*operand->type)) {
       context.addDiag(diag::BadCastType, range)
@@ -596,14 +627,8 @@ private:
   const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
     if (DataTypeSyntax::isKind(left.kind))
       return &comp.getType(left, context);
-    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
-      const Symbol *symbol = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (symbol && symbol->isType())
-        return &symbol->as<Type>();
-      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
-        return &param->typeAlias;
-    }
+    if (const Type *named = context.tryBindTypeName(left))
+      return named;
     ASTContext constant(context.scope, context.lookupLocation,
                         ASTFlags::Constant);
     std::optional<int32_t> width = constant.evalInteger(left);
@@ -624,14 +649,19 @@ private:
       return bindHierarchical(syntax, range);
     auto *package = syntax.left->as_if<IdentifierNameSyntax>();
     auto *member = syntax.right->as_if<IdentifierNameSyntax>();
-    if (!package || !member ||
+    bool inUnit = syntax.left->kind == SyntaxKind::UnitScope;
+    if ((!package && !inUnit) || !member ||
         syntax.separator.kind != parsing::TokenKind::DoubleColon) {
       context.addDiag(diag::UnsupportedExpression, range);
       return bad();
     }
     LookupResult result;
-    Lookup::packageMember(context.scope, package->identifier.valueText(),
-                          member->identifier.valueText(), range, result);
+    if (inUnit)
+      Lookup::unitMember(context.scope, member->identifier.valueText(), range,
+                         result);
+    else
+      Lookup::packageMember(context.scope, package->identifier.valueText(),
+                            member->identifier.valueText(), range, result);
     return fromSymbol(result, member->identifier.valueText(), range);
   }
 
@@ -750,6 +780,7 @@ private:
   const ASTContext &context;
   Compilation &comp;
   bool inConcatenation = false;
+  bool typeAllowed;
 };
 
 } // namespace

@@ -289,6 +289,11 @@ private:
           context.scope,
           scoped->left->as<IdentifierNameSyntax>().identifier.valueText(), name,
           syntax.name->sourceRange(), result);
+    } else if (scoped && scoped->left->kind == SyntaxKind::UnitScope &&
+               scoped->right->kind == SyntaxKind::IdentifierName) {
+      name = scoped->right->as<IdentifierNameSyntax>().identifier.valueText();
+      Lookup::unitMember(context.scope, name, syntax.name->sourceRange(),
+                         result);
     } else {
       context.addDiag(diag::UnsupportedType, syntax.sourceRange());
       return comp.getErrorType();

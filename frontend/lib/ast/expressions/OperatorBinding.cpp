@@ -309,7 +309,11 @@ const Expression &ConditionalExpression::fromComponents(
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
   const Type *resultType = nullptr;
-  if (lt.isNumeric() && rt.isNumeric()) {
+  // Arms of matching types give that type, so that an enum or a struct
+  // stays one; only other arms merge by the operand rules.
+  if (lt.isMatching(rt) && !lt.isFloating()) {
+    resultType = &lt;
+  } else if (lt.isNumeric() && rt.isNumeric()) {
     resultType = lt.isFloating() || rt.isFloating()
                      ? &commonFloatingType(comp, lt, rt)
                      : &commonIntegralType(comp, lt, rt);
