@@ -7,6 +7,8 @@
 #include "slang/ast/EvalContext.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "../elaboration/Elaboration.h"
+
 #include "llvm/ADT/SmallVector.h"
 
 #include <string>
@@ -409,6 +411,8 @@ private:
       }
       return nullptr;
     }
+    if (auto *port = symbol.as_if<InterfacePortSymbol>())
+      return selectInterfacePortElement(*port, *index);
     if (auto *array = symbol.as_if<InstanceArraySymbol>()) {
       for (const Symbol &member : array->members()) {
         if (auto *inst = member.as_if<InstanceSymbol>();
@@ -431,6 +435,7 @@ private:
 
     const Symbol *current = nullptr;
     size_t next = 0;
+    bool firstIsPort = false;
     if (rootKind == SyntaxKind::RootScope) {
       current = &comp.getRoot();
     } else if (rootKind == SyntaxKind::UnitScope) {
@@ -444,9 +449,13 @@ private:
       std::string_view first = path[0].name.valueText();
       current =
           Lookup::unqualified(context.scope, first, context.lookupLocation);
-      // `s.field` on a struct value is a member access, not a path.
+      // `s.field` and `a[i].field` on values are member accesses, not
+      // paths.
       if (current && current->isValue() &&
-          current->as<ValueSymbol>().getType().getCanonicalType().scopeOrNull())
+          (!path[0].selectors.empty() || current->as<ValueSymbol>()
+                                             .getType()
+                                             .getCanonicalType()
+                                             .scopeOrNull()))
         return bindMemberAccess(path, range);
       // A value found lexically (a struct variable) does not start a
       // hierarchical path; an instance up the hierarchy may.
@@ -460,6 +469,7 @@ private:
         return bad();
       }
       next = 1;
+      firstIsPort = current->kind == SymbolKind::InterfacePort;
       for (const ElementSelectSyntax *select : path[0].selectors) {
         current = selectElement(*current, *select);
         if (!current) {
@@ -471,7 +481,7 @@ private:
     }
 
     llvm::SmallVector<HierarchicalReference::Element, 4> elements;
-    bool viaIfacePort = false;
+    bool viaIfacePort = firstIsPort;
     // `$root` and `$unit` start the walk but are not part of the path,
     // which begins with an instance or scope.
     if (current && rootKind == SyntaxKind::Unknown)
@@ -484,7 +494,7 @@ private:
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
-        if (auto *target = port->getConnection().first)
+        if (auto *target = resolveInterfacePort(*port))
           if (auto *instance = target->as_if<InstanceSymbol>())
             scope = &instance->body;
       } else if (current && !current->isValue()) {
