@@ -282,6 +282,12 @@ private:
         visitExpression(info->iterExpr);
       for (const Expression *arg : expr.arguments())
         visitExpression(arg);
+    } else if constexpr (std::is_base_of_v<AssignmentPatternExpressionBase,
+                                           T>) {
+      if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
+        visitExpression(&expr.count());
+      for (const Expression *element : expr.elements())
+        visitExpression(element);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
     }

@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLEXPRESSIONS_H
 
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
@@ -34,6 +35,9 @@
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
   x(ValueRange, ValueRangeExpression)                                          \
+  x(SimpleAssignmentPattern, SimpleAssignmentPatternExpression)                \
+  x(StructuredAssignmentPattern, StructuredAssignmentPatternExpression)        \
+  x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)        \
   x(DataType, DataTypeExpression)
 // clang-format on
 

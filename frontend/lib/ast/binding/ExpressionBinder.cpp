@@ -182,8 +182,11 @@ private:
     case SyntaxKind::ScopedName:
       return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
     case SyntaxKind::InsideExpression:
-      return InsideExpression::fromSyntax(syntax.as<InsideExpressionSyntax>(),
-                                          context);
+      return InsideExpression::fromSyntax(
+          syntax.as<InsideExpressionSyntax>(), context);
+    case SyntaxKind::AssignmentPatternExpression:
+      return AssignmentPatternExpressionBase::fromSyntax(
+          syntax.as<AssignmentPatternExpressionSyntax>(), nullptr, context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::ElementSelectExpression: {
@@ -599,6 +602,11 @@ private:
                         operand->type->isFourState());
     } else {
       auto &cast = syntax.as<CastExpressionSyntax>();
+      // A pattern takes the type it is cast to as its own.
+      if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(
+              *cast.right->expression))
+        return AssignmentPatternExpressionBase::fromSyntax(
+            *pattern, castTypeName(*cast.left), context);
       operand = &bind(*cast.right->expression);
       if (operand->bad())
         return *operand;
@@ -635,10 +643,8 @@ private:
   /// The type a cast names: a data type, a type name, or a constant width
   /// that keeps the operand's signedness.
   const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
-    if (DataTypeSyntax::isKind(left.kind))
-      return &comp.getType(left, context);
-    if (const Type *named = context.tryBindTypeName(left))
-      return named;
+    if (const Type *type = castTypeName(left))
+      return type;
     ASTContext constant(context.scope, context.lookupLocation,
                         ASTFlags::Constant);
     std::optional<int32_t> width = constant.evalInteger(left);
@@ -651,6 +657,14 @@ private:
     }
     return &comp.getType(bitwidth_t(*width), operand.type->isSigned(),
                          operand.type->isFourState());
+  }
+
+  /// The type a cast names by a data type or a type name; null for a
+  /// width.
+  const Type *castTypeName(const SyntaxNode &left) {
+    if (DataTypeSyntax::isKind(left.kind))
+      return &comp.getType(left, context);
+    return context.tryBindTypeName(left);
   }
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
@@ -804,6 +818,9 @@ const Expression &Expression::bindRValue(const Type &target,
                                          const SyntaxNode &syntax,
                                          const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(syntax))
+    return AssignmentPatternExpressionBase::fromSyntax(*pattern, &target,
+                                                       context);
   const Expression &expr = bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;

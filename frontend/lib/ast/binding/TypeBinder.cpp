@@ -476,6 +476,11 @@ private:
       field.getDeclaredTypeRef().setTypeSyntax(*member.typeSyntax,
                                                member.decl->dimensions.items());
       field.setType(*member.type);
+      // A member's default value is bound on first use, against the
+      // member's type.
+      if (member.decl->initializer)
+        field.getDeclaredTypeRef().setInitializerSyntax(
+            *member.decl->initializer->expr);
       scope->addMember(field);
     }
     if (syntax.dimensions.empty())

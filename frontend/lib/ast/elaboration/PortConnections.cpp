@@ -118,6 +118,10 @@ private:
       if (valuePort.direction == ArgumentDirection::In)
         bound = &ConversionExpression::convertAssignment(
             comp, valuePort.getType(), *bound);
+    } else if (expr && valuePort.direction == ArgumentDirection::In &&
+               AssignmentPatternExpressionBase::asUntyped(*expr)) {
+      // A pattern takes its type from the port it drives.
+      bound = &Expression::bindRValue(valuePort.getType(), *expr, context);
     } else if (expr) {
       // Bound by itself first: an element of an instance array may take a
       // part of it before the conversion to the port's type.

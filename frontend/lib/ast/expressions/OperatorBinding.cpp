@@ -309,9 +309,9 @@ const Expression &ConditionalExpression::fromComponents(
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
   const Type *resultType = nullptr;
-  // Arms of matching types give that type, so that an enum or a struct
-  // stays one; only other arms merge by the operand rules.
-  if (lt.isMatching(rt) && !lt.isFloating()) {
+  // Branches of one type keep it, so that `c ? A : B` of two values of
+  // one enum is still of that enum.
+  if (lt.isMatching(rt)) {
     resultType = &lt;
   } else if (lt.isNumeric() && rt.isNumeric()) {
     resultType = lt.isFloating() || rt.isFloating()
