@@ -7,13 +7,16 @@
 //===----------------------------------------------------------------------===//
 
 #include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
 #include "slang/syntax/SyntaxTree.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace slang;
 using namespace slang::ast;
@@ -267,6 +270,147 @@ endmodule
   // Port elements pair with array elements by position: `to_s[2]` is the
   // last of `s_bus[3:1]`, which is `s_bus[1]`.
   EXPECT_EQ(sourceInstance(xbar, "s"), slaves[2]);
+}
+
+/// The expressions of the statements of the top module's procedures, in
+/// order; compound statements are not entered.
+std::vector<const Expression *> procedureExpressions(const Scope &scope) {
+  std::vector<const Expression *> result;
+  std::function<void(const Statement &)> walk = [&](const Statement &stmt) {
+    if (auto *block = stmt.as_if<BlockStatement>())
+      walk(block->body);
+    else if (auto *list = stmt.as_if<StatementList>())
+      for (const Statement *item : list->list)
+        walk(*item);
+    else if (auto *expr = stmt.as_if<ExpressionStatement>())
+      result.push_back(&expr->expr);
+  };
+  for (const Symbol &member : scope.members())
+    if (auto *procedure = member.as_if<ProceduralBlockSymbol>())
+      walk(*procedure->getBody());
+  return result;
+}
+
+TEST(MemberPathTest, NamedBlocksAndSubroutinesOfOtherScopes) {
+  Design d = elaborate(std::string(busInterface) + R"(
+module sub;
+  int x;
+  task automatic load(int a, output int b); b = a + x; endtask
+  function int get(); return x; endfunction
+  initial begin : blk
+    int inner;
+    inner = 1;
+  end
+endmodule
+module top;
+  logic clk;
+  sub u ();
+  sub arr [2] ();
+  for (genvar i = 0; i < 2; i++) begin : g
+    sub gu ();
+  end
+  int w, r;
+  initial begin
+    u.load(3, w);
+    r = u.get();
+    arr[1].load(4, w);
+    g[0].gu.load(5, w);
+    top.u.load(6, w);
+    r = u.blk.inner;
+    r = top.u.blk.inner;
+    r = later.v;
+  end
+  initial begin : later
+    int v;
+    begin : nested
+      int n;
+      n = later.v;
+    end
+    v = nested.n;
+  end
+endmodule
+)");
+  EXPECT_EQ(d.codes(), "");
+  const Scope &top = d.top();
+  auto &u = top.find<InstanceSymbol>("u")->body;
+  std::vector<const Expression *> exprs = procedureExpressions(top);
+  ASSERT_GE(exprs.size(), 8u);
+
+  // Calls reach the subroutines of the instance the path names.
+  struct CallCase {
+    size_t index;
+    const Scope *owner;
+  };
+  auto &arrayElement =
+      *std::next(top.find<InstanceArraySymbol>("arr")->members().begin());
+  auto &generated = top.find<GenerateBlockArraySymbol>("g")
+                        ->entries[0]
+                        ->find<InstanceSymbol>("gu")
+                        ->body;
+  const CallCase calls[] = {
+      {0, &u},
+      {2, &arrayElement.as<InstanceSymbol>().body},
+      {3, &generated},
+      {4, &u},
+  };
+  for (const CallCase &c : calls) {
+    SCOPED_TRACE(c.index);
+    auto *call = exprs[c.index]->as_if<CallExpression>();
+    ASSERT_NE(call, nullptr);
+    auto *subroutine = std::get<const SubroutineSymbol *>(call->subroutine);
+    EXPECT_EQ(subroutine->getParentScope(), c.owner);
+    EXPECT_EQ(subroutine->name, "load");
+  }
+  auto *getCall =
+      exprs[1]->as<AssignmentExpression>().right().as_if<CallExpression>();
+  ASSERT_NE(getCall, nullptr);
+  EXPECT_EQ(getCall->getSubroutineName(), "get");
+
+  // Names into named blocks, down from the instance, from the root and
+  // forward into a later procedure.
+  auto *blk = u.find<StatementBlockSymbol>("blk");
+  ASSERT_NE(blk, nullptr);
+  auto *later = top.find<StatementBlockSymbol>("later");
+  ASSERT_NE(later, nullptr);
+  auto *nested = later->find<StatementBlockSymbol>("nested");
+  ASSERT_NE(nested, nullptr);
+  struct BlockCase {
+    size_t index;
+    const Symbol *target;
+  };
+  const BlockCase blocks[] = {
+      {5, blk->find("inner")},
+      {6, blk->find("inner")},
+      {7, later->find("v")},
+  };
+  for (const BlockCase &c : blocks) {
+    SCOPED_TRACE(c.index);
+    const Expression *value =
+        &exprs[c.index]->as<AssignmentExpression>().right();
+    while (auto *conv = value->as_if<ConversionExpression>())
+      value = &conv->operand();
+    auto *hier = value->as_if<HierarchicalValueExpression>();
+    ASSERT_NE(hier, nullptr);
+    EXPECT_EQ(&hier->symbol, c.target);
+  }
+
+  // A block or instance without the member, and a value before the dot.
+  struct ErrorCase {
+    const char *body;
+    const char *codes;
+  };
+  const ErrorCase errors[] = {
+      {"sub u (); initial u.missing();", "NotASubroutine"},
+      {"initial begin : b int v; end int r = b.w;", "UnknownHierarchicalName"},
+      {"int v; initial v.load(1);", "UnknownMethod"},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module sub; task load(int a); endtask endmodule\n"
+                         "module top; " +
+                         std::string(c.body) + " endmodule");
+    EXPECT_EQ(e.codes(), c.codes);
+  }
 }
 
 } // namespace

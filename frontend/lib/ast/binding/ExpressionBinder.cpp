@@ -8,6 +8,7 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../elaboration/Elaboration.h"
+#include "HierarchicalNames.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -466,6 +467,8 @@ private:
         if (const Symbol *upward = findUpward(first))
           current = upward;
       }
+      if (!current)
+        current = findEnclosingNamedBlock(context.scope, first);
       if (!current) {
         context.addDiag(diag::UnknownHierarchicalName, path[0].name.range())
             << first;
@@ -510,6 +513,8 @@ private:
       }
       std::string_view name = path[next].name.valueText();
       const Symbol *member = scope->find(name);
+      if (!member)
+        member = findNamedBlock(*scope, name);
       if (!member) {
         context.addDiag(diag::UnknownHierarchicalName, path[next].name.range())
             << name;

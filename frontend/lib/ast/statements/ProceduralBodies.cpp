@@ -1,9 +1,9 @@
 //===- ProceduralBodies.cpp - Binding the bodies of procedures ------------===//
 
 #include "slang/ast/ASTContext.h"
+#include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
-#include "slang/ast/Statement.h"
 #include "slang/syntax/AllSyntax.h"
 
 namespace slang::ast {
@@ -23,6 +23,10 @@ const Statement *ProceduralBlockSymbol::getBody() const {
   StatementContext stmtContext;
   stmtContext.procedure = procedureKind;
   stmtContext.atAlwaysFFTop = procedureKind == ProceduralBlockKind::AlwaysFF;
+  // A name into one of its own blocks, found while binding, sees the body
+  // as empty instead of binding it again.
+  body = &getParentScope()->getCompilation().emplace<EmptyStatement>(
+      syntax->sourceRange());
   body = &Statement::bind(*syntax->statement, context, stmtContext);
   return body;
 }
