@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace slang;
 using namespace slang::ast;
 using namespace slang::ast::testing;
@@ -196,6 +198,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CallDiagCase> &info) {
       return std::string(info.param.name);
     });
+
+TEST(SubroutineTest, OldStyleArgumentDeclarations) {
+  Design d = elaborate(R"(
+module m;
+  function [7:0] f;
+    input [7:0] a;
+    input b, c;
+    integer k;
+    begin
+      k = b + c;
+      f = a + k;
+    end
+  endfunction
+  task t;
+    input [3:0] x;
+    output reg [3:0] y;
+    inout integer z;
+    y = x;
+  endtask
+  localparam P = f(8'd10, 1'b1, 1'b1);
+endmodule
+)");
+  EXPECT_EQ(d.codes(), "");
+  struct Expected {
+    std::string_view name;
+    ArgumentDirection direction;
+    std::string_view type;
+  };
+  struct Case {
+    std::string_view subroutine;
+    std::vector<Expected> arguments;
+  };
+  const Case cases[] = {
+      {"f",
+       {{"a", ArgumentDirection::In, "logic[7:0]"},
+        {"b", ArgumentDirection::In, "logic"},
+        {"c", ArgumentDirection::In, "logic"}}},
+      {"t",
+       {{"x", ArgumentDirection::In, "logic[3:0]"},
+        {"y", ArgumentDirection::Out, "reg[3:0]"},
+        {"z", ArgumentDirection::InOut, "integer"}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.subroutine);
+    auto *sub = d.top().find<SubroutineSymbol>(c.subroutine);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->arguments.size(), c.arguments.size());
+    for (size_t i = 0; i < c.arguments.size(); ++i) {
+      const FormalArgumentSymbol &arg = *sub->arguments[i];
+      EXPECT_EQ(arg.name, c.arguments[i].name);
+      EXPECT_EQ(arg.direction, c.arguments[i].direction) << arg.name;
+      EXPECT_EQ(arg.getType().toString(), c.arguments[i].type) << arg.name;
+    }
+  }
+  EXPECT_EQ(d.top().find<SubroutineSymbol>("f")->getReturnType().toString(),
+            "logic[7:0]");
+  EXPECT_EQ(valueText(d.top().find<ParameterSymbol>("P")->getValue()), "12");
+
+  // Arguments come from the header or from the items, never both.
+  Design mixed = elaborate(R"(
+module m;
+  function int f(int a);
+    input int b;
+    return a;
+  endfunction
+endmodule
+)");
+  EXPECT_EQ(mixed.codes(), "MixedArgumentStyles");
+}
 
 TEST(SubroutineTest, DPIImportFlags) {
   Design d = elaborate(R"(

@@ -83,6 +83,13 @@ const Symbol *bindInterfaceConnection(const syntax::SyntaxNode &expr,
 const ModportSymbol *findDeclaredModport(const InterfacePortSymbol &port,
                                          const Symbol &instance);
 
+/// Adds to `subroutine` the arguments its items declare in the old style,
+/// `input [7:0] a;`, appending them to `out`; such declarations in a
+/// subroutine with a port list are errors.
+void addItemArguments(SubroutineSymbol &subroutine,
+                      const syntax::FunctionDeclarationSyntax &syntax,
+                      llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
+
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>
 bindPortConnections(const InstanceSymbol &instance);

@@ -382,6 +382,7 @@ private:
         arguments.push_back(&arg);
       }
     }
+    addItemArguments(subroutine, syntax, arguments);
     auto *memory = comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
         arguments.size() ? arguments.size() : 1);
     std::copy(arguments.begin(), arguments.end(), memory);
