@@ -12,8 +12,11 @@ its input by its command line. Four kinds of content can be mixed:
               expansions, stringification, token pasting and `ifdef regions
   mixed       all of the above in one file (the default)
 
-The preset sets every size; individual options override it. The script
-prints the path, the byte count and the line count of what it wrote.
+The preset sets every size; individual options override it. With
+--importable the output keeps to what the importer converts today: no
+functions or tasks and no system tasks; calls become inline expressions.
+The script prints the path, the byte count and the line count of what it
+wrote.
 """
 
 import argparse
@@ -125,6 +128,11 @@ def emit_header(w, opts, kinds):
     w.line("logic [23:0] value;")
     w.dedent()
     w.line("} gen_word_t;")
+    if opts.importable:
+        w.dedent()
+        w.line("endpackage")
+        w.line()
+        return
     w.line()
     w.line("function automatic logic [31:0] gen_mix(logic [31:0] a, "
            "logic [31:0] b);")
@@ -415,9 +423,12 @@ def emit_tb_subroutines(w, rng, count):
     w.line()
 
 
-def emit_tb_statement(w, rng, proc, step, subs):
+def emit_tb_statement(w, rng, proc, step, subs, importable):
     r = rng.random()
     fn = rng.randrange(subs)
+    if importable:
+        emit_tb_plain_statement(w, rng, r)
+        return
     if r < 0.2:
         w.line(f"for (int i = 0; i < {rng.randint(2, 20)}; i++) begin")
         w.indent()
@@ -479,38 +490,108 @@ def emit_tb_statement(w, rng, proc, step, subs):
         w.line(f"$display(\"%s len %0d\", msg, msg.len());")
 
 
+def emit_tb_plain_statement(w, rng, r):
+    """The statement mix of a testbench without calls and system tasks."""
+    if r < 0.2:
+        w.line(f"for (int i = 0; i < {rng.randint(2, 20)}; i++) begin")
+        w.indent()
+        w.line(f"v = (v ^ {rng.randint(1, 1000)}) * {rng.randint(2, 9)} + i;")
+        w.line(f"if (v[{rng.randint(0, 31)}]) r += i;")
+        w.dedent()
+        w.line("end")
+    elif r < 0.35:
+        w.line(f"while (count < {rng.randint(3, 30)}) begin")
+        w.indent()
+        w.line("count++;")
+        w.line(f"v += count * {rng.randint(1, 13)};")
+        w.dedent()
+        w.line("end")
+    elif r < 0.5:
+        w.line(f"repeat (v & 3) begin")
+        w.indent()
+        w.line("#1;")
+        w.line(f"r += v ^ {rng.randint(1, 31)};")
+        w.dedent()
+        w.line("end")
+    elif r < 0.62:
+        w.line(f"case (v % {rng.randint(3, 6)})")
+        w.indent()
+        w.line(f"0: v = v + {rng.randint(1, 99)};")
+        w.line(f"1: v = v ^ 32'h{rng.getrandbits(32):08x};")
+        w.line(f"2: r = r - v;")
+        w.line("default: v = -v;")
+        w.dedent()
+        w.line("endcase")
+    elif r < 0.72:
+        w.line("foreach (arr[j]) begin")
+        w.indent()
+        w.line(f"arr[j] = (j << {rng.randint(1, 4)}) ^ v;")
+        w.line("sum += arr[j];")
+        w.dedent()
+        w.line("end")
+    elif r < 0.8:
+        w.line(f"repeat ({rng.randint(1, 4)}) @(posedge clk);")
+        w.line(f"if (v > {rng.randint(0, 1000)}) begin")
+        w.indent()
+        w.line("r = r + 1;")
+        w.dedent()
+        w.line("end else begin")
+        w.indent()
+        w.line(f"v = v * {rng.randint(2, 5)} + {rng.randint(1, 8)};")
+        w.dedent()
+        w.line("end")
+    elif r < 0.9:
+        w.line("fork")
+        w.indent()
+        w.line("r = v + 1;")
+        w.line(f"begin #{rng.randint(1, 5)}; count += 2; end")
+        w.dedent()
+        w.line("join")
+    else:
+        w.line(f"do v = v >> 1; while (v > {rng.randint(10, 1000)});")
+
+
 def emit_testbench(w, rng, opts):
     subs = max(4, opts.procedures // 10)
     w.line("module gen_tb;")
     w.indent()
     w.line("logic clk = 1'b0;")
     w.line("always #5 clk = ~clk;")
+    if opts.importable:
+        w.line("int ticks = 0;")
     w.line()
-    emit_tb_subroutines(w, rng, subs)
+    if not opts.importable:
+        emit_tb_subroutines(w, rng, subs)
     for p in range(opts.procedures):
         w.line(f"initial begin : proc_{p}")
         w.indent()
         w.line("int v, r, count, sum;")
         w.line(f"int arr [{rng.randint(2, 8)}];")
-        w.line("string msg;")
+        if not opts.importable:
+            w.line("string msg;")
         w.line(f"v = {rng.randint(0, 1 << 20)};")
         w.line("r = 0;")
         w.line("count = 0;")
         w.line("sum = 0;")
         for s in range(opts.statements):
-            emit_tb_statement(w, rng, p, s, subs)
+            emit_tb_statement(w, rng, p, s, subs, opts.importable)
         w.dedent()
         w.line(f"end : proc_{p}")
         w.line()
         if p % 16 == 0:
             w.line(f"always @(posedge clk) begin : mon_{p}")
             w.indent()
-            w.line(f"if ($time > {rng.randint(100, 10000)}) "
-                   f"$display(\"monitor {p} at %0t\", $time);")
+            if opts.importable:
+                w.line(f"if (ticks > {rng.randint(100, 10000)}) "
+                       f"ticks = ticks - 1; else ticks = ticks + 1;")
+            else:
+                w.line(f"if ($time > {rng.randint(100, 10000)}) "
+                       f"$display(\"monitor {p} at %0t\", $time);")
             w.dedent()
             w.line("end")
             w.line()
-    w.line("initial #100000 $finish;")
+    if not opts.importable:
+        w.line("initial #100000 $finish;")
     w.dedent()
     w.line("endmodule")
     w.line()
@@ -546,7 +627,7 @@ def emit_macro_defs(w):
     w.line()
 
 
-def emit_macro_module(w, rng, index):
+def emit_macro_module(w, rng, index, importable):
     w.line(f"module gen_macro_{index} (")
     w.indent()
     w.line("input  logic clk,")
@@ -578,8 +659,9 @@ def emit_macro_module(w, rng, index):
     w.dedent()
     w.line("end")
     w.line(f"assign y = {prev} ^ g_lane[0].lane_v;")
-    w.line(f"initial $display(\"%s has %0d stages\", `GM_STR(gen_macro_{index}), "
-           f"{stages});")
+    if not importable:
+        w.line(f"initial $display(\"%s has %0d stages\", "
+               f"`GM_STR(gen_macro_{index}), {stages});")
     w.dedent()
     w.line("endmodule")
     w.line()
@@ -588,7 +670,7 @@ def emit_macro_module(w, rng, index):
 def emit_macro(w, rng, opts):
     emit_macro_defs(w)
     for m in range(opts.macro_modules):
-        emit_macro_module(w, rng, m)
+        emit_macro_module(w, rng, m, opts.importable)
     w.line("module gen_macro_top (input logic clk, input logic rst_n, "
            "input logic [15:0] din, output logic [15:0] dout);")
     w.indent()
@@ -624,6 +706,8 @@ def parse_args(argv):
                         help="base sizes (default: medium)")
     parser.add_argument("--seed", type=int, default=1,
                         help="random seed (default: 1)")
+    parser.add_argument("--importable", action="store_true",
+                        help="only constructs the importer converts today")
     parser.add_argument("--leaf-kinds", type=int,
                         help="distinct leaf modules (structural)")
     parser.add_argument("--instances", type=int,

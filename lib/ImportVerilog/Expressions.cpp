@@ -276,6 +276,9 @@ struct ExprVisitor {
     return {};
   }
 
+  mlir::Value visit(const slang::ast::NewArrayExpression &expr) {
+    return convertNewArray(context, expr, loc);
+  }
   mlir::Value visit(const slang::ast::MemberAccessExpression &expr);
   mlir::Value visit(const slang::ast::ConcatenationExpression &expr);
   mlir::Value visit(const slang::ast::ElementSelectExpression &expr);
@@ -1372,6 +1375,10 @@ struct RvalueExprVisitor : ExprVisitor {
     return value;
   }
 
+  mlir::Value visit(const slang::ast::StreamingConcatenationExpression &expr) {
+    return convertStreamingValue(context, expr, loc);
+  }
+
   mlir::Value visit(const slang::ast::ReplicationExpression &expr) {
     mlir::Type type = context.convertType(*expr.type);
     if (!type)
@@ -1546,6 +1553,10 @@ struct LvalueExprVisitor : ExprVisitor {
     diag.attachNote(context.convertLocation(symbol.location))
         << "no lvalue generated for " << slang::ast::toString(symbol.kind);
     return {};
+  }
+
+  mlir::Value visit(const slang::ast::StreamingConcatenationExpression &expr) {
+    return convertStreamingReference(context, expr, loc);
   }
 
   /// Kinds without a reference form yield their value.

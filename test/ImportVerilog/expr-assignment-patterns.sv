@@ -85,6 +85,32 @@ endmodule
 // CHECK-NEXT: [[G:%.+]] = quarn.array_create [[G0]], [[G1]] : (!quarn.uarray<2 x !quarn.i32>, !quarn.uarray<2 x !quarn.i32>) -> !quarn.uarray<2 x !quarn.uarray<2 x !quarn.i32>>
 // CHECK-NEXT: quarn.blocking_assign %grid, [[G]]
 
+// A constant built by a pattern is materialized element by element; each
+// string keeps its own characters.
+`ifndef QUEUE
+module constants(output string o, output logic [7:0] t);
+  typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;
+  localparam string NAMES [2] = '{"ab", "c"};
+  string names [2];
+  assign t = pair_t'{hi: 4'h1, default: 4'h2};
+  initial begin
+    names = NAMES;
+    o = names[0];
+  end
+endmodule
+`endif
+
+// CHECK-LABEL: quarn.module @constants
+// CHECK:      [[HI:%.+]] = quarn.constant 1 : !quarn.l4
+// CHECK-NEXT: [[LO:%.+]] = quarn.constant 2 : !quarn.l4
+// CHECK-NEXT: [[T:%.+]] = quarn.struct_create [[HI]], [[LO]] : (!quarn.l4, !quarn.l4) -> !quarn.struct<{hi: !quarn.l4, lo: !quarn.l4}>
+// CHECK:      quarn.assign %t
+// CHECK:      [[AB:%.+]] = quarn.constant_string "ab" : !quarn.i15
+// CHECK-NEXT: [[ABS:%.+]] = quarn.int_to_string [[AB]] : !quarn.i15
+// CHECK-NEXT: [[C:%.+]] = quarn.constant_string "c" : !quarn.i7
+// CHECK-NEXT: [[CS:%.+]] = quarn.int_to_string [[C]] : !quarn.i7
+// CHECK-NEXT: quarn.array_create [[ABS]], [[CS]] : (!quarn.string, !quarn.string) -> !quarn.uarray<2 x !quarn.string>
+
 `ifdef QUEUE
 module queue(input int i);
   int q [$];

@@ -135,26 +135,9 @@ StatementSyntax &Parser::parseStatementImpl(bool allowEmpty) {
   }
   case TokenKind::WhileKeyword:
   case TokenKind::RepeatKeyword: {
-    if (token.kind == TokenKind::RepeatKeyword) {
-      // repeat (n) @(e) stmt is a repeated event control.
-      size_t close = 1;
-      int level = 0;
-      for (;; ++close) {
-        TokenKind kind = peek(close).kind;
-        if (kind == TokenKind::EndOfFile || kind == TokenKind::Semicolon)
-          break;
-        if (kind == TokenKind::OpenParenthesis)
-          ++level;
-        else if (kind == TokenKind::CloseParenthesis && --level == 0)
-          break;
-      }
-      if (peek(TokenKind::At, close + 1)) {
-        TimingControlSyntax *timing = parseTimingControl();
-        return make<TimingControlStatementSyntax>(
-            SyntaxKind::TimingControlStatement, label, attrs, timing,
-            &parseStatementImpl());
-      }
-    }
+    // A statement that starts with `repeat` is always a loop: the repeated
+    // event control exists only inside assignments, so `repeat (n) @e s` is
+    // a loop whose body waits for e.
     Token keyword = consume();
     Token open = expect(TokenKind::OpenParenthesis);
     ExpressionSyntax &expr = parseExpr();

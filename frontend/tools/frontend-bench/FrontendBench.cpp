@@ -1,13 +1,16 @@
 //===- FrontendBench.cpp - Lexer and preprocessor throughput --------------===//
 //
 // Generates two large inputs, plain design code and macro-heavy code, and
-// prints how fast the lexer and the preprocessor get through them.
+// prints how fast the lexer and the preprocessor get through them; then the
+// parser, the binder and the elaboration of structural designs that grow.
 //
-//   frontend-bench [--mb N] [--repeat N] [--only lexer|preprocessor]
+//   frontend-bench [--mb N] [--repeat N] [--elab-scale N]
+//                  [--only lexer|preprocessor|elaboration]
 //
 //===----------------------------------------------------------------------===//
 
 #include "BindBench.h"
+#include "ElabBench.h"
 #include "ParseBench.h"
 
 #include "slang/parsing/Lexer.h"
@@ -159,20 +162,26 @@ void report(const char *what, const char *input, size_t bytes, Result result) {
 int main(int argc, char **argv) {
   size_t megabytes = 16;
   int repeat = 3;
+  int elabScale = 8;
   std::string only;
   for (int i = 1; i < argc; i++) {
     if (!std::strcmp(argv[i], "--mb") && i + 1 < argc)
       megabytes = std::strtoul(argv[++i], nullptr, 10);
     else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
       repeat = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--elab-scale") && i + 1 < argc)
+      elabScale = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
       only = argv[++i];
     else {
       llvm::errs() << "usage: frontend-bench [--mb N] [--repeat N] "
-                      "[--only lexer|preprocessor]\n";
+                      "[--elab-scale N] "
+                      "[--only lexer|preprocessor|elaboration]\n";
       return 1;
     }
   }
+  if (only == "elaboration")
+    return frontend_bench::runElabBench(elabScale, repeat) ? 0 : 1;
 
   SourceManager sm;
   SourceBuffer plain =
@@ -203,6 +212,10 @@ int main(int argc, char **argv) {
   }
   if (!frontend_bench::runBindBench(megabytes, repeat)) {
     llvm::errs() << "unexpected diagnostics in the testbench design\n";
+    return 1;
+  }
+  if (!frontend_bench::runElabBench(elabScale, repeat)) {
+    llvm::errs() << "unexpected diagnostics in the structural design\n";
     return 1;
   }
   return 0;

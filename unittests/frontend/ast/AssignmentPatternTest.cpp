@@ -255,6 +255,7 @@ TEST(AssignmentPatternTest, ContextsGiveTheTargetType) {
       "int a, b; int v [2]; assign v = '{a, b};",
       "int a, b; int v [2]; initial v = '{a, b};",
       "int a, b; int v [2]; always @(a) v <= '{a, b};",
+      "int a, b; int v [4]; initial v = '{2{a, b}};",
       "int a, b; typedef int t [2]; int v [2]; initial v = t'('{a, b});",
       "int a, b; typedef int t [2]; "
       "function automatic t f(); return '{a, b}; endfunction",
@@ -263,7 +264,7 @@ TEST(AssignmentPatternTest, ContextsGiveTheTargetType) {
       "initial r = g('{a, b});",
       "int a, b; int c; initial c = 3 + '{2{a, b}};",
   };
-  const Design wrong = elaborate(cases[7]);
+  const Design wrong = elaborate(llvm::ArrayRef(cases).back());
   // A pattern in an operand has no target type.
   ASSERT_FALSE(wrong.diagnostics.empty());
   EXPECT_EQ(wrong.diagnostics[0].code, diag::PatternWithoutTargetType);
@@ -376,6 +377,11 @@ TEST(AssignmentPatternTest, InvalidPatternsAreReported) {
       {"typedef struct { int a; int b [2]; } s_t; "
        "localparam s_t P = '{a: 1, b: 2};",
        diag::BadAssignment, "2}"},
+      // Member defaults are checked where their struct is declared.
+      {"typedef struct { int m [2] = '{1}; } s_t;", diag::PatternElementCount,
+       "'{"},
+      {"struct { int m [2] = '{1, 2, 3}; } v;", diag::PatternElementCount,
+       "'{"},
       {"int big [0:20000000] = '{default: 0};", diag::PatternTooLarge, "'{"},
       {"int d [] = '{20000000{1}};", diag::PatternTooLarge, "'{"},
   };

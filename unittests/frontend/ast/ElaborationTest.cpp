@@ -1,5 +1,6 @@
 //===- ElaborationTest.cpp - Designs elaborated from source text ----------===//
 
+#include "slang/ast/ASTVisitor.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
@@ -167,11 +168,19 @@ TEST(ElaborationTest, TopSelection) {
 }
 
 TEST(ElaborationTest, RecursiveInstantiationStopsAtTheDepthLimit) {
-  CompilationOptions options;
-  options.topModules = {"r"};
-  options.maxInstanceDepth = 16;
-  Design d = elaborate("module r; r inner(); endmodule", options);
-  EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxInstanceDepthExceeded});
+  // The second form connects an undeclared name: looking for it while the
+  // body is being built elaborates the inner instance early.
+  for (const char *text : {
+           "module r; r inner(); endmodule",
+           "module r(input logic a); r inner(.a(x)); endmodule",
+       }) {
+    CompilationOptions options;
+    options.topModules = {"r"};
+    options.maxInstanceDepth = 16;
+    Design d = elaborate(text, options);
+    EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxInstanceDepthExceeded})
+        << text;
+  }
 }
 
 TEST(ElaborationTest, UnknownModules) {
@@ -183,8 +192,64 @@ TEST(ElaborationTest, UnknownModules) {
   options.flags = CompilationFlags::IgnoreUnknownModules;
   Design lenient = elaborate(text, options);
   EXPECT_TRUE(lenient.diagnostics.empty());
-  auto &uninstantiated = member<UninstantiatedDefSymbol>(lenient.top().body, "u");
+  auto &uninstantiated =
+      member<UninstantiatedDefSymbol>(lenient.top().body, "u");
   EXPECT_EQ(uninstantiated.definitionName, "missing");
+}
+
+TEST(ElaborationTest, InstancesInUntakenBranchesStayPlaceholders) {
+  // At N == 1 the untaken branch instantiates the definition with N == 1
+  // again; elaborating it would double the instances at every level until
+  // the depth limit.
+  Design d = elaborate(R"(
+module tree #(parameter int N = 4) (input logic [N-1:0] in,
+                                    output logic [7:0] sum);
+  if (N == 1) begin : leaf
+    assign sum = 8'(in);
+  end else begin : node
+    logic [7:0] l, r;
+    tree #(.N(N / 2)) u_left (.in(in[N/2-1:0]), .sum(l));
+    tree #(.N(N - N / 2)) u_right (.in(in[N-1:N/2]), .sum(r));
+    assign sum = l + r;
+  end
+endmodule
+module top;
+  logic [3:0] in;
+  logic [7:0] sum;
+  tree #(.N(4)) u (.in, .sum);
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+
+  struct Counter : ASTVisitor<Counter> {
+    size_t instances = 0;
+    size_t placeholders = 0;
+    void handle(const InstanceSymbol &instance) {
+      ++instances;
+      visitDefault(instance);
+    }
+    void handle(const UninstantiatedDefSymbol &) { ++placeholders; }
+  } counter;
+  d.root().visit(counter);
+  // top and 1 + 2 + 4 trees; each of the 4 leaves keeps two placeholders.
+  EXPECT_EQ(counter.instances, 8u);
+  EXPECT_EQ(counter.placeholders, 8u);
+
+  const Scope &leafBody =
+      member<InstanceSymbol>(
+          member<GenerateBlockSymbol>(
+              member<InstanceSymbol>(
+                  member<GenerateBlockSymbol>(
+                      member<InstanceSymbol>(d.top().body, "u").body, "node"),
+                  "u_left")
+                  .body,
+              "node"),
+          "u_right")
+          .body;
+  auto &node = member<GenerateBlockSymbol>(leafBody, "node");
+  EXPECT_TRUE(node.isUninstantiated);
+  EXPECT_EQ(member<UninstantiatedDefSymbol>(node, "u_left").definitionName,
+            "tree");
 }
 
 TEST(ElaborationTest, DeclarationTypes) {

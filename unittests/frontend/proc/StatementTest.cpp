@@ -279,6 +279,10 @@ const BindCase bindCases[] = {
      "forever #1 a = 0; end",
      "Block<Sequential>[Repeat(UnaryOp); While(UnaryOp); DoWhile(Assign); "
      "Forever(Timed(#IntegerLiteral, Assign))]"},
+    {"RepeatOfAnEventWaitIsALoop", "logic clk; int a;",
+     "initial begin repeat (2) @(posedge clk); repeat ((a)) @clk a = 1; end",
+     "Block<Sequential>[Repeat(Timed(PosEdge logic, Empty)); "
+     "Repeat(Timed(None logic, Assign))]"},
     {"BreakAndContinueInLoops", "int a;",
      "initial forever begin if (a) break; continue; end",
      "Forever(Block<Sequential>[If(1, Break, -); Continue])"},

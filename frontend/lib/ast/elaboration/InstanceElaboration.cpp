@@ -2,6 +2,8 @@
 
 #include "Elaboration.h"
 
+#include "../classes/ClassElaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -36,6 +38,17 @@ std::optional<ArgumentDirection> directionFor(TokenKind kind) {
 }
 
 /// How deep `scope` sits in the instance hierarchy.
+/// Whether `scope` lies in a generate block whose condition did not select
+/// it.
+bool inUninstantiatedBlock(const Scope &scope) {
+  for (const Scope *s = &scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<GenerateBlockSymbol>();
+    if (block && block->isUninstantiated)
+      return true;
+  }
+  return false;
+}
+
 uint32_t instanceDepth(const Scope &scope) {
   uint32_t depth = 0;
   for (const Scope *s = &scope; s; s = s->getParent()) {
@@ -88,7 +101,7 @@ public:
     if (!ports)
       return;
     if (auto *nonAnsi = ports->as_if<NonAnsiPortListSyntax>()) {
-      buildNonAnsi(*nonAnsi);
+      buildNonAnsiPorts(comp, body, *nonAnsi);
       return;
     }
     auto *ansi = ports->as_if<AnsiPortListSyntax>();
@@ -178,72 +191,6 @@ private:
     body.addMember(port);
     port.internalSymbol = &internal;
     return &port;
-  }
-
-  /// A non-ANSI list `(a, b)`: each name refers to a port declaration in
-  /// the body, whose net or variable already exists.
-  void buildNonAnsi(const NonAnsiPortListSyntax &list) {
-    llvm::SmallVector<const Symbol *, 8> ports;
-    for (const NonAnsiPortSyntax *entry : list.ports) {
-      if (entry->kind == SyntaxKind::EmptyNonAnsiPort) {
-        ports.push_back(nullptr);
-        continue;
-      }
-      auto *implicit = entry->as_if<ImplicitNonAnsiPortSyntax>();
-      auto *ref =
-          implicit ? implicit->expr->as_if<PortReferenceSyntax>() : nullptr;
-      if (!ref || ref->select) {
-        comp.addDiag(diag::UnsupportedMember, entry->sourceRange());
-        continue;
-      }
-      std::string_view name = ref->name.valueText();
-      const PortDeclarationSyntax *decl = findDeclaration(name);
-      if (!decl) {
-        comp.addDiag(diag::MissingPortDeclaration, ref->name.range()) << name;
-        continue;
-      }
-      auto *internal = body.find<ValueSymbol>(name);
-      ArgumentDirection direction = ArgumentDirection::InOut;
-      Token dir;
-      if (auto *var = decl->header->as_if<VariablePortHeaderSyntax>())
-        dir = var->direction;
-      else if (auto *net = decl->header->as_if<NetPortHeaderSyntax>())
-        dir = net->direction;
-      if (dir.kind == TokenKind::InputKeyword)
-        direction = ArgumentDirection::In;
-      else if (dir.kind == TokenKind::OutputKeyword)
-        direction = ArgumentDirection::Out;
-      else if (dir.kind == TokenKind::RefKeyword)
-        direction = ArgumentDirection::Ref;
-
-      auto &port =
-          comp.emplace<PortSymbol>(name, ref->name.location(), direction);
-      port.setSyntax(*entry);
-      if (internal) {
-        port.internalSymbol = internal;
-        const DeclaredType &declared = internal->getDeclaredTypeRef();
-        if (declared.getTypeSyntax())
-          port.declaredType.setTypeSyntax(*declared.getTypeSyntax(),
-                                          declared.getDimensionSyntax());
-      }
-      body.addMember(port);
-      ports.push_back(&port);
-    }
-    body.setPortList(copy(ports));
-  }
-
-private:
-  const PortDeclarationSyntax *findDeclaration(std::string_view name) {
-    auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
-    for (const MemberSyntax *member : syntax.members) {
-      auto *decl = member->as_if<PortDeclarationSyntax>();
-      if (!decl)
-        continue;
-      for (const DeclaratorSyntax *d : decl->declarators)
-        if (d->name.valueText() == name)
-          return decl;
-    }
-    return nullptr;
   }
 
   struct Previous {
@@ -359,8 +306,8 @@ InstanceSymbol &makeInstance(Scope &scope, const DefinitionSymbol &definition,
       comp.emplace<InstanceSymbol>(name, inst.decl->name.location(), body);
   instance.setSyntax(inst);
   instance.arrayPath = arrayPath;
-  body.setParent(scope);
   body.setParentInstance(instance);
+  addBodyImplicitNets(body);
   if (!syntax.parameters &&
       !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
     // Instances without overrides share the body of the first one.
@@ -383,24 +330,8 @@ const Symbol *makeInstanceArray(Scope &scope,
                                 llvm::ArrayRef<int32_t> outerPath) {
   Compilation &comp = scope.getCompilation();
   const VariableDimensionSyntax &dim = *dims.front();
-  auto *spec = dim.specifier
-                   ? dim.specifier->as_if<RangeDimensionSpecifierSyntax>()
-                   : nullptr;
   ASTContext context(scope, location, ASTFlags::Constant);
-  std::optional<ConstantRange> range;
-  if (spec) {
-    if (auto *bit = spec->selector->as_if<BitSelectSyntax>()) {
-      if (std::optional<int32_t> size = context.evalInteger(*bit->expr);
-          size && *size > 0)
-        range = ConstantRange(0, *size - 1);
-    } else if (auto *select = spec->selector->as_if<RangeSelectSyntax>();
-               select && select->kind == SyntaxKind::SimpleRangeSelect) {
-      std::optional<int32_t> left = context.evalInteger(*select->left);
-      std::optional<int32_t> right = context.evalInteger(*select->right);
-      if (left && right)
-        range = ConstantRange(*left, *right);
-    }
-  }
+  std::optional<ConstantRange> range = evalInstanceDimension(dim, context);
   if (!range) {
     comp.addDiag(diag::InvalidInstanceArrayRange, dim.sourceRange());
     return nullptr;
@@ -443,10 +374,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                      llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
-  const DefinitionSymbol *definition = comp.getDefinition(defName);
-  if (!definition) {
-    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
-      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+  auto addUninstantiated = [&] {
     for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
       std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
       auto &symbol = comp.emplace<UninstantiatedDefSymbol>(
@@ -456,9 +384,26 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       symbol.setSyntax(*inst);
       results.push_back(&symbol);
     }
+  };
+  const DefinitionSymbol *definition = comp.getDefinition(defName);
+  if (!definition) {
+    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
+      addUdpInstances(scope, *primitive, syntax, results);
+      return;
+    }
+    if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
+      comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
+    addUninstantiated();
     return;
   }
   definition->setInstantiated();
+  // Instances in a generate branch that was not taken are not elaborated:
+  // their parameters may hold values the taken branches rule out, and a
+  // recursive definition would then never reach the branch that ends it.
+  if (inUninstantiatedBlock(scope)) {
+    addUninstantiated();
+    return;
+  }
 
   uint32_t depth = instanceDepth(scope);
   if (depth >= comp.getOptions().maxInstanceDepth) {
@@ -780,6 +725,11 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
   return *internal;
 }
 
+void addBodyImplicitNets(InstanceBodySymbol &body) {
+  auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
+  addImplicitNets(body, syntax.members.items());
+}
+
 InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const ParameterValueAssignmentSyntax *overrides,
@@ -788,6 +738,10 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   auto &body = comp.emplace<InstanceBodySymbol>(comp, definition);
   auto &syntax = definition.getSyntax()->as<ModuleDeclarationSyntax>();
   body.setSyntax(syntax);
+  // Linked before any member exists: a lookup into the body while it is
+  // built elaborates its instances, and their depth is counted through
+  // this link.
+  body.setParent(overrideScope);
   if (definition.timeScale)
     body.setTimeScale(*definition.timeScale);
   const ModuleHeaderSyntax &header = *syntax.header;
@@ -835,7 +789,6 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   }
   if (nonAnsi)
     PortBuilder(comp, body).build(header.ports);
-  addImplicitNets(body, syntax.members.items());
 
   llvm::SmallVector<const Symbol *, 8> params;
   // The members are walked without expanding deferred members: instances
@@ -864,6 +817,13 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
     expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
                     member, results);
     return;
+  case SyntaxKind::DefParam:
+    expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);
+    return;
+  case SyntaxKind::PrimitiveInstantiation:
+    expandPrimitiveInstances(
+        scope, member.node.as<PrimitiveInstantiationSyntax>(), results);
+    return;
   case SyntaxKind::IfGenerate:
     expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
              constructIndex, results);
@@ -875,6 +835,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::LoopGenerate:
     expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
                constructIndex, results);
+    return;
+  case SyntaxKind::ClassDeclaration:
+    finalizeClass(scope);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

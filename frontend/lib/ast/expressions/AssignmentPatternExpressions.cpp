@@ -495,7 +495,10 @@ private:
 const Expression &AssignmentPatternExpressionBase::fromSyntax(
     const AssignmentPatternExpressionSyntax &syntax, const Type *target,
     const ASTContext &context) {
-  return PatternBinder(context).bind(syntax, target);
+  const Expression &result = PatternBinder(context).bind(syntax, target);
+  if (!result.syntax)
+    const_cast<Expression &>(result).syntax = &syntax;
+  return result;
 }
 
 const AssignmentPatternExpressionSyntax *

@@ -10,6 +10,8 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
 
+#include "../classes/ClassElaboration.h"
+
 #include <algorithm>
 
 namespace slang::ast {
@@ -245,6 +247,10 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
     return makeBad(comp, lhs);
   if (rhs.bad())
     return makeBad(comp, rhs);
+
+  if (const Expression *handles =
+          bindHandleComparison(comp, op, lhs, rhs, sourceRange))
+    return *handles;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
