@@ -218,4 +218,31 @@ void Lookup::packageMember(const Scope &scope, std::string_view packageName,
   result.found = unwrap(*member, result.wasImported);
 }
 
+const Scope *Lookup::compilationUnitOf(const Scope &scope) {
+  // Each step moves outward, so the walk ends at the root.
+  for (const Scope *current = &scope; current;) {
+    const Symbol &owner = current->asSymbol();
+    if (owner.kind == SymbolKind::CompilationUnit)
+      return current;
+    if (auto *body = owner.as_if<InstanceBodySymbol>())
+      current = &body->getDefinition().declaringScope;
+    else
+      current = owner.getParentScope();
+  }
+  return nullptr;
+}
+
+void Lookup::unitMember(const Scope &scope, std::string_view name,
+                        SourceRange sourceRange, LookupResult &result) {
+  result.found = nullptr;
+  result.wasImported = false;
+  const Scope *unit = compilationUnitOf(scope);
+  const Symbol *member = unit ? unit->find(name) : nullptr;
+  if (!member) {
+    result.diagnostics.add(diag::UnknownUnitMember, sourceRange) << name;
+    return;
+  }
+  result.found = unwrap(*member, result.wasImported);
+}
+
 } // namespace slang::ast

@@ -12,6 +12,7 @@
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/MiscExpressions.h"
 #include "slang/ast/expressions/MinTypMaxExpression.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
@@ -45,9 +46,10 @@
   x(Streaming, StreamingConcatenationExpression)                               \
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
-  x(MinTypMax, MinTypMaxExpression)                \
+  x(MinTypMax, MinTypMaxExpression)                                            \
   x(AssertionInstance, AssertionInstanceExpression)                            \
-  x(ClockingEvent, ClockingEventExpression)
+  x(ClockingEvent, ClockingEventExpression)                                    \
+  x(DataType, DataTypeExpression)
 // clang-format on
 
 namespace slang::ast {

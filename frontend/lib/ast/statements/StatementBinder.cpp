@@ -297,6 +297,11 @@ private:
                            : LookupLocation::max.getIndex();
       // Lookups leaving the block continue where the block stands.
       blockSymbol->setParent(outer, SymbolIndex(index - 1));
+      // A named block is a scope of the hierarchy, named from outside.
+      if (!name.empty()) {
+        const_cast<Scope &>(outer).addMember(*blockSymbol);
+        blockSymbol->setIndex(SymbolIndex(index - 1));
+      }
       ownContext.emplace(*blockSymbol, LookupLocation::max, context.flags);
       bodyContext = &*ownContext;
     }
