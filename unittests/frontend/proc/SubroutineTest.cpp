@@ -280,6 +280,10 @@ const ConstCallCase constCallCases[] = {
      "f(v)", "<bad>", "ExpressionNotConstant"},
     {"TaskIsNotConstant", "task t(); endtask", "t()", "<bad>",
      "TaskInExpression"},
+    {"PatternMatchIsNotFolded",
+     "function int f(int a); if (a matches 0) return 1; return 2; "
+     "endfunction",
+     "f(5)", "<bad>", "ExpressionNotConstant"},
 };
 
 INSTANTIATE_TEST_SUITE_P(

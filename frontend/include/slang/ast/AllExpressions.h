@@ -10,6 +10,7 @@
 #include "slang/ast/expressions/LiteralExpressions.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
+#include "slang/ast/expressions/TaggedUnionExpressions.h"
 
 #include <utility>
 
@@ -32,7 +33,8 @@
   x(HierarchicalValue, HierarchicalValueExpression)                            \
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
-  x(ValueRange, ValueRangeExpression)
+  x(ValueRange, ValueRangeExpression)                                          \
+  x(TaggedUnion, TaggedUnionExpression)
 // clang-format on
 
 namespace slang::ast {

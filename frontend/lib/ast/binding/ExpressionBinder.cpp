@@ -168,6 +168,9 @@ private:
           syntax.as<InsideExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
+    case SyntaxKind::TaggedUnionExpression:
+      return TaggedUnionExpression::fromSyntax(
+          syntax.as<TaggedUnionExpressionSyntax>(), nullptr, context);
     case SyntaxKind::ElementSelectExpression: {
       auto &select = syntax.as<ElementSelectExpressionSyntax>();
       return applySelect(bind(*select.left), *select.select, range);
@@ -763,6 +766,8 @@ const Expression &Expression::bindRValue(const Type &target,
                                          const SyntaxNode &syntax,
                                          const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  if (auto *tagged = syntax.as_if<TaggedUnionExpressionSyntax>())
+    return TaggedUnionExpression::fromSyntax(*tagged, &target, context);
   const Expression &expr = bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;
