@@ -13,6 +13,7 @@
 #include "mlir/IR/Diagnostics.h"
 
 #include <cmath>
+#include <variant>
 
 using namespace orvix;
 using namespace orvix::ImportVerilog;
@@ -275,6 +276,9 @@ struct ExprVisitor {
     return {};
   }
 
+  mlir::Value visit(const slang::ast::NewArrayExpression &expr) {
+    return convertNewArray(context, expr, loc);
+  }
   mlir::Value visit(const slang::ast::MemberAccessExpression &expr);
   mlir::Value visit(const slang::ast::ConcatenationExpression &expr);
   mlir::Value visit(const slang::ast::ElementSelectExpression &expr);
@@ -1371,6 +1375,10 @@ struct RvalueExprVisitor : ExprVisitor {
     return value;
   }
 
+  mlir::Value visit(const slang::ast::StreamingConcatenationExpression &expr) {
+    return convertStreamingValue(context, expr, loc);
+  }
+
   mlir::Value visit(const slang::ast::ReplicationExpression &expr) {
     mlir::Type type = context.convertType(*expr.type);
     if (!type)
@@ -1379,6 +1387,125 @@ struct RvalueExprVisitor : ExprVisitor {
     if (!value)
       return {};
     return quarn::ReplicateOp::create(builder, loc, type, value);
+  }
+
+  //===------------------------------------------------------------------===//
+  // Assignment patterns
+  //===------------------------------------------------------------------===//
+
+  mlir::Value visit(const slang::ast::SimpleAssignmentPatternExpression &expr) {
+    return visitAssignmentPattern(expr, 1);
+  }
+
+  mlir::Value
+  visit(const slang::ast::StructuredAssignmentPatternExpression &expr) {
+    return visitAssignmentPattern(expr, 1);
+  }
+
+  mlir::Value
+  visit(const slang::ast::ReplicatedAssignmentPatternExpression &expr) {
+    // A count that does not fit 32 signed bits or holds X or Z gives one
+    // copy, as a count of 0 does.
+    unsigned count = static_cast<unsigned>(std::max(
+        getConstantInt32(context, expr.count()).value_or(0), int32_t(0)));
+    return visitAssignmentPattern(expr, count);
+  }
+
+  /// One type for every element (null for none), or one per element.
+  using ElementTypes = std::variant<mlir::Type, llvm::ArrayRef<mlir::Type>>;
+
+  /// The pattern's element values, each converted to its element type when
+  /// it has one, repeated `count` times.
+  llvm::FailureOr<llvm::SmallVector<mlir::Value>>
+  convertElements(const slang::ast::AssignmentPatternExpressionBase &expr,
+                  ElementTypes types, unsigned count) {
+    auto elements = expr.elements();
+    auto *typeList = std::get_if<llvm::ArrayRef<mlir::Type>>(&types);
+    if (typeList && !typeList->empty() && typeList->size() != elements.size()) {
+      mlir::emitError(loc) << "assignment pattern arity mismatch: expected "
+                           << typeList->size() << " elements, got "
+                           << elements.size();
+      return llvm::failure();
+    }
+    llvm::SmallVector<mlir::Value> values;
+    for (auto [index, element] : llvm::enumerate(elements)) {
+      mlir::Value value = convertAsValue(*element);
+      if (!value)
+        return llvm::failure();
+      mlir::Type type;
+      if (auto *single = std::get_if<mlir::Type>(&types))
+        type = *single;
+      else if (!typeList->empty())
+        type = (*typeList)[index];
+      if (type) {
+        value = context.materializeConversion(
+            type, value, element->type->isSigned(),
+            context.convertLocation(element->sourceRange));
+        if (!value)
+          return llvm::failure();
+      }
+      values.push_back(value);
+    }
+    // The elements are converted once; every copy reuses their values.
+    size_t perCopy = values.size();
+    for (unsigned copy = 1; copy < count; ++copy)
+      for (size_t i = 0; i < perCopy; ++i)
+        values.push_back(values[i]);
+    return values;
+  }
+
+  mlir::Value visitAssignmentPattern(
+      const slang::ast::AssignmentPatternExpressionBase &expr, unsigned count) {
+    mlir::Type type = context.convertType(*expr.type);
+    if (!type)
+      return {};
+
+    if (auto intType = llvm::dyn_cast<quarn::IntType>(type)) {
+      auto elements = convertElements(expr, mlir::Type(), count);
+      if (llvm::failed(elements))
+        return {};
+      // The first element is the leftmost, most significant part, as is
+      // the first operand of a concatenation.
+      return quarn::ConcatOp::create(builder, loc, intType, *elements);
+    }
+
+    if (llvm::isa<quarn::StructType, quarn::UnpackedStructType>(type)) {
+      llvm::ArrayRef<quarn::StructLikeMember> members =
+          llvm::isa<quarn::StructType>(type)
+              ? llvm::cast<quarn::StructType>(type).getMembers()
+              : llvm::cast<quarn::UnpackedStructType>(type).getMembers();
+      llvm::SmallVector<mlir::Type> memberTypes;
+      if (expr.elements().size() == members.size())
+        for (const quarn::StructLikeMember &member : members)
+          memberTypes.push_back(member.type);
+      auto elements =
+          convertElements(expr, llvm::ArrayRef<mlir::Type>(memberTypes), count);
+      if (llvm::failed(elements))
+        return {};
+      return quarn::StructCreateOp::create(builder, loc, type, *elements);
+    }
+
+    mlir::Type elementType;
+    if (auto array = llvm::dyn_cast<quarn::ArrayType>(type))
+      elementType = array.getElementType();
+    else if (auto array = llvm::dyn_cast<quarn::UnpackedArrayType>(type))
+      elementType = array.getElementType();
+    else if (auto open = llvm::dyn_cast<quarn::OpenUnpackedArrayType>(type))
+      elementType = open.getElementType();
+    if (!elementType) {
+      mlir::emitError(loc) << "unsupported assignment pattern with type "
+                           << type;
+      return {};
+    }
+    auto elements = convertElements(expr, elementType, count);
+    if (llvm::failed(elements))
+      return {};
+    // A dynamic array takes the fixed-size array of the pattern's elements.
+    if (llvm::isa<quarn::OpenUnpackedArrayType>(type))
+      type = quarn::UnpackedArrayType::get(
+          getContext(), elements->size(),
+          llvm::cast<quarn::UnpackedType>(elementType));
+    return quarn::ArrayCreateOp::create(builder, loc, type, *elements);
   }
 
   /// Kinds without a conversion of their own.
@@ -1426,6 +1553,10 @@ struct LvalueExprVisitor : ExprVisitor {
     diag.attachNote(context.convertLocation(symbol.location))
         << "no lvalue generated for " << slang::ast::toString(symbol.kind);
     return {};
+  }
+
+  mlir::Value visit(const slang::ast::StreamingConcatenationExpression &expr) {
+    return convertStreamingReference(context, expr, loc);
   }
 
   /// Kinds without a reference form yield their value.

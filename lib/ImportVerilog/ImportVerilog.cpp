@@ -295,6 +295,8 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
   mlir::TimingScope analysisScope = ts.nest("Semantic analysis");
   const ImportVerilogOptions &opts = importDriver.options;
   bool lintOnly = opts.mode == ImportVerilogOptions::Mode::LintOnly;
+  // The driver issues the findings itself; nothing of the result is kept.
+  driver.runAnalysis(*compilation);
 
   for (const slang::Diagnostic &diagnostic : compilation->getAllDiagnostics())
     driver.diagEngine.issue(diagnostic);
@@ -302,7 +304,7 @@ mlir::LogicalResult orvix::importVerilog(llvm::SourceMgr &sourceMgr,
     return mlir::failure();
   elaborationScope.stop();
 
-  // Linting skips the analysis and converts nothing.
+  // Linting converts nothing.
   if (lintOnly)
     return mlir::success();
 

@@ -332,6 +332,22 @@ uint64_t getFemtosecondsPerUnit(const Context &context);
 void guessNamespacePrefix(const slang::ast::Symbol &symbol,
                           llvm::SmallString<64> &prefix);
 
+/// The value of a streaming concatenation: its operands packed into one
+/// integer, slices reversed when it streams right to left.
+mlir::Value
+convertStreamingValue(Context &context,
+                      const slang::ast::StreamingConcatenationExpression &expr,
+                      mlir::Location loc);
+/// A reference through which an assignment unpacks a value into the
+/// operands of a streaming concatenation.
+mlir::Value convertStreamingReference(
+    Context &context, const slang::ast::StreamingConcatenationExpression &expr,
+    mlir::Location loc);
+/// A new dynamic array of the size `new[size]` gives.
+mlir::Value convertNewArray(Context &context,
+                            const slang::ast::NewArrayExpression &expr,
+                            mlir::Location loc);
+
 /// Restores the builder's insertion point when it goes out of scope, and
 /// clears it when no block was saved.
 class InsertionGuard {

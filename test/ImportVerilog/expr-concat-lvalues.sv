@@ -10,7 +10,7 @@ module concat(input logic [3:0] a, input bit [1:0] b, input logic [2:0] i,
               output logic [9:0] y, output logic [7:0] z, output logic [5:0] lo,
               output logic [3:0] hi, output logic [7:0] mem_out);
   logic [7:0] mem [4];
-  logic [7:0] bits;
+  wire [7:0] bits;
   assign y = {a, b, 4'b1x0z};
   assign z = {2{a}};
   assign {hi, lo[1:0]} = {a, b};

@@ -42,6 +42,8 @@ SLANG_DEFINE_ENUM_TO_STRING(ChargeStrength, SLANG_CHARGE_STRENGTHS)
 SLANG_DEFINE_ENUM_TO_STRING(ElabSystemTaskKind, SLANG_ELAB_SYSTEM_TASK_KINDS)
 SLANG_DEFINE_ENUM_TO_STRING(ForwardTypedefCategory,
                             SLANG_FORWARD_TYPEDEF_CATEGORIES)
+SLANG_DEFINE_ENUM_TO_STRING(Visibility, SLANG_VISIBILITIES)
+SLANG_DEFINE_ENUM_TO_STRING(RandMode, SLANG_RAND_MODES)
 
 std::string_view getProcedureKindKeyword(ProceduralBlockKind kind) {
   switch (kind) {

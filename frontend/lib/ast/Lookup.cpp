@@ -5,6 +5,8 @@
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
 
+#include "classes/ClassElaboration.h"
+
 namespace slang::ast {
 
 LookupLocation LookupLocation::before(const Symbol &symbol) {
@@ -151,6 +153,12 @@ void Lookup::unqualified(const Scope &scope, std::string_view name,
       result.found = unwrap(*member, result.wasImported);
       return;
     }
+    if (auto *classType = current->asSymbol().as_if<ClassType>())
+      if (const Symbol *inherited =
+              findInheritedMember(*classType, name, sourceRange, result)) {
+        result.found = inherited;
+        return;
+      }
     if (const Symbol *imported =
             findWildcard(*current, name, index, sourceRange, result)) {
       result.found = imported;

@@ -42,50 +42,66 @@ void Scope::elaborateDeferred() const {
   deferredMembers = 0;
   auto &self = const_cast<Scope &>(*this);
   uint32_t generateConstructs = 0;
-  const Symbol *prev = nullptr;
-  const Symbol *current = firstMember;
   llvm::SmallVector<const Symbol *, 4> replacements;
-  while (current) {
-    const Symbol *next = current->nextInScope;
-    auto *deferred = current->as_if<DeferredMemberSymbol>();
-    if (!deferred) {
-      prev = current;
-      current = next;
-      continue;
-    }
+  // `defparam`s go last: they change parameters of the instances the
+  // first pass creates, wherever in the scope those are declared.
+  for (bool defParamPass : {false, true}) {
+    const Symbol *prev = nullptr;
+    const Symbol *current = firstMember;
+    while (current) {
+      const Symbol *next = current->nextInScope;
+      auto *deferred = current->as_if<DeferredMemberSymbol>();
+      if (!deferred || (deferred->node.kind == syntax::SyntaxKind::DefParam) !=
+                           defParamPass) {
+        prev = current;
+        current = next;
+        continue;
+      }
 
-    replacements.clear();
-    if (deferred->node.kind != syntax::SyntaxKind::HierarchyInstantiation)
-      ++generateConstructs;
-    expandDeferredMember(self, *deferred, generateConstructs, replacements);
+      replacements.clear();
+      switch (deferred->node.kind) {
+      case syntax::SyntaxKind::HierarchyInstantiation:
+      case syntax::SyntaxKind::PrimitiveInstantiation:
+      case syntax::SyntaxKind::DefParam:
+        break;
+      default:
+        ++generateConstructs;
+      }
+      expandDeferredMember(self, *deferred, generateConstructs, replacements);
 
-    // Splice the replacements in where the deferred member stood; they share
-    // its position for lookups.
-    const Symbol *tail = prev;
-    for (const Symbol *symbol : replacements) {
-      auto &member = const_cast<Symbol &>(*symbol);
-      member.parentScope = this;
-      member.indexInScope = deferred->indexInScope;
+      // Splice the replacements in where the deferred member stood; they
+      // share its position for lookups.
+      const Symbol *tail = prev;
+      for (const Symbol *symbol : replacements) {
+        auto &member = const_cast<Symbol &>(*symbol);
+        member.parentScope = this;
+        member.indexInScope = deferred->indexInScope;
+        if (tail)
+          tail->nextInScope = &member;
+        else
+          self.firstMember = &member;
+        tail = &member;
+        self.indexName(member);
+      }
       if (tail)
-        tail->nextInScope = &member;
+        tail->nextInScope = next;
       else
-        self.firstMember = &member;
-      tail = &member;
-      self.indexName(member);
+        self.firstMember = next;
+      if (lastMember == deferred)
+        self.lastMember = tail;
+      prev = tail;
+      current = next;
     }
-    if (tail)
-      tail->nextInScope = next;
-    else
-      self.firstMember = next;
-    if (lastMember == deferred)
-      self.lastMember = tail;
-    prev = tail;
-    current = next;
   }
 }
 
 const Symbol *Scope::find(std::string_view name) const {
   elaborate();
+  auto it = nameMap.find(name);
+  return it == nameMap.end() ? nullptr : it->second;
+}
+
+const Symbol *Scope::findDeclared(std::string_view name) const {
   auto it = nameMap.find(name);
   return it == nameMap.end() ? nullptr : it->second;
 }

@@ -166,6 +166,10 @@ std::optional<DirectiveTimeScale> ParserBase::currentTimeScale() const {
   return preprocessor.getTimeScale();
 }
 
+TokenKind ParserBase::currentDefaultNetType() const {
+  return preprocessor.getDefaultNetType();
+}
+
 void ParserBase::stopTooDeep() {
   if (!depthReported) {
     depthReported = true;

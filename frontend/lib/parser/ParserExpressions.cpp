@@ -556,8 +556,11 @@ ExpressionSyntax &Parser::parsePostfix(ExpressionSyntax &first) {
       continue;
     }
     case TokenKind::WithKeyword:
-      if (expr->kind == SyntaxKind::InvocationExpression ||
-          NameSyntax::isKind(expr->kind)) {
+      // `with [` is the array range of a stream operand, never a method's
+      // clause.
+      if (!peek(TokenKind::OpenBracket, 1) &&
+          (expr->kind == SyntaxKind::InvocationExpression ||
+           NameSyntax::isKind(expr->kind))) {
         expr = &parseWithClause(*expr);
         continue;
       }

@@ -206,12 +206,18 @@ void Parser::parseMemberList(SyntaxKind parentKind, TokenKind endKind,
     // The directive before a design element has been read by now: the
     // element's first token is in view.
     std::optional<DirectiveTimeScale> timeScale;
-    if (!nested)
+    TokenKind netType = TokenKind::WireKeyword;
+    if (!nested) {
       timeScale = currentTimeScale();
+      netType = currentDefaultNetType();
+    }
     if (MemberSyntax *member = parseMember(parentKind)) {
       members.push_back(member);
       if (timeScale && ModuleDeclarationSyntax::isKind(member->kind))
         directiveTimeScales[member] = *timeScale;
+      if (netType != TokenKind::WireKeyword &&
+          ModuleDeclarationSyntax::isKind(member->kind))
+        directiveNetTypes[member] = netType;
       if (position() != before)
         continue;
     } else {

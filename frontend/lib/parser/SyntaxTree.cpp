@@ -25,6 +25,7 @@ SyntaxTree::parse(std::shared_ptr<SyntaxTree> tree,
       tree->optionBag.getOrDefault<parsing::ParserOptions>());
   tree->rootNode = &parser.parseCompilationUnit();
   tree->directiveTimeScales = std::move(parser.getDirectiveTimeScales());
+  tree->directiveNetTypes = std::move(parser.getDirectiveNetTypes());
   tree->diags.append(parser.getDiagnostics());
   return tree;
 }

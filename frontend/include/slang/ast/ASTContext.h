@@ -29,6 +29,12 @@ enum class ASTFlags : uint32_t {
   /// The expression is a whole statement, where task and void calls are
   /// allowed.
   TopLevelStatement = 1 << 2,
+  /// Inside an index or bound of a queue select, where `$` is the queue's
+  /// last index, an `int`.
+  QueueSelect = 1 << 3,
+  /// An operand of a sequence or property, where named sequences and
+  /// properties may be used.
+  AssertionExpr = 1 << 4,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {

@@ -14,6 +14,7 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
+#include "slang/ast/AssertionExpr.h"
 #include "slang/ast/Patterns.h"
 #include "slang/ast/TimingControl.h"
 
@@ -54,7 +55,8 @@ public:
   /// Calls the derived visitor's `handle` for `node` when it has one, and
   /// walks `node`'s children otherwise.
   template <typename T> void visit(const T &node) {
-    if constexpr (std::is_base_of_v<Expression, T>) {
+    if constexpr (std::is_base_of_v<Expression, T> ||
+                  std::is_base_of_v<AssertionExpr, T>) {
       if constexpr (!VisitBad)
         if (node.bad())
           return;
@@ -75,6 +77,8 @@ public:
       visitExpressionChildren(node);
     else if constexpr (std::is_base_of_v<TimingControl, T>)
       visitTimingChildren(node);
+    else if constexpr (std::is_base_of_v<AssertionExpr, T>)
+      visitAssertionChildren(node);
     else if constexpr (std::is_base_of_v<Pattern, T>)
       visitPatternChildren(node);
   }
@@ -102,6 +106,12 @@ public:
       if (timing)
         timing->visit(derived());
   }
+  /// Sequences and properties are walked with the expressions.
+  void visitAssertion(const AssertionExpr *expr) {
+    if constexpr (VisitExpressions)
+      if (expr)
+        expr->visit(derived());
+  }
 
 private:
   TDerived &derived() { return *static_cast<TDerived *>(this); }
@@ -125,6 +135,10 @@ private:
       visitMembers(symbol);
       if (const SubroutineSymbol *subroutine = symbol.getSubroutine())
         subroutine->visit(derived());
+      return;
+    } else if constexpr (std::is_same_v<T, GenericClassDefSymbol>) {
+      for (const ClassType *specialization : symbol.specializations())
+        specialization->visit(derived());
       return;
     } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
       visitStatement(symbol.getBody());
@@ -241,6 +255,7 @@ private:
       visitStatement(stmt.ifTrue);
       visitStatement(stmt.ifFalse);
     } else if constexpr (std::is_same_v<T, ConcurrentAssertionStatement>) {
+      visitAssertion(&stmt.propertySpec);
       visitStatement(stmt.ifTrue);
       visitStatement(stmt.ifFalse);
     } else if constexpr (std::is_same_v<T, InvalidStatement>) {
@@ -282,6 +297,14 @@ private:
     } else if constexpr (std::is_same_v<T, ConcatenationExpression>) {
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
+    } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
+      for (const auto &stream : expr.streams()) {
+        visitExpression(stream.operand);
+        visitExpression(stream.withExpr);
+      }
+    } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
+      visitExpression(&expr.sizeExpr());
+      visitExpression(expr.initExpr());
     } else if constexpr (std::is_same_v<T, ReplicationExpression>) {
       visitExpression(&expr.count());
       visitExpression(&expr.concat());
@@ -293,10 +316,66 @@ private:
         visitExpression(info->iterExpr);
       for (const Expression *arg : expr.arguments())
         visitExpression(arg);
+    } else if constexpr (std::is_same_v<T, AssertionInstanceExpression>) {
+      visitAssertion(&expr.body);
+      for (const Symbol *var : expr.localVars)
+        if (auto *value = var->as_if<ValueSymbol>())
+          visitExpression(value->getInitializer());
+    } else if constexpr (std::is_base_of_v<AssignmentPatternExpressionBase,
+                                           T>) {
+      if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
+        visitExpression(&expr.count());
+      for (const Expression *element : expr.elements())
+        visitExpression(element);
     } else if constexpr (std::is_same_v<T, TaggedUnionExpression>) {
       visitExpression(expr.valueExpr);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
+    }
+  }
+
+  template <typename T> void visitAssertionChildren(const T &expr) {
+    if constexpr (std::is_same_v<T, SimpleAssertionExpr>) {
+      visitExpression(&expr.expr);
+    } else if constexpr (std::is_same_v<T, SequenceConcatExpr>) {
+      for (auto &element : expr.elements)
+        visitAssertion(element.sequence);
+    } else if constexpr (std::is_same_v<T, SequenceWithMatchExpr>) {
+      visitAssertion(&expr.expr);
+      for (const Expression *item : expr.matchItems)
+        visitExpression(item);
+    } else if constexpr (std::is_same_v<T, UnaryAssertionExpr> ||
+                         std::is_same_v<T, StrongWeakAssertionExpr>) {
+      visitAssertion(&expr.expr);
+    } else if constexpr (std::is_same_v<T, BinaryAssertionExpr>) {
+      visitAssertion(&expr.left);
+      visitAssertion(&expr.right);
+    } else if constexpr (std::is_same_v<T, FirstMatchAssertionExpr>) {
+      visitAssertion(&expr.seq);
+      for (const Expression *item : expr.matchItems)
+        visitExpression(item);
+    } else if constexpr (std::is_same_v<T, ClockingAssertionExpr>) {
+      // The clocking event comes first, then what it clocks.
+      visitTiming(&expr.clocking);
+      visitAssertion(&expr.expr);
+    } else if constexpr (std::is_same_v<T, AbortAssertionExpr> ||
+                         std::is_same_v<T, DisableIffAssertionExpr>) {
+      visitExpression(&expr.condition);
+      visitAssertion(&expr.expr);
+    } else if constexpr (std::is_same_v<T, ConditionalAssertionExpr>) {
+      visitExpression(&expr.condition);
+      visitAssertion(&expr.ifExpr);
+      visitAssertion(expr.elseExpr);
+    } else if constexpr (std::is_same_v<T, CaseAssertionExpr>) {
+      visitExpression(&expr.expr);
+      for (auto &group : expr.items) {
+        for (const Expression *item : group.expressions)
+          visitExpression(item);
+        visitAssertion(group.body);
+      }
+      visitAssertion(expr.defaultCase);
+    } else if constexpr (std::is_same_v<T, InvalidAssertionExpr>) {
+      visitAssertion(expr.child);
     }
   }
 

@@ -3,13 +3,19 @@
 #ifndef SLANG_AST_ALLEXPRESSIONS_H
 #define SLANG_AST_ALLEXPRESSIONS_H
 
+#include "slang/ast/expressions/ArrayExpressions.h"
+#include "slang/ast/expressions/AssertionExpressions.h"
 #include "slang/ast/expressions/AssignmentExpressions.h"
+#include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
+#include "slang/ast/expressions/ClassExpressions.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/MinTypMaxExpression.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
+#include "slang/ast/expressions/StreamingExpressions.h"
 #include "slang/ast/expressions/TaggedUnionExpressions.h"
 
 #include <utility>
@@ -24,7 +30,7 @@
   x(StringLiteral, StringLiteral) x(NamedValue, NamedValueExpression)          \
   x(UnaryOp, UnaryExpression) x(BinaryOp, BinaryExpression)                    \
   x(ConditionalOp, ConditionalExpression)                                      \
-  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)     \
+  x(Conversion, ConversionExpression) x(Assignment, AssignmentExpression)      \
   x(EmptyArgument, EmptyArgumentExpression)                                    \
   x(ElementSelect, ElementSelectExpression)                                    \
   x(RangeSelect, RangeSelectExpression)                                        \
@@ -34,6 +40,14 @@
   x(MemberAccess, MemberAccessExpression)                                      \
   x(Call, CallExpression) x(Inside, InsideExpression)                          \
   x(ValueRange, ValueRangeExpression)                                          \
+  x(SimpleAssignmentPattern, SimpleAssignmentPatternExpression)                \
+  x(StructuredAssignmentPattern, StructuredAssignmentPatternExpression)        \
+  x(ReplicatedAssignmentPattern, ReplicatedAssignmentPatternExpression)        \
+  x(Streaming, StreamingConcatenationExpression)                               \
+  x(NewArray, NewArrayExpression)                                              \
+  x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
+  x(MinTypMax, MinTypMaxExpression)                \
+  x(AssertionInstance, AssertionInstanceExpression)                            \
   x(TaggedUnion, TaggedUnionExpression)
 // clang-format on
 

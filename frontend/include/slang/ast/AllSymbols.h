@@ -3,6 +3,8 @@
 #ifndef SLANG_AST_ALLSYMBOLS_H
 #define SLANG_AST_ALLSYMBOLS_H
 
+#include "slang/ast/symbols/AssertionSymbols.h"
+#include "slang/ast/symbols/ClassSymbols.h"
 #include "slang/ast/symbols/CompilationUnitSymbols.h"
 #include "slang/ast/symbols/InstanceSymbols.h"
 #include "slang/ast/symbols/MemberSymbols.h"

@@ -17,6 +17,7 @@
 #include "llvm/ADT/StringMap.h"
 #include "llvm/Support/Allocator.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,7 +40,11 @@ struct VariableDimensionSyntax;
 namespace slang::ast {
 
 class ASTContext;
+struct AssertionExpansion;
 class AttributeSymbol;
+class ClockingBlockSymbol;
+class Expression;
+class Scope;
 class Statement;
 class CompilationUnitSymbol;
 class DefinitionSymbol;
@@ -153,6 +158,20 @@ public:
     defaultBodies[&definition] = &body;
   }
 
+  /// Bodies of extern class methods given outside their class, keyed by
+  /// the scope holding them, the class name and the method name. Adding a
+  /// second body for one method fails.
+  bool addOutOfBlockDecl(const Scope &scope, std::string_view className,
+                         std::string_view methodName,
+                         const syntax::SyntaxNode &syntax);
+  const syntax::SyntaxNode *
+  findOutOfBlockDecl(const Scope &scope, std::string_view className,
+                     std::string_view methodName) const;
+  /// The method names of the out-of-block bodies given for a class.
+  void
+  getOutOfBlockMethods(const Scope &scope, std::string_view className,
+                       llvm::SmallVectorImpl<std::string_view> &names) const;
+
   /// The attributes written on a statement, in source order.
   std::span<const AttributeSymbol *const>
   getAttributes(const Statement &stmt) const;
@@ -209,6 +228,11 @@ public:
   /// The built-in gate primitive of a keyword (`and`, `bufif0` ...), or
   /// null.
   const PrimitiveSymbol *getGateType(std::string_view name) const;
+  /// Registers a user-defined primitive; a name taken by another primitive
+  /// or a definition is reported.
+  void addPrimitive(const PrimitiveSymbol &primitive);
+  /// The user-defined primitive of this name, or null.
+  const PrimitiveSymbol *getPrimitive(std::string_view name) const;
 
   // Types from syntax.
   /// The type a data type syntax names, in the given context.
@@ -243,6 +267,24 @@ public:
                                       const Type *indexType);
   const Type &getQueueType(const Type &element, uint32_t maxBound);
 
+  // Assertions.
+  /// The default clocking block in force in `scope`, declared there or in
+  /// an enclosing scope of the same design element; null without one.
+  const ClockingBlockSymbol *getDefaultClocking(const Scope &scope);
+  /// The `global clocking` block visible from `scope`, or null.
+  const ClockingBlockSymbol *getGlobalClocking(const Scope &scope);
+  /// The condition of the `default disable iff` in force in `scope`, or
+  /// null; bound once per declaration.
+  const Expression *getDefaultDisable(const Scope &scope);
+  /// The innermost named sequence, property or `let` whose body is being
+  /// bound for one of its uses.
+  const AssertionExpansion *getAssertionExpansion() const {
+    return assertionExpansion;
+  }
+  void setAssertionExpansion(const AssertionExpansion *expansion) {
+    assertionExpansion = expansion;
+  }
+
 private:
   /// Applies the `name=value` overrides of the options to a top's
   /// parameters.
@@ -260,6 +302,7 @@ private:
       errorType;
   NetType *netTypes[15];
   llvm::StringMap<const PrimitiveSymbol *> gateTypes;
+  llvm::StringMap<const PrimitiveSymbol *> primitives;
   llvm::StringMap<const PackageSymbol *> packages;
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
@@ -268,12 +311,18 @@ private:
   Diagnostics diags;
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;
+  std::map<std::tuple<const Scope *, std::string_view, std::string_view>,
+           const syntax::SyntaxNode *>
+      outOfBlockDecls;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
   std::vector<const CompilationUnitSymbol *> units;
   /// Names of the definitions some source instantiates.
   llvm::StringMap<bool> instantiatedNames;
   RootSymbol *root = nullptr;
   bool rootElaborated = false;
+  const AssertionExpansion *assertionExpansion = nullptr;
+  llvm::DenseMap<const syntax::SyntaxNode *, const Expression *>
+      defaultDisables;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;

@@ -103,6 +103,9 @@ public:
   /// The direct member of this name, or null. Enclosing scopes, imports and
   /// nested scopes are not searched.
   const Symbol *find(std::string_view name) const;
+  /// Like `find`, without elaborating deferred members: for builders that
+  /// run before the scope's parameters have their final values.
+  const Symbol *findDeclared(std::string_view name) const;
   template <typename T> const T *find(std::string_view name) const {
     const Symbol *symbol = find(name);
     return symbol ? symbol->as_if<T>() : nullptr;

@@ -142,6 +142,23 @@ enum class ForwardTypedefCategory : uint8_t {
 };
 std::string_view toString(ForwardTypedefCategory category);
 
+/// Who may name a class member: anyone, the class and its subclasses, or
+/// the class alone.
+// clang-format off
+#define SLANG_VISIBILITIES(x) x(Public) x(Protected) x(Local)
+// clang-format on
+
+enum class Visibility : uint8_t { SLANG_VISIBILITIES(SLANG_ENUMERATOR) };
+std::string_view toString(Visibility visibility);
+
+/// How `randomize` treats a class property.
+// clang-format off
+#define SLANG_RAND_MODES(x) x(None) x(Rand) x(RandC)
+// clang-format on
+
+enum class RandMode : uint8_t { SLANG_RAND_MODES(SLANG_ENUMERATOR) };
+std::string_view toString(RandMode mode);
+
 } // namespace slang::ast
 
 #endif // SLANG_AST_SEMANTICFACTS_H

@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include "slang/analysis/AnalysisManager.h"
 #include "slang/ast/Compilation.h"
 #include "slang/diagnostics/DiagnosticEngine.h"
 #include "slang/driver/CommandLine.h"
@@ -116,6 +117,13 @@ public:
   /// A compilation of every parsed tree, with the settings of the option
   /// values.
   std::unique_ptr<ast::Compilation> createCompilation() const;
+
+  /// Runs the semantic analysis over `compilation` and issues its findings
+  /// through the diagnostic engine. A compilation in lint-only mode
+  /// ("--lint-only") and one with errors are not analysed; the result is
+  /// then null.
+  std::unique_ptr<analysis::AnalysisManager>
+  runAnalysis(const ast::Compilation &compilation);
 
 private:
   bool readCommandFile(std::string_view fileName, bool makeRelative,

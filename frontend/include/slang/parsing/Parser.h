@@ -49,6 +49,11 @@ public:
   getDirectiveTimeScales() {
     return directiveTimeScales;
   }
+  /// The `default_nettype in effect where each design element begins, for
+  /// the elements where it is not `wire`; `Unknown` stands for `none`.
+  llvm::DenseMap<const SyntaxNode *, TokenKind> &getDirectiveNetTypes() {
+    return directiveNetTypes;
+  }
 
 private:
   // Design units and members (ParserMembers.cpp).
@@ -225,6 +230,7 @@ private:
   bool inAssertion = false;
 
   llvm::DenseMap<const SyntaxNode *, DirectiveTimeScale> directiveTimeScales;
+  llvm::DenseMap<const SyntaxNode *, TokenKind> directiveNetTypes;
 };
 
 } // namespace slang::parsing

@@ -40,6 +40,8 @@ protected:
 
   /// The `timescale in effect at the tokens read so far.
   std::optional<DirectiveTimeScale> currentTimeScale() const;
+  /// The net type `default_nettype gives implicit nets at this point.
+  TokenKind currentDefaultNetType() const;
 
   Token peek(size_t offset = 0) {
     if (head + offset < window.size())

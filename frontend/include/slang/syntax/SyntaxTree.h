@@ -70,6 +70,15 @@ public:
     return it->second;
   }
 
+  /// The net type of implicit nets in a design element at the top of the
+  /// unit: `wire` unless `default_nettype said otherwise; `Unknown` for
+  /// `none`.
+  parsing::TokenKind getDefaultNetType(const SyntaxNode &element) const {
+    auto it = directiveNetTypes.find(&element);
+    return it == directiveNetTypes.end() ? parsing::TokenKind::WireKeyword
+                                         : it->second;
+  }
+
   SyntaxTree(const SyntaxTree &) = delete;
   SyntaxTree &operator=(const SyntaxTree &) = delete;
   ~SyntaxTree();
@@ -88,6 +97,7 @@ private:
   SyntaxNode *rootNode = nullptr;
   llvm::DenseMap<const SyntaxNode *, parsing::DirectiveTimeScale>
       directiveTimeScales;
+  llvm::DenseMap<const SyntaxNode *, parsing::TokenKind> directiveNetTypes;
 };
 
 } // namespace slang::syntax

@@ -1,11 +1,16 @@
 //===- ExpressionBinder.cpp - Expressions from syntax ---------------------===//
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 #include "slang/syntax/AllSyntax.h"
+
+#include "../classes/ClassElaboration.h"
+#include "../expressions/TargetTypedBinding.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -151,6 +156,15 @@ private:
     }
     case SyntaxKind::NullLiteralExpression:
       return comp.emplace<NullLiteral>(comp.getNullType(), range);
+    case SyntaxKind::WildcardLiteralExpression:
+      return comp.emplace<UnboundedLiteral>(
+          hasFlag(context.flags, ASTFlags::QueueSelect)
+              ? comp.getIntType()
+              : comp.getUnboundedType(),
+          range);
+    case SyntaxKind::StreamingConcatenationExpression:
+      return StreamingConcatenationExpression::fromSyntax(
+          syntax.as<StreamingConcatenationExpressionSyntax>(), context);
     case SyntaxKind::ParenthesizedExpression:
       return bind(*syntax.as<ParenthesizedExpressionSyntax>().expression);
     case SyntaxKind::IdentifierName: {
@@ -163,9 +177,33 @@ private:
     }
     case SyntaxKind::ScopedName:
       return bindScopedName(syntax.as<ScopedNameSyntax>(), range);
+    case SyntaxKind::ThisHandle:
+    case SyntaxKind::SuperHandle:
+      return *bindClassName(syntax.as<NameSyntax>(), context);
+    case SyntaxKind::NewClassExpression:
+    case SyntaxKind::CopyClassExpression:
+      return *bindNewExpression(comp.getVoidType(), syntax, context);
+    case SyntaxKind::MemberAccessExpression: {
+      auto &access = syntax.as<MemberAccessExpressionSyntax>();
+      const Expression &object = bind(*access.left);
+      if (object.bad())
+        return object;
+      if (auto *member =
+              bindClassMemberAccess(object, access.name, range, context))
+        return *member;
+      context.addDiag(diag::UnknownMember, access.name.range())
+          << access.name.valueText() << object.type->toString();
+      return bad(&object);
+    }
     case SyntaxKind::InsideExpression:
       return InsideExpression::fromSyntax(
           syntax.as<InsideExpressionSyntax>(), context);
+    case SyntaxKind::AssignmentPatternExpression:
+      return AssignmentPatternExpressionBase::fromSyntax(
+          syntax.as<AssignmentPatternExpressionSyntax>(), nullptr, context);
+    case SyntaxKind::MinTypMaxExpression:
+      return MinTypMaxExpression::fromSyntax(
+          syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
     case SyntaxKind::TaggedUnionExpression:
@@ -223,6 +261,9 @@ private:
       return BinaryExpression::fromComponents(comp, *op, lhs, rhs, range);
     }
 
+    if (const Expression *untargeted =
+            bindUntargetedExpression(syntax, context))
+      return *untargeted;
     context.addDiag(diag::UnsupportedExpression, range);
     return bad();
   }
@@ -305,11 +346,17 @@ private:
     context.reportLookup(result);
     if (!result.found)
       return bad();
+    if (!checkInstanceMemberUse(*result.found, range, context))
+      return bad();
     if (auto *value = result.found->as_if<ValueSymbol>())
       return comp.emplace<NamedValueExpression>(*value, range);
     if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
       return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
                                       context);
+    if (auto *port = result.found->as_if<AssertionPortSymbol>())
+      return bindAssertionPortReference(*port, range, context);
+    if (isAssertionInstanceKind(result.found->kind))
+      return bindAssertionInstance(*result.found, nullptr, range, context);
     context.addDiag(diag::NotAValue, range) << name;
     return bad();
   }
@@ -534,6 +581,13 @@ private:
     for (const PathComponent &component : path.drop_front()) {
       if (current->bad())
         return *current;
+      if (current->type->isClass()) {
+        current = bindClassMemberAccess(*current, component.name, range,
+                                        context);
+        for (const ElementSelectSyntax *select : component.selectors)
+          current = &applySelect(*current, *select, range);
+        continue;
+      }
       const Scope *scope = current->type->getCanonicalType().scopeOrNull();
       std::string_view name = component.name.valueText();
       const Symbol *member = scope ? scope->find(name) : nullptr;
@@ -571,6 +625,11 @@ private:
                         operand->type->isFourState());
     } else {
       auto &cast = syntax.as<CastExpressionSyntax>();
+      // A pattern takes the type it is cast to as its own.
+      if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(
+              *cast.right->expression))
+        return AssignmentPatternExpressionBase::fromSyntax(
+            *pattern, castTypeName(*cast.left), context);
       operand = &bind(*cast.right->expression);
       if (operand->bad())
         return *operand;
@@ -597,16 +656,8 @@ private:
   /// The type a cast names: a data type, a type name, or a constant width
   /// that keeps the operand's signedness.
   const Type *castTarget(const SyntaxNode &left, const Expression &operand) {
-    if (DataTypeSyntax::isKind(left.kind))
-      return &comp.getType(left, context);
-    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
-      const Symbol *symbol = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (symbol && symbol->isType())
-        return &symbol->as<Type>();
-      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
-        return &param->typeAlias;
-    }
+    if (const Type *type = castTypeName(left))
+      return type;
     ASTContext constant(context.scope, context.lookupLocation,
                         ASTFlags::Constant);
     std::optional<int32_t> width = constant.evalInteger(left);
@@ -621,21 +672,28 @@ private:
                          operand.type->isFourState());
   }
 
+  /// The type a cast names by a data type or a type name; null for a
+  /// width.
+  const Type *castTypeName(const SyntaxNode &left) {
+    if (DataTypeSyntax::isKind(left.kind))
+      return &comp.getType(left, context);
+    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
+      const Symbol *symbol = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (symbol && symbol->isType())
+        return &symbol->as<Type>();
+      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
+        return &param->typeAlias;
+    }
+    return nullptr;
+  }
+
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
-    if (syntax.separator.kind == parsing::TokenKind::Dot)
-      return bindHierarchical(syntax, range);
-    auto *package = syntax.left->as_if<IdentifierNameSyntax>();
-    auto *member = syntax.right->as_if<IdentifierNameSyntax>();
-    if (!package || !member ||
-        syntax.separator.kind != parsing::TokenKind::DoubleColon) {
-      context.addDiag(diag::UnsupportedExpression, range);
-      return bad();
-    }
-    LookupResult result;
-    Lookup::packageMember(context.scope, package->identifier.valueText(),
-                          member->identifier.valueText(), range, result);
-    return fromSymbol(result, member->identifier.valueText(), range);
+    // `pkg::x`, `C::x`, `this.x` and `super.x`.
+    if (const Expression *expr = bindClassName(syntax, context))
+      return *expr;
+    return bindHierarchical(syntax, range);
   }
 
   const Expression &bindConditional(const ConditionalExpressionSyntax &syntax,
@@ -658,6 +716,12 @@ private:
     if (!select.selector) {
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
+    }
+    if (value.type->isQueue() &&
+        !hasFlag(context.flags, ASTFlags::QueueSelect)) {
+      ASTContext queueContext(context.scope, context.lookupLocation,
+                              context.flags | ASTFlags::QueueSelect);
+      return ExpressionBinder(queueContext).applySelect(value, select, range);
     }
     if (auto *bit = select.selector->as_if<BitSelectSyntax>())
       return ElementSelectExpression::fromComponents(comp, value,
@@ -736,7 +800,18 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (!withExpr || syntax.constraints) {
+    if (syntax.constraints) {
+      // `obj.randomize() with {...}`: the inline constraints are not
+      // solved here; the call is bound as written.
+      const ExpressionSyntax *callee = syntax.method;
+      const ArgumentListSyntax *args = nullptr;
+      if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
+        callee = call->left;
+        args = call->arguments;
+      }
+      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+    }
+    if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);
       return bad();
     }
@@ -766,9 +841,20 @@ const Expression &Expression::bindRValue(const Type &target,
                                          const SyntaxNode &syntax,
                                          const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  if (auto *pattern = AssignmentPatternExpressionBase::asUntyped(syntax))
+    return AssignmentPatternExpressionBase::fromSyntax(*pattern, &target,
+                                                       context);
+  if (const Expression *typed =
+          bindTargetTypedExpression(target, syntax, context))
+    return *typed;
   if (auto *tagged = syntax.as_if<TaggedUnionExpressionSyntax>())
     return TaggedUnionExpression::fromSyntax(*tagged, &target, context);
-  const Expression &expr = bind(syntax, context);
+  // `new` takes the class it builds from the target.
+  const Expression &expr =
+      syntax.kind == SyntaxKind::NewClassExpression ||
+              syntax.kind == SyntaxKind::CopyClassExpression
+          ? *bindNewExpression(target, syntax, context)
+          : bind(syntax, context);
   if (expr.bad() || target.isError())
     return expr;
   // A string literal is a packed value by type, yet converts to `string`

@@ -7,6 +7,8 @@
 #include "slang/ast/EvalContext.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "../classes/ClassElaboration.h"
+
 namespace slang::ast {
 
 using namespace syntax;
@@ -281,28 +283,25 @@ private:
       Lookup::unqualified(context.scope, name, context.lookupLocation,
                           syntax.name->sourceRange(), LookupFlags::None,
                           result);
-    } else if (auto *scoped = syntax.name->as_if<ScopedNameSyntax>();
-               scoped && scoped->left->kind == SyntaxKind::IdentifierName &&
-               scoped->right->kind == SyntaxKind::IdentifierName) {
-      name = scoped->right->as<IdentifierNameSyntax>().identifier.valueText();
-      Lookup::packageMember(
-          context.scope,
-          scoped->left->as<IdentifierNameSyntax>().identifier.valueText(), name,
-          syntax.name->sourceRange(), result);
     } else {
-      context.addDiag(diag::UnsupportedType, syntax.sourceRange());
-      return comp.getErrorType();
+      // `P::T`, `C#(int)`, `P::C::T`.
+      return withDimensions(bindClassTypeName(*syntax.name, context), syntax);
     }
     context.reportLookup(result);
     if (!result.found)
       return comp.getErrorType();
+    result.found = resolveClassName(*result.found, nullptr,
+                                    syntax.name->sourceRange(), context);
     if (!result.found->isType() &&
         result.found->kind != SymbolKind::TypeParameter) {
       context.addDiag(diag::NotAType, syntax.name->sourceRange()) << name;
       return comp.getErrorType();
     }
-    const Type &type = typeOfSymbol(*result.found);
-    if (syntax.dimensions.empty())
+    return withDimensions(typeOfSymbol(*result.found), syntax);
+  }
+
+  const Type &withDimensions(const Type &type, const NamedTypeSyntax &syntax) {
+    if (syntax.dimensions.empty() || type.isError())
       return type;
     if (!type.isIntegral()) {
       context.addDiag(diag::PackedMemberNotIntegral, syntax.sourceRange())
@@ -484,6 +483,11 @@ private:
       field.getDeclaredTypeRef().setTypeSyntax(*member.typeSyntax,
                                                member.decl->dimensions.items());
       field.setType(*member.type);
+      // A member's default value is bound on first use, against the
+      // member's type.
+      if (member.decl->initializer)
+        field.getDeclaredTypeRef().setInitializerSyntax(
+            *member.decl->initializer->expr);
       scope->addMember(field);
     }
     if (syntax.dimensions.empty())

@@ -57,17 +57,33 @@ public:
       visit(member);
   }
 
+  /// Walks every specialisation of a parameterised class made so far,
+  /// until walking makes no new ones. Their nesting is bounded, so this
+  /// ends.
+  void walkSpecializations() {
+    for (bool progress = true; progress;) {
+      progress = false;
+      for (size_t i = 0; i < generics.size(); ++i) {
+        while (generics[i].second <
+               generics[i].first->specializations().size()) {
+          visit(*generics[i].first->specializations()[generics[i].second++]);
+          progress = true;
+        }
+      }
+    }
+  }
+
 private:
   void visit(const Symbol &symbol) {
     if (auto *value = symbol.as_if<ValueSymbol>()) {
-      value->getType();
+      walkStructMembers(value->getType());
       value->getInitializer();
       if (auto *param = value->as_if<ParameterSymbol>())
         param->getValue();
     }
     switch (symbol.kind) {
     case SymbolKind::TypeAlias:
-      symbol.as<TypeAliasSymbol>().targetType.getType();
+      walkStructMembers(symbol.as<TypeAliasSymbol>().targetType.getType());
       return;
     case SymbolKind::TypeParameter:
       symbol.as<TypeParameterSymbol>().typeAlias.targetType.getType();
@@ -77,6 +93,26 @@ private:
       return;
     case SymbolKind::ContinuousAssign:
       symbol.as<ContinuousAssignSymbol>().getAssignment();
+      symbol.as<ContinuousAssignSymbol>().getDelay();
+      return;
+    case SymbolKind::Net:
+      symbol.as<NetSymbol>().getDelay();
+      return;
+    case SymbolKind::Specparam:
+      symbol.as<SpecparamSymbol>().getValue();
+      return;
+    case SymbolKind::TimingPath:
+      symbol.as<TimingPathSymbol>().getDelays();
+      return;
+    case SymbolKind::PulseStyle:
+      symbol.as<PulseStyleSymbol>().getTerminals();
+      return;
+    case SymbolKind::SystemTimingCheck:
+      symbol.as<SystemTimingCheckSymbol>().getArguments();
+      return;
+    case SymbolKind::PrimitiveInstance:
+      symbol.as<PrimitiveInstanceSymbol>().getPortConnections();
+      symbol.as<PrimitiveInstanceSymbol>().getDelay();
       return;
     case SymbolKind::ProceduralBlock:
       symbol.as<ProceduralBlockSymbol>().getBody();
@@ -84,6 +120,25 @@ private:
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
       break;
+    case SymbolKind::MethodPrototype:
+      if (const SubroutineSymbol *body =
+              symbol.as<MethodPrototypeSymbol>().getSubroutine())
+        visit(*body);
+      break;
+    case SymbolKind::GenericClassDef:
+      // Specialisations are made while the rest of the design is walked;
+      // they are walked at the end.
+      generics.push_back({&symbol.as<GenericClassDefSymbol>(), 0});
+      return;
+    case SymbolKind::ClassType:
+      symbol.as<ClassType>().getBaseConstructorCall();
+      break;
+    case SymbolKind::ConstraintBlock:
+      symbol.as<ConstraintBlockSymbol>().getConstraints();
+      return;
+    case SymbolKind::ForwardingTypedef:
+      symbol.as<ForwardingTypedefSymbol>().getTargetType();
+      return;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
       instance.getPortConnections();
@@ -101,6 +156,17 @@ private:
       if (const Scope *scope = symbol.scopeOrNull())
         walk(*scope);
   }
+
+  /// The members of a struct declared by `type` itself, not through an
+  /// alias, so that each declaration's member defaults are bound once.
+  void walkStructMembers(const Type &type) {
+    if (!type.isAlias() && type.isStruct())
+      walk(*type.scopeOrNull());
+  }
+
+  /// Each parameterised class with the number of its specialisations
+  /// walked.
+  std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
 };
 
 } // namespace
@@ -140,6 +206,9 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.setSyntax(module);
         definition.timeScale =
             getElementTimeScale(*tree, module, options.defaultTimeScale);
+        std::optional<NetKind> netKind =
+            netKindForKeyword(tree->getDefaultNetType(module));
+        definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
         continue;
@@ -284,7 +353,9 @@ const RootSymbol &Compilation::getRoot() {
 }
 
 Diagnostics Compilation::getAllDiagnostics() {
-  DesignWalker().walk(getRoot());
+  DesignWalker walker;
+  walker.walk(getRoot());
+  walker.walkSpecializations();
 
   Diagnostics all;
   for (const auto &tree : syntaxTrees)

@@ -15,7 +15,11 @@
 
 namespace slang::ast {
 
+class ASTContext;
 class Compilation;
+
+/// The built-in net kind a keyword (`wire`, `tri0` ...) names.
+std::optional<NetKind> netKindForKeyword(parsing::TokenKind kind);
 
 /// Adds the symbols declared by `members` to `scope`, in order. Members
 /// that need the rest of the scope (instances, generate constructs) are
@@ -46,6 +50,14 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
 void addImplicitNets(Scope &scope,
                      std::span<syntax::MemberSyntax *const> members);
 
+/// Creates the function or task `prototype` declares under `name`; a
+/// member of `scope` when `asMember`, else only looking names up from it.
+SubroutineSymbol &
+addSubroutineSymbol(Scope &scope,
+                    const syntax::FunctionPrototypeSyntax &prototype,
+                    const syntax::SyntaxNode &syntax, parsing::Token name,
+                    bool asMember);
+
 /// Adds the parameters one parameter declaration declares.
 void addParameterMembers(Scope &scope,
                          const syntax::ParameterDeclarationBaseSyntax &syntax,
@@ -59,6 +71,64 @@ InstanceBodySymbol &
 createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
                    const syntax::ParameterValueAssignmentSyntax *overrides,
                    const Scope &overrideScope, LookupLocation overrideLocation);
+
+/// Adds the `PrimitiveSymbol` of a `primitive ... endprimitive` declaration
+/// to `scope` and registers it with the compilation.
+void addUdp(Scope &scope, const syntax::UdpDeclarationSyntax &syntax);
+
+/// Builds the port list of a body with a non-ANSI header from the port
+/// declarations among its members.
+void buildNonAnsiPorts(Compilation &comp, InstanceBodySymbol &body,
+                       const syntax::NonAnsiPortListSyntax &list);
+
+/// The `DefParamSymbol`s of a `defparam` declaration, applying each
+/// assignment to the parameter it names.
+void expandDefParams(Scope &scope, const syntax::DefParamSyntax &syntax,
+                     const DeferredMemberSymbol &deferred,
+                     llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Adds the `ConfigBlockSymbol` of a `config` declaration to `scope`.
+void addConfigBlock(Scope &scope, const syntax::ConfigDeclarationSyntax &syntax);
+
+/// Adds a `specify` block, with its items, to `scope`.
+void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
+/// Adds the specparams of a declaration in a module or specify block.
+void addSpecparams(Scope &scope,
+                   const syntax::SpecparamDeclarationSyntax &syntax);
+/// The strengths written on a net, continuous assignment or gate:
+/// `(strong0, weak1)`, a single `(pull1)` or a charge `(medium)`.
+struct DeclaredStrength {
+  std::optional<DriveStrength> for0, for1;
+  std::optional<ChargeStrength> charge;
+  /// Set for the one-value form `(pull1)` that pull gates take.
+  bool isSingle = false;
+};
+DeclaredStrength readStrength(Compilation &comp,
+                              const syntax::NetStrengthSyntax &syntax);
+/// Records the strength and delay syntax of a net declaration, or of a
+/// continuous assignment, on one of the symbols it declares.
+void applyNetStrengthAndDelay(Compilation &comp,
+                              const syntax::NetDeclarationSyntax &syntax,
+                              NetSymbol &net);
+void applyAssignStrengthAndDelay(Compilation &comp,
+                                 const syntax::ContinuousAssignSyntax &syntax,
+                                 ContinuousAssignSymbol &assign);
+/// Reports a delay with more values than `gate` accepts.
+void checkPrimitiveDelayCount(Compilation &comp, const PrimitiveSymbol &gate,
+                              const syntax::SyntaxNode &syntax);
+/// The instances of a built-in gate instantiation.
+void expandPrimitiveInstances(
+    Scope &scope, const syntax::PrimitiveInstantiationSyntax &syntax,
+    llvm::SmallVectorImpl<const Symbol *> &results);
+/// The range of one dimension of an instance array: `[3:0]` or `[4]`.
+std::optional<ConstantRange>
+evalInstanceDimension(const syntax::VariableDimensionSyntax &dim,
+                      const ASTContext &context);
+/// The instances of a user-defined primitive, written like module
+/// instances; the `#(...)` list is their delay.
+void addUdpInstances(Scope &scope, const PrimitiveSymbol &primitive,
+                     const syntax::HierarchyInstantiationSyntax &syntax,
+                     llvm::SmallVectorImpl<const Symbol *> &results);
 
 /// Declares the implicit nets of a body's members. Looking their names up
 /// elaborates the body's instances, so this waits for the parameter

@@ -2,6 +2,8 @@
 
 #include "Elaboration.h"
 
+#include "../classes/ClassElaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -99,7 +101,7 @@ public:
     if (!ports)
       return;
     if (auto *nonAnsi = ports->as_if<NonAnsiPortListSyntax>()) {
-      buildNonAnsi(*nonAnsi);
+      buildNonAnsiPorts(comp, body, *nonAnsi);
       return;
     }
     auto *ansi = ports->as_if<AnsiPortListSyntax>();
@@ -189,72 +191,6 @@ private:
     body.addMember(port);
     port.internalSymbol = &internal;
     return &port;
-  }
-
-  /// A non-ANSI list `(a, b)`: each name refers to a port declaration in
-  /// the body, whose net or variable already exists.
-  void buildNonAnsi(const NonAnsiPortListSyntax &list) {
-    llvm::SmallVector<const Symbol *, 8> ports;
-    for (const NonAnsiPortSyntax *entry : list.ports) {
-      if (entry->kind == SyntaxKind::EmptyNonAnsiPort) {
-        ports.push_back(nullptr);
-        continue;
-      }
-      auto *implicit = entry->as_if<ImplicitNonAnsiPortSyntax>();
-      auto *ref =
-          implicit ? implicit->expr->as_if<PortReferenceSyntax>() : nullptr;
-      if (!ref || ref->select) {
-        comp.addDiag(diag::UnsupportedMember, entry->sourceRange());
-        continue;
-      }
-      std::string_view name = ref->name.valueText();
-      const PortDeclarationSyntax *decl = findDeclaration(name);
-      if (!decl) {
-        comp.addDiag(diag::MissingPortDeclaration, ref->name.range()) << name;
-        continue;
-      }
-      auto *internal = body.find<ValueSymbol>(name);
-      ArgumentDirection direction = ArgumentDirection::InOut;
-      Token dir;
-      if (auto *var = decl->header->as_if<VariablePortHeaderSyntax>())
-        dir = var->direction;
-      else if (auto *net = decl->header->as_if<NetPortHeaderSyntax>())
-        dir = net->direction;
-      if (dir.kind == TokenKind::InputKeyword)
-        direction = ArgumentDirection::In;
-      else if (dir.kind == TokenKind::OutputKeyword)
-        direction = ArgumentDirection::Out;
-      else if (dir.kind == TokenKind::RefKeyword)
-        direction = ArgumentDirection::Ref;
-
-      auto &port =
-          comp.emplace<PortSymbol>(name, ref->name.location(), direction);
-      port.setSyntax(*entry);
-      if (internal) {
-        port.internalSymbol = internal;
-        const DeclaredType &declared = internal->getDeclaredTypeRef();
-        if (declared.getTypeSyntax())
-          port.declaredType.setTypeSyntax(*declared.getTypeSyntax(),
-                                          declared.getDimensionSyntax());
-      }
-      body.addMember(port);
-      ports.push_back(&port);
-    }
-    body.setPortList(copy(ports));
-  }
-
-private:
-  const PortDeclarationSyntax *findDeclaration(std::string_view name) {
-    auto &syntax = body.getSyntax()->as<ModuleDeclarationSyntax>();
-    for (const MemberSyntax *member : syntax.members) {
-      auto *decl = member->as_if<PortDeclarationSyntax>();
-      if (!decl)
-        continue;
-      for (const DeclaratorSyntax *d : decl->declarators)
-        if (d->name.valueText() == name)
-          return decl;
-    }
-    return nullptr;
   }
 
   struct Previous {
@@ -388,24 +324,8 @@ const Symbol *makeInstanceArray(Scope &scope,
                                 llvm::ArrayRef<int32_t> outerPath) {
   Compilation &comp = scope.getCompilation();
   const VariableDimensionSyntax &dim = *dims.front();
-  auto *spec = dim.specifier
-                   ? dim.specifier->as_if<RangeDimensionSpecifierSyntax>()
-                   : nullptr;
   ASTContext context(scope, location, ASTFlags::Constant);
-  std::optional<ConstantRange> range;
-  if (spec) {
-    if (auto *bit = spec->selector->as_if<BitSelectSyntax>()) {
-      if (std::optional<int32_t> size = context.evalInteger(*bit->expr);
-          size && *size > 0)
-        range = ConstantRange(0, *size - 1);
-    } else if (auto *select = spec->selector->as_if<RangeSelectSyntax>();
-               select && select->kind == SyntaxKind::SimpleRangeSelect) {
-      std::optional<int32_t> left = context.evalInteger(*select->left);
-      std::optional<int32_t> right = context.evalInteger(*select->right);
-      if (left && right)
-        range = ConstantRange(*left, *right);
-    }
-  }
+  std::optional<ConstantRange> range = evalInstanceDimension(dim, context);
   if (!range) {
     comp.addDiag(diag::InvalidInstanceArrayRange, dim.sourceRange());
     return nullptr;
@@ -448,7 +368,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                      llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
-  auto placeholders = [&] {
+  auto addUninstantiated = [&] {
     for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
       std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
       auto &symbol = comp.emplace<UninstantiatedDefSymbol>(
@@ -461,9 +381,13 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
   };
   const DefinitionSymbol *definition = comp.getDefinition(defName);
   if (!definition) {
+    if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
+      addUdpInstances(scope, *primitive, syntax, results);
+      return;
+    }
     if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
       comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
-    placeholders();
+    addUninstantiated();
     return;
   }
   definition->setInstantiated();
@@ -471,7 +395,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
   // their parameters may hold values the taken branches rule out, and a
   // recursive definition would then never reach the branch that ends it.
   if (inUninstantiatedBlock(scope)) {
-    placeholders();
+    addUninstantiated();
     return;
   }
 
@@ -887,6 +811,13 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
     expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
                     member, results);
     return;
+  case SyntaxKind::DefParam:
+    expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);
+    return;
+  case SyntaxKind::PrimitiveInstantiation:
+    expandPrimitiveInstances(
+        scope, member.node.as<PrimitiveInstantiationSyntax>(), results);
+    return;
   case SyntaxKind::IfGenerate:
     expandIf(scope, member.node.as<IfGenerateSyntax>(), member.getIndex(),
              constructIndex, results);
@@ -898,6 +829,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::LoopGenerate:
     expandLoop(scope, member.node.as<LoopGenerateSyntax>(), member.getIndex(),
                constructIndex, results);
+    return;
+  case SyntaxKind::ClassDeclaration:
+    finalizeClass(scope);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

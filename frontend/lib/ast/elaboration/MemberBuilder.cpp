@@ -2,6 +2,9 @@
 
 #include "Elaboration.h"
 
+#include "../assertions/AssertionBinding.h"
+#include "../classes/ClassElaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -13,9 +16,9 @@ using namespace syntax;
 using parsing::Token;
 using parsing::TokenKind;
 
-namespace {
+namespace {} // namespace
 
-std::optional<NetKind> netKindFor(TokenKind kind) {
+std::optional<NetKind> netKindForKeyword(TokenKind kind) {
   switch (kind) {
   case TokenKind::WireKeyword:
     return NetKind::Wire;
@@ -47,6 +50,8 @@ std::optional<NetKind> netKindFor(TokenKind kind) {
     return std::nullopt;
   }
 }
+
+namespace {
 
 std::optional<ProceduralBlockKind> procedureKindFor(SyntaxKind kind) {
   switch (kind) {
@@ -119,8 +124,19 @@ public:
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
     case SyntaxKind::FunctionDeclaration:
-    case SyntaxKind::TaskDeclaration:
-      addSubroutine(member.as<FunctionDeclarationSyntax>());
+    case SyntaxKind::TaskDeclaration: {
+      auto &decl = member.as<FunctionDeclarationSyntax>();
+      if (auto *id = decl.prototype->name->as_if<IdentifierNameSyntax>())
+        addSubroutine(*decl.prototype, decl, id->identifier, true);
+      else
+        addOutOfBlockMethod(scope, decl);
+      return;
+    }
+    case SyntaxKind::ClassDeclaration:
+      addClassDeclaration(scope, member.as<ClassDeclarationSyntax>());
+      return;
+    case SyntaxKind::ForwardTypedefDeclaration:
+      addForwardTypedef(scope, member.as<ForwardTypedefDeclarationSyntax>());
       return;
     case SyntaxKind::ElabSystemTask:
       addElabTask(member.as<ElabSystemTaskSyntax>());
@@ -131,14 +147,25 @@ public:
     case SyntaxKind::ModportDeclaration:
       addModports(member.as<ModportDeclarationSyntax>());
       return;
-    case SyntaxKind::PrimitiveInstantiation:
-      addGates(member.as<PrimitiveInstantiationSyntax>());
+    case SyntaxKind::SpecifyBlock:
+      addSpecifyBlock(scope, member.as<SpecifyBlockSyntax>());
+      return;
+    case SyntaxKind::SpecparamDeclaration:
+      addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
+      return;
+    case SyntaxKind::ConfigDeclaration:
+      addConfigBlock(scope, member.as<ConfigDeclarationSyntax>());
+      return;
+    case SyntaxKind::UdpDeclaration:
+      addUdp(scope, member.as<UdpDeclarationSyntax>());
       return;
     case SyntaxKind::TimeUnitsDeclaration:
     case SyntaxKind::TimePrecisionDeclaration:
       addTimeUnits(member.as<TimeUnitsDeclarationSyntax>());
       return;
     case SyntaxKind::HierarchyInstantiation:
+    case SyntaxKind::PrimitiveInstantiation:
+    case SyntaxKind::DefParam:
     case SyntaxKind::IfGenerate:
     case SyntaxKind::LoopGenerate:
     case SyntaxKind::CaseGenerate:
@@ -147,6 +174,8 @@ public:
     default:
       break;
     }
+    if (addAssertionMember(scope, member))
+      return;
     if (auto kind = procedureKindFor(member.kind)) {
       auto &block = comp.emplace<ProceduralBlockSymbol>(
           member.getFirstToken().location(), *kind);
@@ -202,7 +231,7 @@ private:
   }
 
   void addNets(const NetDeclarationSyntax &syntax) {
-    std::optional<NetKind> kind = netKindFor(syntax.netType.kind);
+    std::optional<NetKind> kind = netKindForKeyword(syntax.netType.kind);
     const NetType *netType = nullptr;
     if (kind) {
       netType = &comp.getNetType(*kind);
@@ -220,6 +249,7 @@ private:
     for (const DeclaratorSyntax *decl : syntax.declarators) {
       auto &net = comp.emplace<NetSymbol>(decl->name.valueText(),
                                           decl->name.location(), *netType);
+      applyNetStrengthAndDelay(comp, syntax, net);
       declare(net, *syntax.type, *decl);
     }
   }
@@ -277,6 +307,7 @@ private:
       auto &assign = comp.emplace<ContinuousAssignSymbol>(
           expr->getFirstToken().location());
       assign.setSyntax(*expr);
+      applyAssignStrengthAndDelay(comp, syntax, assign);
       scope.addMember(assign);
     }
   }
@@ -298,30 +329,32 @@ private:
     }
   }
 
-  /// A function or task: its arguments and return variable are members;
-  /// the body's statements are bound with the procedural code.
-  void addSubroutine(const FunctionDeclarationSyntax &syntax) {
-    const FunctionPrototypeSyntax &proto = *syntax.prototype;
-    auto *id = proto.name->as_if<IdentifierNameSyntax>();
-    if (!id) {
-      // Out-of-block class methods name their class; they come with
-      // classes.
-      comp.addDiag(diag::UnsupportedMember, proto.name->sourceRange());
-      return;
-    }
-    bool isTask = syntax.kind == SyntaxKind::TaskDeclaration;
+public:
+  /// A function or task named `name`: its arguments and return variable
+  /// are members; the body's statements are bound with the procedural
+  /// code. A subroutine that is not a member of `scope` (an out-of-block
+  /// class method) still looks names up from it.
+  SubroutineSymbol &addSubroutine(const FunctionPrototypeSyntax &proto,
+                                  const SyntaxNode &syntax, Token name,
+                                  bool asMember) {
+    bool isTask = proto.keyword.kind == TokenKind::TaskKeyword;
+    // Constructors return nothing, like tasks.
+    bool isVoid = isTask || name.kind == TokenKind::NewKeyword;
     VariableLifetime lifetime =
         proto.lifetime.kind == TokenKind::AutomaticKeyword
             ? VariableLifetime::Automatic
             : VariableLifetime::Static;
     auto &subroutine = comp.emplace<SubroutineSymbol>(
-        comp, id->identifier.valueText(), id->identifier.location(),
+        comp, name.valueText(), name.location(),
         isTask ? SubroutineKind::Task : SubroutineKind::Function, lifetime);
     subroutine.setSyntax(syntax);
-    scope.addMember(subroutine);
+    if (asMember)
+      scope.addMember(subroutine);
+    else
+      subroutine.setParent(scope);
 
-    if (isTask || !proto.returnType)
-      subroutine.declaredReturnType.setType(isTask ? comp.getVoidType()
+    if (isVoid || !proto.returnType)
+      subroutine.declaredReturnType.setType(isVoid ? comp.getVoidType()
                                                    : comp.getLogicType());
     else
       subroutine.declaredReturnType.setTypeSyntax(*proto.returnType, {});
@@ -387,16 +420,25 @@ private:
     std::copy(arguments.begin(), arguments.end(), memory);
     subroutine.arguments = {memory, arguments.size()};
 
-    if (!isTask && !subroutine.getReturnType().isVoid()) {
+    // The return type is resolved only when first needed: it may name a
+    // class declared later in the scope.
+    bool returnsVoid = isVoid || (proto.returnType && proto.returnType->kind ==
+                                                          SyntaxKind::VoidType);
+    if (!returnsVoid) {
       auto &result = comp.emplace<VariableSymbol>(
           subroutine.name, subroutine.location, VariableLifetime::Automatic);
       result.flags = VariableFlags::CompilerGenerated;
-      result.setType(subroutine.getReturnType());
+      if (proto.returnType)
+        result.getDeclaredTypeRef().setTypeSyntax(*proto.returnType, {});
+      else
+        result.setType(comp.getLogicType());
       subroutine.addMember(result);
       subroutine.returnValVar = &result;
     }
+    return subroutine;
   }
 
+private:
   /// `$error("...")` and its siblings outside procedures: reported while
   /// elaborating, with the message text when it is a string literal.
   void addElabTask(const ElabSystemTaskSyntax &syntax) {
@@ -559,36 +601,6 @@ private:
     }
   }
 
-  void addGates(const PrimitiveInstantiationSyntax &syntax) {
-    std::string_view keyword = syntax.type.rawText();
-    const PrimitiveSymbol *gate = comp.getGateType(keyword);
-    if (!gate) {
-      comp.addDiag(diag::NotAGate, syntax.type.range()) << keyword;
-      return;
-    }
-    if (syntax.delay || syntax.strength)
-      comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
-    for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
-      std::string_view name = inst->decl ? inst->decl->name.valueText() : "";
-      SourceLocation location =
-          inst->decl ? inst->decl->name.location() : syntax.type.location();
-      auto &instance =
-          comp.emplace<PrimitiveInstanceSymbol>(name, location, *gate);
-      instance.setSyntax(*inst);
-      scope.addMember(instance);
-
-      uint32_t count = uint32_t(inst->connections.count());
-      uint32_t min = gate->getMinTerminals();
-      uint32_t max = gate->getMaxTerminals();
-      if (max != 0 && count != max)
-        comp.addDiag(diag::WrongNumberOfTerminals, inst->sourceRange())
-            << keyword << max << count;
-      else if (count < min)
-        comp.addDiag(diag::WrongNumberOfTerminalsAtLeast, inst->sourceRange())
-            << keyword << min << count;
-    }
-  }
-
   /// `timeunit 1ns;`, `timeprecision 1ps;` or `timeunit 1ns / 1ps;`.
   void addTimeUnits(const TimeUnitsDeclarationSyntax &syntax) {
     auto valueOf = [&](Token token) -> std::optional<TimeScaleValue> {
@@ -664,6 +676,41 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
 
 namespace {
 
+/// The net type implicit nets of `scope` get; null under
+/// `default_nettype none`.
+const NetType *defaultNetTypeOf(const Scope &scope) {
+  auto *body = scope.getContainingInstance()
+                   ? scope.getContainingInstance()->as_if<InstanceBodySymbol>()
+                   : nullptr;
+  if (!body)
+    return &scope.getCompilation().getWireNetType();
+  return body->getDefinition().defaultNetType;
+}
+
+/// Whether `name` already names something for an implicit net in `scope`.
+/// The scope itself is searched without elaborating it: its generate
+/// constructs must wait until overrides and defparams have set its
+/// parameters.
+bool isDeclaredForImplicitNet(const Scope &scope, std::string_view name,
+                              const llvm::StringSet<> &instanceNames) {
+  if (scope.findDeclared(name) || instanceNames.contains(name))
+    return true;
+  Compilation &comp = scope.getCompilation();
+  for (const Symbol *import : scope.getWildcardImports()) {
+    const PackageSymbol *package =
+        comp.getPackage(import->as<WildcardImportSymbol>().packageName);
+    if (package && package->find(name))
+      return true;
+  }
+  const Scope *outer = scope.asSymbol().kind == SymbolKind::InstanceBody
+                           ? &scope.asSymbol()
+                                  .as<InstanceBodySymbol>()
+                                  .getDefinition()
+                                  .declaringScope
+                           : scope.getParent();
+  return outer && Lookup::unqualified(*outer, name);
+}
+
 /// The bare identifier an expression is, if it is one.
 const IdentifierNameSyntax *bareIdentifier(const SyntaxNode *expr) {
   return expr ? expr->as_if<IdentifierNameSyntax>() : nullptr;
@@ -703,20 +750,47 @@ void collectImplicitNetNames(const SyntaxNode &member,
 
 void addImplicitNets(Scope &scope, std::span<MemberSyntax *const> members) {
   Compilation &comp = scope.getCompilation();
+  // `default_nettype none` turns implicit nets off: the names stay
+  // undeclared and binding reports them.
+  const NetType *netType = defaultNetTypeOf(scope);
+  if (!netType)
+    return;
   llvm::SmallVector<Token, 8> names;
   for (const MemberSyntax *member : members)
     collectImplicitNetNames(*member, names);
-  for (Token name : names) {
-    if (Lookup::unqualified(scope, name.valueText()))
+  if (names.empty())
+    return;
+  // Instances are still deferred; their names are taken all the same.
+  llvm::StringSet<> instanceNames;
+  for (const Symbol *member = scope.getFirstMemberUnelaborated(); member;
+       member = member->getNextSibling()) {
+    auto *deferred = member->as_if<DeferredMemberSymbol>();
+    auto *inst = deferred ? deferred->node.as_if<HierarchyInstantiationSyntax>()
+                          : nullptr;
+    if (!inst)
       continue;
-    // Implicit nets are `wire`s of one bit, visible throughout the scope
-    // (IEEE 1800-2017 6.10).
-    auto &net = comp.emplace<NetSymbol>(name.valueText(), name.location(),
-                                        comp.getWireNetType());
+    for (const HierarchicalInstanceSyntax *instance : inst->instances)
+      if (instance->decl)
+        instanceNames.insert(instance->decl->name.valueText());
+  }
+  for (Token name : names) {
+    if (isDeclaredForImplicitNet(scope, name.valueText(), instanceNames))
+      continue;
+    // Implicit nets are single-bit nets of the default net type, visible
+    // throughout the scope (IEEE 1800-2017 6.10).
+    auto &net =
+        comp.emplace<NetSymbol>(name.valueText(), name.location(), *netType);
     net.isImplicit = true;
     net.setType(comp.getLogicType());
     scope.insertMember(net, nullptr);
   }
+}
+
+SubroutineSymbol &addSubroutineSymbol(Scope &scope,
+                                      const FunctionPrototypeSyntax &prototype,
+                                      const SyntaxNode &syntax, Token name,
+                                      bool asMember) {
+  return MemberBuilder(scope).addSubroutine(prototype, syntax, name, asMember);
 }
 
 void addParameterMembers(Scope &scope,
@@ -739,7 +813,11 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
   const Expression &lhs = Expression::bind(*syntax->left, context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
-                : Expression::bindRValue(*lhs.type, *syntax->right, context);
+      : lhs.kind == ExpressionKind::Streaming
+          ? StreamingConcatenationExpression::bindSource(
+                lhs.as<StreamingConcatenationExpression>(), *syntax->right,
+                context)
+          : Expression::bindRValue(*lhs.type, *syntax->right, context);
   assignment = &comp.emplace<AssignmentExpression>(*lhs.type, lhs, rhs, false,
                                                    syntax->sourceRange());
   return assignment;

@@ -102,6 +102,9 @@ private:
     if (auto *iface = port.as_if<InterfacePortSymbol>())
       return connectInterface(*iface, expr, byName);
 
+    if (auto *multi = port.as_if<MultiPortSymbol>())
+      return connectMultiPort(*multi, expr);
+
     auto &valuePort = port.as<PortSymbol>();
     const Expression *bound = nullptr;
     if (byName) {
@@ -118,6 +121,10 @@ private:
       if (valuePort.direction == ArgumentDirection::In)
         bound = &ConversionExpression::convertAssignment(
             comp, valuePort.getType(), *bound);
+    } else if (expr && valuePort.direction == ArgumentDirection::In &&
+               AssignmentPatternExpressionBase::asUntyped(*expr)) {
+      // A pattern takes its type from the port it drives.
+      bound = &Expression::bindRValue(valuePort.getType(), *expr, context);
     } else if (expr) {
       // Bound by itself first: an element of an instance array may take a
       // part of it before the conversion to the port's type.
@@ -148,6 +155,35 @@ private:
                                                   false, bound->sourceRange);
     }
     return comp.emplace<PortConnection>(port, bound);
+  }
+
+  /// A port made of several parts connects to one expression as wide as
+  /// all of them; it is read for an input and driven otherwise.
+  const PortConnection &connectMultiPort(const MultiPortSymbol &port,
+                                         const SyntaxNode *expr) {
+    if (!expr)
+      return comp.emplace<PortConnection>(port, nullptr);
+    const Expression *bound = &Expression::bind(*expr, context);
+    if (bound->bad())
+      return comp.emplace<PortConnection>(port, bound);
+    const Type &type = port.getType();
+    if (port.direction == ArgumentDirection::In) {
+      if (!type.isAssignmentCompatible(*bound->type)) {
+        comp.addDiag(diag::BadAssignment, bound->sourceRange)
+            << bound->type->toString() << type.toString();
+        return comp.emplace<PortConnection>(
+            port, &comp.emplace<InvalidExpression>(bound, comp.getErrorType()));
+      }
+      return comp.emplace<PortConnection>(
+          port, &ConversionExpression::convertAssignment(comp, type, *bound));
+    }
+    auto &value =
+        comp.emplace<EmptyArgumentExpression>(type, bound->sourceRange);
+    const Expression &rhs =
+        ConversionExpression::convertAssignment(comp, *bound->type, value);
+    return comp.emplace<PortConnection>(
+        port, &comp.emplace<AssignmentExpression>(*bound->type, *bound, rhs,
+                                                  false, bound->sourceRange));
   }
 
   /// An element of an instance array whose connection is as wide as the

@@ -29,6 +29,43 @@ bool isOutputTerminal(const PrimitiveSymbol &gate, size_t index, size_t count) {
   }
 }
 
+/// The part of a terminal that one element of a gate array connects to:
+/// a terminal as wide as the array gives each element one bit, the
+/// leftmost element the leftmost bit; a one-bit terminal goes to every
+/// element (IEEE 1800-2017 28.3.6).
+const Expression &terminalOfElement(const PrimitiveInstanceSymbol &instance,
+                                    const Expression &terminal,
+                                    ASTContext &context) {
+  auto *array =
+      instance.getParentScope()
+          ? instance.getParentScope()->asSymbol().as_if<InstanceArraySymbol>()
+          : nullptr;
+  if (!array || instance.arrayPath.empty() || terminal.bad())
+    return terminal;
+  Compilation &comp = context.getCompilation();
+  bitwidth_t count = array->range.width();
+  bitwidth_t width =
+      terminal.type->isIntegral() ? terminal.type->getBitWidth() : 0;
+  if (width == 1)
+    return terminal;
+  if (width != count) {
+    comp.addDiag(diag::PrimitiveArrayTerminalWidth, terminal.sourceRange)
+        << width << count;
+    return comp.emplace<InvalidExpression>(&terminal, comp.getErrorType());
+  }
+  int32_t position = instance.arrayPath.back() - array->range.left;
+  if (position < 0)
+    position = -position;
+  ConstantRange bits = terminal.type->getFixedRange();
+  int32_t bit =
+      bits.isLittleEndian() ? bits.left - position : bits.left + position;
+  auto &index = comp.emplace<IntegerLiteral>(
+      comp.getIntType(), SVInt(32, uint64_t(int64_t(bit)), true), false,
+      terminal.sourceRange);
+  return ElementSelectExpression::fromComponents(comp, terminal, index,
+                                                 terminal.sourceRange);
+}
+
 } // namespace
 
 std::span<const Expression *const>
@@ -53,7 +90,8 @@ PrimitiveInstanceSymbol::getPortConnections() const {
       ++index;
       continue;
     }
-    const Expression &expr = Expression::bind(*ordered->expr, context);
+    const Expression &expr = terminalOfElement(
+        *this, Expression::bind(*ordered->expr, context), context);
     if (isOutputTerminal(primitiveType, index, count) && !expr.bad()) {
       auto &value = comp.emplace<EmptyArgumentExpression>(comp.getLogicType(),
                                                           expr.sourceRange);

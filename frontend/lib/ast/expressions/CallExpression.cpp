@@ -2,6 +2,8 @@
 
 #include "slang/ast/expressions/CallExpression.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -11,6 +13,8 @@
 #include "slang/ast/expressions/AssignmentExpressions.h"
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
+
+#include "../classes/ClassElaboration.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -204,6 +208,10 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
                                           range);
   }
 
+  // `pkg::f(...)`, `C::m(...)`, `super.m(...)` and `super.new(...)`.
+  if (const Expression *call = bindClassCall(callee, args, range, context))
+    return *call;
+
   // `object.method(...)`: the parser gives dotted names as scoped names.
   const ExpressionSyntax *objectSyntax = nullptr;
   parsing::Token methodName;
@@ -215,24 +223,6 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     if (right && scoped->separator.kind == parsing::TokenKind::Dot) {
       objectSyntax = scoped->left;
       methodName = right->identifier;
-    } else if (right &&
-               scoped->separator.kind == parsing::TokenKind::DoubleColon) {
-      if (auto *package = scoped->left->as_if<IdentifierNameSyntax>()) {
-        LookupResult result;
-        Lookup::packageMember(context.scope, package->identifier.valueText(),
-                              right->identifier.valueText(),
-                              scoped->sourceRange(), result);
-        context.reportLookup(result);
-        if (!result.found)
-          return badExpr(comp);
-        auto *subroutine = result.found->as_if<SubroutineSymbol>();
-        if (!subroutine) {
-          context.addDiag(diag::NotASubroutine, scoped->sourceRange())
-              << right->identifier.valueText();
-          return badExpr(comp);
-        }
-        return fromArgs(*subroutine, nullptr, args, range, context);
-      }
     }
   }
   if (objectSyntax) {
@@ -240,6 +230,8 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
         Expression::bind(*objectSyntax, argumentContext(context));
     if (object.bad())
       return badExpr(comp, &object);
+    if (object.type->isClass())
+      return bindClassMethodCall(object, methodName, args, range, context);
     std::string_view name = methodName.valueText();
     auto objectKind = methodObjectKind(*object.type);
     const SystemSubroutine *method =
@@ -261,7 +253,15 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     context.reportLookup(result);
     if (!result.found)
       return badExpr(comp);
-    auto *subroutine = result.found->as_if<SubroutineSymbol>();
+    if (isAssertionInstanceKind(result.found->kind))
+      return bindAssertionInstance(*result.found, args, range, context);
+    const Symbol *found = result.found;
+    if (auto *prototype = found->as_if<MethodPrototypeSymbol>())
+      if (!(found = prototype->getSubroutine()))
+        return badExpr(comp);
+    if (!checkInstanceMemberUse(*found, id->sourceRange(), context))
+      return badExpr(comp);
+    auto *subroutine = found->as_if<SubroutineSymbol>();
     // Inside a function its name is the result variable; a call with
     // parentheses still means the function itself.
     if (!subroutine && result.found->kind == SymbolKind::Variable)

@@ -10,6 +10,8 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
 
+#include "../classes/ClassElaboration.h"
+
 #include <algorithm>
 
 namespace slang::ast {
@@ -246,6 +248,10 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (rhs.bad())
     return makeBad(comp, rhs);
 
+  if (const Expression *handles =
+          bindHandleComparison(comp, op, lhs, rhs, sourceRange))
+    return *handles;
+
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
   bool anyFloating = lt.isFloating() || rt.isFloating();
@@ -309,7 +315,11 @@ const Expression &ConditionalExpression::fromComponents(
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
   const Type *resultType = nullptr;
-  if (lt.isNumeric() && rt.isNumeric()) {
+  // Branches of one type keep it, so that `c ? A : B` of two values of
+  // one enum is still of that enum.
+  if (lt.isMatching(rt)) {
+    resultType = &lt;
+  } else if (lt.isNumeric() && rt.isNumeric()) {
     resultType = lt.isFloating() || rt.isFloating()
                      ? &commonFloatingType(comp, lt, rt)
                      : &commonIntegralType(comp, lt, rt);

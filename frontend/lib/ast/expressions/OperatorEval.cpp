@@ -305,6 +305,11 @@ ConstantValue ConversionExpression::convert(EvalContext &, const Type &from,
 }
 
 ConstantValue ConversionExpression::evalImpl(EvalContext &context) const {
+  bool throughBits = conversionKind == ConversionKind::StreamingConcat ||
+                     conversionKind == ConversionKind::BitstreamCast;
+  if (throughBits && (!type->isIntegral() || !operand().type->isIntegral()))
+    return StreamingConcatenationExpression::bitstreamCast(
+        context, *operand().type, *type, operand().eval(context));
   return convert(context, *operand().type, *type, operand().eval(context));
 }
 

@@ -5,6 +5,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
+#include "TargetTypedBinding.h"
+
 #include "llvm/ADT/SmallVector.h"
 
 #include <string>
@@ -135,6 +137,8 @@ const Expression &RangeSelectExpression::fromComponents(
     return value;
   if (left.bad() || right.bad())
     return makeBad(comp, value);
+  if (value.type->isQueue())
+    return bindQueueRangeSelect(comp, kind, value, left, right, sourceRange);
   std::optional<Dimension> dim = dimensionOf(comp, *value.type);
   if (!dim || !dim->isFixed) {
     comp.addDiag(diag::BadIndexExpression, value.sourceRange)
@@ -287,6 +291,8 @@ const Expression &ConcatenationExpression::fromComponents(
 }
 
 ConstantValue ConcatenationExpression::evalImpl(EvalContext &context) const {
+  if (type->isUnpackedArray())
+    return evalUnpackedConcatenation(*this, context);
   llvm::SmallVector<SVInt, 4> values;
   for (const Expression *operand : operands()) {
     if (operand->type->isVoid())

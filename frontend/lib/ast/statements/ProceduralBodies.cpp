@@ -13,17 +13,24 @@ using namespace syntax;
 const Statement *ProceduralBlockSymbol::getBody() const {
   if (body || !getSyntax() || !getParentScope())
     return body;
-  auto *syntax = getSyntax()->as_if<ProceduralBlockSyntax>();
-  if (!syntax)
-    return nullptr;
-
   // A procedure reads the names declared before it; subroutines are found
   // wherever they are declared.
   ASTContext context(*getParentScope(), LookupLocation::after(*this));
   StatementContext stmtContext;
   stmtContext.procedure = procedureKind;
   stmtContext.atAlwaysFFTop = procedureKind == ProceduralBlockKind::AlwaysFF;
-  body = &Statement::bind(*syntax->statement, context, stmtContext);
+
+  // An assertion written as a module item is the body of its procedure.
+  const StatementSyntax *statement = nullptr;
+  if (auto *syntax = getSyntax()->as_if<ProceduralBlockSyntax>())
+    statement = syntax->statement;
+  else if (auto *member = getSyntax()->as_if<ConcurrentAssertionMemberSyntax>())
+    statement = member->statement;
+  else if (auto *member = getSyntax()->as_if<ImmediateAssertionMemberSyntax>())
+    statement = member->statement;
+  if (!statement)
+    return nullptr;
+  body = &Statement::bind(*statement, context, stmtContext);
   return body;
 }
 

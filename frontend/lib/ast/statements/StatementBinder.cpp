@@ -3,6 +3,7 @@
 #include "PatternStatements.h"
 #include "StatementBinding.h"
 
+#include "../assertions/AssertionBinding.h"
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -233,9 +234,18 @@ private:
     case SyntaxKind::ImmediateCoverStatement:
       return bindImmediateAssertion(
           syntax.as<ImmediateAssertionStatementSyntax>());
+    case SyntaxKind::AssertPropertyStatement:
+    case SyntaxKind::AssumePropertyStatement:
+    case SyntaxKind::CoverPropertyStatement:
+    case SyntaxKind::CoverSequenceStatement:
+    case SyntaxKind::RestrictPropertyStatement:
+    case SyntaxKind::ExpectPropertyStatement:
+      return bindConcurrentAssertion(
+          syntax.as<ConcurrentAssertionStatementSyntax>(), context,
+          stmtContext);
     default:
-      // Concurrent assertions, pattern cases, randsequence and procedural
-      // checkers are bound by the assertion and randomization layers.
+      // Pattern cases, randsequence and procedural checkers are bound by
+      // the randomization and checker layers.
       context.addDiag(diag::UnsupportedStatement, range);
       return invalid(nullptr, syntax);
     }
@@ -736,6 +746,9 @@ private:
       kind = AssertionKind::CoverProperty;
     const Expression &cond = bindCondition(*syntax.expr->expression, context);
     auto [ifTrue, ifFalse] = bindActionBlock(*syntax.action);
+    // Without an action block the pass action is the empty statement.
+    if (!ifTrue && syntax.action->statement)
+      ifTrue = &sub(*syntax.action->statement);
     if (kind == AssertionKind::CoverProperty && ifFalse)
       context.addDiag(diag::UnsupportedStatement, ifFalse->sourceRange);
     bool isDeferred = syntax.delay != nullptr;

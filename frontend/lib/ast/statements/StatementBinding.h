@@ -37,6 +37,11 @@ bindTimingControl(const syntax::TimingControlSyntax &syntax,
                   const ASTContext &context,
                   const StatementContext &stmtContext);
 
+/// Binds an event expression without its `@`: `posedge clk or rst`.
+const TimingControl &
+bindEventExpression(const syntax::EventExpressionSyntax &syntax,
+                    const ASTContext &context);
+
 /// Adds the members one declaration among a block's or subroutine's items
 /// declares; each variable also becomes a statement, so that its
 /// initializer runs in order.

@@ -60,6 +60,15 @@ public:
     return result;
   }
 
+  /// An event expression written without `@`, as an actual argument of
+  /// a sequence or property.
+  const TimingControl &bindEvent(const EventExpressionSyntax &syntax) {
+    TimingControl &result = const_cast<TimingControl &>(
+        bindEventExpression(syntax, syntax.sourceRange()));
+    result.syntax = &syntax;
+    return result;
+  }
+
 private:
   const TimingControl &invalid(const SyntaxNode &syntax) {
     return comp.emplace<InvalidTimingControl>(syntax.sourceRange());
@@ -282,6 +291,11 @@ const TimingControl &bindTimingControl(const TimingControlSyntax &syntax,
   return TimingBinder(context).bind(syntax);
 }
 
+const TimingControl &bindEventExpression(const EventExpressionSyntax &syntax,
+                                         const ASTContext &context) {
+  return TimingBinder(context).bindEvent(syntax);
+}
+
 const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
                                           const ASTContext &context,
                                           const StatementContext &stmtContext) {
@@ -352,6 +366,9 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     rhs = combined.bad() ? &combined
                          : &ConversionExpression::convertAssignment(
                                comp, *lhs.type, combined);
+  } else if (lhs.kind == ExpressionKind::Streaming) {
+    rhs = &StreamingConcatenationExpression::bindSource(
+        lhs.as<StreamingConcatenationExpression>(), *valueSyntax, context);
   } else {
     rhs = &Expression::bindRValue(*lhs.type, *valueSyntax, context);
   }

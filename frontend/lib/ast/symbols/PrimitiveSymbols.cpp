@@ -49,4 +49,23 @@ uint32_t PrimitiveSymbol::getMaxTerminals() const {
   }
 }
 
+uint32_t PrimitiveSymbol::getMaxDelays() const {
+  switch (primitiveKind) {
+  case PrimitiveKind::NInput:
+  case PrimitiveKind::NOutput:
+  case PrimitiveKind::UserDefined:
+    return 2;
+  case PrimitiveKind::Bidirectional:
+    // `tran` passes values without delay; the controlled switches delay
+    // turning on and off.
+    return name == "tran" ? 0 : 2;
+  case PrimitiveKind::Fixed:
+    break;
+  }
+  return llvm::StringSwitch<uint32_t>(name)
+      .Cases({"pullup", "pulldown", "rtran"}, 0)
+      .Cases({"rtranif0", "rtranif1"}, 2)
+      .Default(3);
+}
+
 } // namespace slang::ast

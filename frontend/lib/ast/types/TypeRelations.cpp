@@ -174,6 +174,11 @@ bool Type::isAssignmentCompatible(const Type &rhs) const {
     return true;
   }
 
+  // A class handle takes handles of its own class and of derived classes.
+  if (auto *target = l.as_if<ClassType>())
+    if (auto *source = r.as_if<ClassType>())
+      return target->isAssignableFrom(*source);
+
   // `null` is the empty value of every handle type.
   if (r.isNull())
     return l.isClass() || l.isCHandle() || l.isEvent() ||
@@ -193,6 +198,13 @@ bool Type::isCastCompatible(const Type &rhs) const {
     return true;
   if ((l.isString() && r.isIntegral()) || (l.isIntegral() && r.isString()))
     return true;
+  // `void'(f())` discards a function's result, whatever its type.
+  if (l.isVoid())
+    return true;
+  // `$cast` also goes down a class hierarchy, checked when it runs.
+  if (auto *target = l.as_if<ClassType>())
+    if (auto *source = r.as_if<ClassType>())
+      return source->isAssignableFrom(*target);
   return false;
 }
 

@@ -12,7 +12,8 @@ class AssertionExpr;
 class Expression;
 
 /// `assert (c)`, `assume #0 (c)`, `cover final (c)` with their action
-/// blocks; a missing pass action is absent, not empty.
+/// blocks. Without an action block (`assert (c);`) the pass action is an
+/// empty statement; with only an `else` branch it is absent.
 class ImmediateAssertionStatement : public Statement {
 public:
   const Expression &cond;
@@ -36,7 +37,8 @@ public:
   }
 };
 
-/// `assert property (...)` and the other concurrent directives.
+/// `assert property (...)` and the other concurrent directives; the
+/// action blocks follow the rule of immediate assertions.
 class ConcurrentAssertionStatement : public Statement {
 public:
   const AssertionExpr &propertySpec;

@@ -127,6 +127,9 @@ public:
   /// Set for bodies inside a generate block that was not selected; such
   /// bodies are elaborated for checking only.
   bool isUninstantiated = false;
+  /// Set when a `defparam` changed one of the parameters; such a body is
+  /// never shared with other instances.
+  bool hasDefParams = false;
 
   InstanceBodySymbol(Compilation &compilation,
                      const DefinitionSymbol &definition)

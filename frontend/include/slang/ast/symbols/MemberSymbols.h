@@ -18,8 +18,14 @@
 #include <utility>
 
 namespace slang {
+class ConstantValue;
 class SVInt;
 } // namespace slang
+
+namespace slang::syntax {
+class SyntaxNode;
+struct TimingControlSyntax;
+} // namespace slang::syntax
 
 namespace slang::ast {
 
@@ -41,9 +47,12 @@ public:
             const NetType &netType)
       : ValueSymbol(SymbolKind::Net, name, location), netType(netType) {}
 
-  /// The delay of the declaration, `wire #5 w;`.
-  const TimingControl *getDelay() const { return delay; }
+  /// The delay of the declaration, `wire #5 w;`, bound on first use.
+  const TimingControl *getDelay() const;
   void setDelay(const TimingControl &control) { delay = &control; }
+  void setDelaySyntax(const syntax::TimingControlSyntax &syntax) {
+    delaySyntax = &syntax;
+  }
   std::pair<std::optional<DriveStrength>, std::optional<DriveStrength>>
   getDriveStrength() const {
     return {strength0, strength1};
@@ -57,7 +66,8 @@ public:
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Net; }
 
 private:
-  const TimingControl *delay = nullptr;
+  mutable const TimingControl *delay = nullptr;
+  const syntax::TimingControlSyntax *delaySyntax = nullptr;
   std::optional<DriveStrength> strength0, strength1;
 };
 
@@ -117,9 +127,13 @@ public:
   /// The assignment expression, bound from the syntax on first use.
   const Expression *getAssignment() const;
   void setAssignment(const Expression &expr) { assignment = &expr; }
-  /// Absent, a `Delay` control (`#5`) or a `Delay3` control (`#(1,2,3)`).
-  const TimingControl *getDelay() const { return delay; }
+  /// Absent, a `Delay` control (`#5`) or a `Delay3` control (`#(1,2,3)`);
+  /// bound on first use.
+  const TimingControl *getDelay() const;
   void setDelay(const TimingControl &control) { delay = &control; }
+  void setDelaySyntax(const syntax::TimingControlSyntax &syntax) {
+    delaySyntax = &syntax;
+  }
   std::pair<std::optional<DriveStrength>, std::optional<DriveStrength>>
   getDriveStrength() const {
     return {strength0, strength1};
@@ -136,7 +150,8 @@ public:
 
 private:
   mutable const Expression *assignment = nullptr;
-  const TimingControl *delay = nullptr;
+  mutable const TimingControl *delay = nullptr;
+  const syntax::TimingControlSyntax *delaySyntax = nullptr;
   std::optional<DriveStrength> strength0, strength1;
 };
 
@@ -282,7 +297,10 @@ class PrimitiveSymbol : public Symbol, public Scope {
 public:
   PrimitiveKind primitiveKind;
   bool isSequential = false;
+  /// The terminals of a user-defined primitive, output first.
   std::span<const PrimitivePortSymbol *const> ports;
+  /// The value a sequential primitive's output starts with, when given.
+  const ConstantValue *initialValue = nullptr;
 
   PrimitiveSymbol(Compilation &compilation, std::string_view name,
                   SourceLocation location, PrimitiveKind primitiveKind)
@@ -294,6 +312,9 @@ public:
   uint32_t getMinTerminals() const;
   /// The terminal count of a fixed gate; 0 when unbounded.
   uint32_t getMaxTerminals() const;
+  /// How many delay values an instance may give: one per output
+  /// transition (rise, fall and, for gates that can float, turn-off).
+  uint32_t getMaxDelays() const;
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Primitive; }
 };
@@ -317,9 +338,14 @@ public:
     connections = list;
     connectionsBound = true;
   }
-  /// Absent, a `Delay` control or a `Delay3` control.
-  const TimingControl *getDelay() const { return delay; }
+  /// Absent, a `Delay` control or a `Delay3` control; bound on first use.
+  const TimingControl *getDelay() const;
   void setDelay(const TimingControl &control) { delay = &control; }
+  /// The delay's syntax: a timing control for a gate, the `#(...)` value
+  /// list for an instance of a user-defined primitive.
+  void setDelaySyntax(const syntax::SyntaxNode &syntax) {
+    delaySyntax = &syntax;
+  }
   std::pair<std::optional<DriveStrength>, std::optional<DriveStrength>>
   getDriveStrength() const {
     return {strength0, strength1};
@@ -337,7 +363,8 @@ public:
 private:
   mutable std::span<const Expression *const> connections;
   mutable bool connectionsBound = false;
-  const TimingControl *delay = nullptr;
+  mutable const TimingControl *delay = nullptr;
+  const syntax::SyntaxNode *delaySyntax = nullptr;
   std::optional<DriveStrength> strength0, strength1;
 };
 

@@ -1,7 +1,7 @@
 //===- OtherSymbols.h - Symbols of further constructs -----------*- C++ -*-===//
 //
-// Declarations of assertion, coverage, specify, checker, configuration,
-// constraint and class-template constructs. They carry their name, place
+// Declarations of coverage, specify, checker, configuration, constraint
+// and class-template constructs. They carry their name, place
 // and members so that walks can reach them and clients can name them.
 //
 //===----------------------------------------------------------------------===//
@@ -11,26 +11,29 @@
 
 #include "slang/ast/Scope.h"
 
+#include <span>
+
 namespace slang::ast {
 
-/// A forward `typedef` naming a type declared later.
-class ForwardingTypedefSymbol : public Symbol {
-public:
-  ForwardingTypedefSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::ForwardingTypedef, name, location) {}
+class Expression;
 
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ForwardingTypedef;
-  }
-};
+class ParameterSymbol;
 
-/// A `defparam` assignment, applied during elaboration.
+/// A `defparam` assignment, applied to its target when the scope holding
+/// it elaborates.
 class DefParamSymbol : public Symbol {
 public:
   DefParamSymbol(std::string_view name, SourceLocation location)
       : Symbol(SymbolKind::DefParam, name, location) {}
 
+  /// The parameter it changes; null when the path names none.
+  const ParameterSymbol *getTarget() const { return target; }
+  void setTarget(const ParameterSymbol &param) { target = &param; }
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::DefParam; }
+
+private:
+  const ParameterSymbol *target = nullptr;
 };
 
 /// An `alias` statement joining nets.
@@ -42,33 +45,73 @@ public:
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::NetAlias; }
 };
 
-/// A module path of a specify block.
+/// A module path of a specify block: `(a, b *> y) = (1, 2);`, possibly
+/// edge-sensitive, conditional (`if (en)`) or `ifnone`. Terminals, data
+/// source, condition and delays are bound on first use.
 class TimingPathSymbol : public Symbol {
 public:
-  TimingPathSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::TimingPath, name, location) {}
+  /// `=>`: each input bit to one output bit; `*>`: every input to every
+  /// output.
+  bool isFullPath = false;
+  bool isIfNone = false;
+
+  TimingPathSymbol(SourceLocation location)
+      : Symbol(SymbolKind::TimingPath, "", location) {}
+
+  std::span<const Expression *const> getInputs() const;
+  std::span<const Expression *const> getOutputs() const;
+  std::span<const Expression *const> getDelays() const;
+  /// The `if` condition of a state-dependent path; null otherwise.
+  const Expression *getCondition() const;
+  /// The data source of an edge-sensitive path `(Q +: D)`; null otherwise.
+  const Expression *getEdgeSourceExpr() const;
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::TimingPath; }
+
+private:
+  void resolve() const;
+
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> inputs, outputs, delays;
+  mutable const Expression *condition = nullptr;
+  mutable const Expression *edgeSource = nullptr;
 };
 
-/// A `pulsestyle_*` or `showcancelled` declaration.
+/// A `pulsestyle_onevent`, `pulsestyle_ondetect`, `showcancelled` or
+/// `noshowcancelled` declaration; its syntax names the keyword.
 class PulseStyleSymbol : public Symbol {
 public:
-  PulseStyleSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::PulseStyle, name, location) {}
+  PulseStyleSymbol(SourceLocation location)
+      : Symbol(SymbolKind::PulseStyle, "", location) {}
+
+  /// The output terminals it applies to, bound on first use.
+  std::span<const Expression *const> getTerminals() const;
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::PulseStyle; }
+
+private:
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> terminals;
 };
 
-/// A timing check such as `$setup` in a specify block.
+/// A timing check such as `$setup` in a specify block, named by its task.
 class SystemTimingCheckSymbol : public Symbol {
 public:
   SystemTimingCheckSymbol(std::string_view name, SourceLocation location)
       : Symbol(SymbolKind::SystemTimingCheck, name, location) {}
 
+  /// The arguments in order: reference and data events (their terminal
+  /// expressions; the edge and `&&&` condition stay in the syntax), limits
+  /// and the notifier; null for an empty argument. Bound on first use.
+  std::span<const Expression *const> getArguments() const;
+
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SystemTimingCheck;
   }
+
+private:
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> arguments;
 };
 
 /// A bin of a coverpoint or cross.
@@ -79,28 +122,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::CoverageBin;
-  }
-};
-
-/// A class constraint block.
-class ConstraintBlockSymbol : public Symbol {
-public:
-  ConstraintBlockSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::ConstraintBlock, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ConstraintBlock;
-  }
-};
-
-/// A formal argument of a sequence, property or checker.
-class AssertionPortSymbol : public Symbol {
-public:
-  AssertionPortSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::AssertionPort, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::AssertionPort;
   }
 };
 
@@ -126,20 +147,6 @@ public:
   }
 };
 
-/// A parameterised class before specialisation; each specialisation is a
-/// `ClassType`.
-class GenericClassDefSymbol : public Symbol, public Scope {
-public:
-  GenericClassDefSymbol(Compilation &compilation, std::string_view name,
-                        SourceLocation location)
-      : Symbol(SymbolKind::GenericClassDef, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::GenericClassDef;
-  }
-};
-
 /// A `specify` block; its members are paths, pulse styles and timing checks.
 class SpecifyBlockSymbol : public Symbol, public Scope {
 public:
@@ -150,51 +157,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SpecifyBlock;
-  }
-};
-
-/// A named sequence declaration.
-class SequenceSymbol : public Symbol, public Scope {
-public:
-  SequenceSymbol(Compilation &compilation, std::string_view name,
-                 SourceLocation location)
-      : Symbol(SymbolKind::Sequence, name, location), Scope(compilation, this) {
-  }
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Sequence; }
-};
-
-/// A named property declaration.
-class PropertySymbol : public Symbol, public Scope {
-public:
-  PropertySymbol(Compilation &compilation, std::string_view name,
-                 SourceLocation location)
-      : Symbol(SymbolKind::Property, name, location), Scope(compilation, this) {
-  }
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Property; }
-};
-
-/// A `let` declaration.
-class LetDeclSymbol : public Symbol, public Scope {
-public:
-  LetDeclSymbol(Compilation &compilation, std::string_view name,
-                SourceLocation location)
-      : Symbol(SymbolKind::LetDecl, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::LetDecl; }
-};
-
-/// A clocking block; its members are clocking variables.
-class ClockingBlockSymbol : public Symbol, public Scope {
-public:
-  ClockingBlockSymbol(Compilation &compilation, std::string_view name,
-                      SourceLocation location)
-      : Symbol(SymbolKind::ClockingBlock, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::ClockingBlock;
   }
 };
 

@@ -30,6 +30,8 @@ public:
   /// been reported).
   const ConstantValue &getValue() const;
   void setValue(const ConstantValue &newValue) { value = &newValue; }
+  /// Whether the value has been computed (or set) already.
+  bool hasValue() const { return value != nullptr; }
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Parameter; }
 
@@ -67,15 +69,15 @@ public:
   SpecparamSymbol(std::string_view name, SourceLocation location)
       : ValueSymbol(SymbolKind::Specparam, name, location) {}
 
-  const ConstantValue &getValue() const {
-    return value ? *value : ConstantValue::Invalid;
-  }
+  /// The value of the declaration, evaluated on first use.
+  const ConstantValue &getValue() const;
   void setValue(const ConstantValue &newValue) { value = &newValue; }
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Specparam; }
 
 private:
-  const ConstantValue *value = nullptr;
+  mutable const ConstantValue *value = nullptr;
+  mutable bool evaluating = false;
 };
 
 } // namespace slang::ast

@@ -10,6 +10,10 @@
 #include <span>
 #include <utility>
 
+namespace slang::syntax {
+class SyntaxNode;
+} // namespace slang::syntax
+
 namespace slang::ast {
 
 class DefinitionSymbol;
@@ -28,20 +32,27 @@ public:
       : Symbol(SymbolKind::Port, name, location), direction(direction),
         declaredType(*this) {}
 
-  const Type &getType() const { return declaredType.getType(); }
+  /// The declared type; for a port given by an expression, the type of
+  /// that expression.
+  const Type &getType() const;
 
   /// The net or variable that carries the port's value inside the body;
-  /// null for a port given by an explicit expression `.p(v[3:0])`.
+  /// null for a port given by a select `.p(v[3:0])` or left empty `.p()`.
   const Symbol *internalSymbol = nullptr;
 
-  /// The expression of an explicit port `.p(expr)`; null otherwise.
-  const Expression *getInternalExpr() const { return internalExpr; }
+  /// The expression of an explicit port `.p(expr)` or a part-select port
+  /// `v[3:0]`, bound in the body on first use; null otherwise.
+  const Expression *getInternalExpr() const;
   void setInternalExpr(const Expression &expr) { internalExpr = &expr; }
+  void setInternalExprSyntax(const syntax::SyntaxNode &syntax) {
+    internalExprSyntax = &syntax;
+  }
 
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Port; }
 
 private:
-  const Expression *internalExpr = nullptr;
+  mutable const Expression *internalExpr = nullptr;
+  const syntax::SyntaxNode *internalExprSyntax = nullptr;
 };
 
 /// A port formed by a concatenation of port references, `.p({a, b})`.
@@ -57,7 +68,13 @@ public:
       : Symbol(SymbolKind::MultiPort, name, location), ports(ports),
         direction(direction) {}
 
+  /// A packed vector as wide as all parts together.
+  const Type &getType() const;
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::MultiPort; }
+
+private:
+  mutable const Type *type = nullptr;
 };
 
 /// A port of interface type, `bus_if.mp bus`, or a generic `interface`

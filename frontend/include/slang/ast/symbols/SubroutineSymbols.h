@@ -49,8 +49,12 @@ public:
   SubroutineKind subroutineKind;
   VariableLifetime defaultLifetime;
   MethodFlags flags = MethodFlags::None;
+  /// Who may call a class method.
+  Visibility visibility = Visibility::Public;
   DeclaredType declaredReturnType;
   std::span<const FormalArgumentSymbol *const> arguments;
+  /// The virtual method of a base class this method overrides.
+  const SubroutineSymbol *overrides = nullptr;
   /// The variable named after a function that holds its result; null for
   /// tasks and void functions.
   const VariableSymbol *returnValVar = nullptr;
@@ -71,6 +75,12 @@ public:
   void setBody(const Statement &statement) { body = &statement; }
 
   bool isVirtual() const { return hasFlag(flags, MethodFlags::Virtual); }
+  bool isStatic() const { return hasFlag(flags, MethodFlags::Static); }
+  bool isPure() const { return hasFlag(flags, MethodFlags::Pure); }
+  bool isConstructor() const {
+    return hasFlag(flags, MethodFlags::Constructor);
+  }
+  bool isBuiltIn() const { return hasFlag(flags, MethodFlags::BuiltIn); }
 
   /// Builds the subroutine a DPI import declares and adds it to `scope`.
   static SubroutineSymbol &fromDPIImport(Compilation &compilation,
@@ -89,6 +99,7 @@ class MethodPrototypeSymbol : public Symbol, public Scope {
 public:
   SubroutineKind subroutineKind;
   MethodFlags flags = MethodFlags::None;
+  Visibility visibility = Visibility::Public;
   DeclaredType declaredReturnType;
   std::span<const FormalArgumentSymbol *const> arguments;
 
@@ -98,10 +109,12 @@ public:
         Scope(compilation, this), subroutineKind(subroutineKind),
         declaredReturnType(*this) {}
 
-  /// The implementation the prototype is bound to; null when none exists.
-  const SubroutineSymbol *getSubroutine() const { return implementation; }
+  /// The implementation the prototype is bound to, found on first use;
+  /// null when none exists (an error has then been reported).
+  const SubroutineSymbol *getSubroutine() const;
   void setSubroutine(const SubroutineSymbol &subroutine) {
     implementation = &subroutine;
+    resolved = true;
   }
 
   static bool isKind(SymbolKind kind) {
@@ -109,7 +122,8 @@ public:
   }
 
 private:
-  const SubroutineSymbol *implementation = nullptr;
+  mutable const SubroutineSymbol *implementation = nullptr;
+  mutable bool resolved = false;
 };
 
 } // namespace slang::ast

@@ -4,6 +4,7 @@
 #define SLANG_AST_SYMBOLS_VARIABLESYMBOLS_H
 
 #include "slang/ast/SemanticFacts.h"
+#include "slang/ast/symbols/AssertionSymbols.h"
 #include "slang/ast/symbols/ValueSymbol.h"
 #include "slang/numeric/SVInt.h"
 
@@ -88,6 +89,9 @@ public:
 /// A data member of a class.
 class ClassPropertySymbol : public VariableSymbol {
 public:
+  Visibility visibility = Visibility::Public;
+  RandMode randMode = RandMode::None;
+
   ClassPropertySymbol(std::string_view name, SourceLocation location,
                       VariableLifetime lifetime)
       : VariableSymbol(SymbolKind::ClassProperty, name, location, lifetime) {}
@@ -122,6 +126,10 @@ public:
 class ClockVarSymbol : public VariableSymbol {
 public:
   ArgumentDirection direction;
+  /// The skews written on the variable's own direction; the block's
+  /// default skews apply where these have no value.
+  ClockingSkew inputSkew;
+  ClockingSkew outputSkew;
 
   ClockVarSymbol(std::string_view name, SourceLocation location,
                  ArgumentDirection direction)

@@ -7,6 +7,7 @@
 #include "slang/ast/Scope.h"
 #include "slang/ast/SemanticFacts.h"
 #include "slang/ast/symbols/ValueSymbol.h"
+#include "slang/ast/types/ClassType.h"
 #include "slang/ast/types/Type.h"
 #include "slang/numeric/ConstantValue.h"
 
@@ -252,20 +253,6 @@ public:
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::UnpackedUnionType;
   }
-};
-
-/// A class declaration or one specialisation of a parameterised class;
-/// its members are properties, methods and nested declarations.
-class ClassType : public Type, public Scope {
-public:
-  bool isInterface = false;
-  bool isAbstract = false;
-
-  ClassType(Compilation &compilation, std::string_view name,
-            SourceLocation location)
-      : Type(SymbolKind::ClassType, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::ClassType; }
 };
 
 /// The type a covergroup declaration introduces.

@@ -1,0 +1,96 @@
+//===- AssertionBinding.h - Shared helpers of assertion binding -*- C++ -*-===//
+
+#ifndef SLANG_LIB_AST_ASSERTIONS_ASSERTIONBINDING_H
+#define SLANG_LIB_AST_ASSERTIONS_ASSERTIONBINDING_H
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/AssertionExpr.h"
+#include "slang/ast/Statement.h"
+#include "slang/ast/SymbolKind.h"
+#include "slang/syntax/AllSyntax.h"
+
+#include "llvm/ADT/SmallVector.h"
+
+namespace slang::ast {
+
+class AssertionPortSymbol;
+class Expression;
+class TimingControl;
+
+/// Named sequences, properties and `let`s nested deeper than this inside
+/// each other are reported instead of expanded, so that binding never
+/// exhausts the stack.
+constexpr uint32_t maxAssertionInstanceDepth = 64;
+
+/// What stands for one formal argument in one expansion: a bound
+/// expression, a sequence or property, or an event.
+struct AssertionActualArgument {
+  const Expression *expr = nullptr;
+  const AssertionExpr *assertion = nullptr;
+  const TimingControl *event = nullptr;
+};
+
+/// One named sequence, property or `let` whose body is being bound for one
+/// of its uses. The expansions form a chain from the innermost one
+/// outwards, kept by the compilation while the body is bound.
+struct AssertionExpansion {
+  const Symbol &symbol;
+  llvm::SmallVector<
+      std::pair<const AssertionPortSymbol *, AssertionActualArgument>, 4>
+      actuals;
+  const AssertionExpansion *outer;
+  uint32_t depth;
+
+  const AssertionActualArgument *find(const AssertionPortSymbol &port) const {
+    for (auto &[formal, actual] : actuals)
+      if (formal == &port)
+        return &actual;
+    return nullptr;
+  }
+};
+
+/// Named sequences, properties and `let`s are used like calls.
+inline bool isAssertionInstanceKind(SymbolKind kind) {
+  return kind == SymbolKind::Sequence || kind == SymbolKind::Property ||
+         kind == SymbolKind::LetDecl;
+}
+
+/// The context for the operands of sequence and property operators, where
+/// named sequences and properties may be used.
+ASTContext assertionContext(const ASTContext &context);
+
+/// A use of a named sequence, property or `let` with its arguments
+/// (`args` is null for a bare name).
+const Expression &bindAssertionInstance(const Symbol &symbol,
+                                        const syntax::ArgumentListSyntax *args,
+                                        SourceRange range,
+                                        const ASTContext &context);
+
+/// A use of a formal argument inside the body being expanded.
+const Expression &bindAssertionPortReference(const AssertionPortSymbol &port,
+                                             SourceRange range,
+                                             const ASTContext &context);
+
+/// The actual standing for `port` in the innermost expansion of its
+/// declaration, if one is being bound.
+const AssertionActualArgument *
+findAssertionActual(const AssertionPortSymbol &port, const Compilation &comp);
+
+/// `assert property (...)` and the other concurrent directives.
+const Statement &bindConcurrentAssertion(
+    const syntax::ConcurrentAssertionStatementSyntax &syntax,
+    const ASTContext &context, StatementContext &stmtContext);
+
+/// Adds the symbols of an assertion-related member (sequence, property,
+/// `let`, clocking block, `default clocking`, `default disable iff`, or an
+/// assertion written as a module item); false for any other member.
+bool addAssertionMember(Scope &scope, const syntax::MemberSyntax &member);
+
+/// A boolean operand of a sequence or property: integral, or an event,
+/// checked and reported here.
+const Expression &bindAssertionCondition(const syntax::ExpressionSyntax &syntax,
+                                         const ASTContext &context);
+
+} // namespace slang::ast
+
+#endif // SLANG_LIB_AST_ASSERTIONS_ASSERTIONBINDING_H

@@ -1,0 +1,571 @@
+//===- AssertionExprBinder.cpp - Sequences and properties from syntax -----===//
+
+#include "AssertionBinding.h"
+
+#include "../statements/StatementBinding.h"
+
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/TimingControl.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+using parsing::TokenKind;
+
+namespace {
+
+template <typename T>
+std::span<const T> copySpan(Compilation &comp, llvm::ArrayRef<T> items) {
+  if (items.empty())
+    return {};
+  T *memory = static_cast<T *>(
+      comp.getAllocator().Allocate(sizeof(T) * items.size(), alignof(T)));
+  std::uninitialized_copy(items.begin(), items.end(), memory);
+  return {memory, items.size()};
+}
+
+/// True for the expressions that only a property may be: their value is
+/// not a match of a sequence.
+bool isPropertyOnly(const AssertionExpr &expr) {
+  switch (expr.kind) {
+  case AssertionExprKind::Simple:
+    return expr.as<SimpleAssertionExpr>().expr.type->getCanonicalType().kind ==
+           SymbolKind::PropertyType;
+  case AssertionExprKind::Unary:
+  case AssertionExprKind::StrongWeak:
+  case AssertionExprKind::Abort:
+  case AssertionExprKind::Conditional:
+  case AssertionExprKind::Case:
+  case AssertionExprKind::DisableIff:
+    return true;
+  case AssertionExprKind::Clocking:
+    return isPropertyOnly(expr.as<ClockingAssertionExpr>().expr);
+  case AssertionExprKind::Binary: {
+    auto &binary = expr.as<BinaryAssertionExpr>();
+    switch (binary.op) {
+    case BinaryAssertionOperator::And:
+    case BinaryAssertionOperator::Or:
+    case BinaryAssertionOperator::Intersect:
+      return isPropertyOnly(binary.left) || isPropertyOnly(binary.right);
+    case BinaryAssertionOperator::Throughout:
+    case BinaryAssertionOperator::Within:
+      return false;
+    default:
+      return true;
+    }
+  }
+  default:
+    return false;
+  }
+}
+
+class AssertionExprBinder {
+public:
+  explicit AssertionExprBinder(const ASTContext &context)
+      : context(assertionContext(context)), comp(context.getCompilation()) {}
+
+  const AssertionExpr &bind(const PropertyExprSyntax &syntax) {
+    AssertionExpr &result = const_cast<AssertionExpr &>(bindKind(syntax));
+    if (!result.syntax)
+      result.syntax = &syntax;
+    return result;
+  }
+
+  const AssertionExpr &bindSpec(const PropertySpecSyntax &syntax) {
+    const AssertionExpr *result = &bind(*syntax.expr);
+    if (syntax.disable) {
+      const Expression &condition =
+          bindAssertionCondition(*syntax.disable->expr, context);
+      result = &comp.emplace<DisableIffAssertionExpr>(condition, *result,
+                                                      syntax.sourceRange());
+    }
+    if (syntax.clocking)
+      result = &comp.emplace<ClockingAssertionExpr>(
+          bindClock(*syntax.clocking), *result, syntax.sourceRange());
+    const_cast<AssertionExpr *>(result)->syntax = &syntax;
+    return *result;
+  }
+
+private:
+  const AssertionExpr &invalid(const AssertionExpr *child,
+                               const SyntaxNode &syntax) {
+    return comp.emplace<InvalidAssertionExpr>(child, syntax.sourceRange());
+  }
+
+  /// Reports a property standing where only a sequence may.
+  const AssertionExpr &sequence(const SequenceExprSyntax &syntax) {
+    const AssertionExpr &expr = bind(syntax);
+    if (!expr.bad() && isPropertyOnly(expr)) {
+      context.addDiag(diag::AssertionPropertyInSequence, expr.sourceRange);
+      return invalid(&expr, syntax);
+    }
+    return expr;
+  }
+
+  const AssertionExpr &bindKind(const PropertyExprSyntax &syntax) {
+    SourceRange range = syntax.sourceRange();
+    switch (syntax.kind) {
+    case SyntaxKind::SimpleSequenceExpr:
+      return bindSimple(syntax.as<SimpleSequenceExprSyntax>());
+    case SyntaxKind::DelayedSequenceExpr:
+      return bindConcat(syntax.as<DelayedSequenceExprSyntax>());
+    case SyntaxKind::ParenthesizedSequenceExpr: {
+      auto &paren = syntax.as<ParenthesizedSequenceExprSyntax>();
+      std::optional<SequenceRepetition> repetition =
+          bindRepetition(paren.repetition);
+      if (!paren.matchList && !paren.repetition)
+        return bind(*paren.expr);
+      const AssertionExpr &inner = sequence(*paren.expr);
+      return comp.emplace<SequenceWithMatchExpr>(
+          inner, repetition, bindMatchItems(paren.matchList), range);
+    }
+    case SyntaxKind::ParenthesizedPropertyExpr:
+      return bind(*syntax.as<ParenthesizedPropertyExprSyntax>().expr);
+    case SyntaxKind::AndSequenceExpr:
+    case SyntaxKind::OrSequenceExpr:
+    case SyntaxKind::IntersectSequenceExpr:
+    case SyntaxKind::ThroughoutSequenceExpr:
+    case SyntaxKind::WithinSequenceExpr:
+      return bindBinarySequence(syntax.as<BinarySequenceExprSyntax>());
+    case SyntaxKind::FirstMatchSequenceExpr: {
+      auto &first = syntax.as<FirstMatchSequenceExprSyntax>();
+      const AssertionExpr &seq = sequence(*first.expr);
+      return comp.emplace<FirstMatchAssertionExpr>(
+          seq, bindMatchItems(first.matchList), range);
+    }
+    case SyntaxKind::ClockingSequenceExpr: {
+      auto &clocked = syntax.as<ClockingSequenceExprSyntax>();
+      const TimingControl &clock = bindClock(*clocked.event);
+      return comp.emplace<ClockingAssertionExpr>(clock, bind(*clocked.expr),
+                                                 range);
+    }
+    case SyntaxKind::ClockingPropertyExpr: {
+      auto &clocked = syntax.as<ClockingPropertyExprSyntax>();
+      const TimingControl &clock = bindClock(*clocked.event);
+      return comp.emplace<ClockingAssertionExpr>(clock, bind(*clocked.expr),
+                                                 range);
+    }
+    case SyntaxKind::StrongWeakPropertyExpr: {
+      auto &strongWeak = syntax.as<StrongWeakPropertyExprSyntax>();
+      const AssertionExpr &seq = sequence(*strongWeak.expr);
+      return comp.emplace<StrongWeakAssertionExpr>(
+          seq,
+          strongWeak.keyword.kind == TokenKind::StrongKeyword
+              ? StrongWeakAssertionExpr::Strong
+              : StrongWeakAssertionExpr::Weak,
+          range);
+    }
+    case SyntaxKind::UnaryPropertyExpr: {
+      auto &unary = syntax.as<UnaryPropertyExprSyntax>();
+      const AssertionExpr &operand = bind(*unary.expr);
+      return comp.emplace<UnaryAssertionExpr>(unaryOperatorFor(unary.op.kind),
+                                              operand, std::nullopt, range);
+    }
+    case SyntaxKind::UnarySelectPropertyExpr:
+      return bindUnarySelect(syntax.as<UnarySelectPropertyExprSyntax>());
+    case SyntaxKind::AcceptOnPropertyExpr: {
+      auto &abort = syntax.as<AcceptOnPropertyExprSyntax>();
+      const Expression &condition =
+          bindAssertionCondition(*abort.condition, context);
+      const AssertionExpr &body = bind(*abort.expr);
+      TokenKind keyword = abort.keyword.kind;
+      bool isAccept = keyword == TokenKind::AcceptOnKeyword ||
+                      keyword == TokenKind::SyncAcceptOnKeyword;
+      bool isSync = keyword == TokenKind::SyncAcceptOnKeyword ||
+                    keyword == TokenKind::SyncRejectOnKeyword;
+      return comp.emplace<AbortAssertionExpr>(
+          condition, body,
+          isAccept ? AbortAssertionExpr::Accept : AbortAssertionExpr::Reject,
+          isSync, range);
+    }
+    case SyntaxKind::ConditionalPropertyExpr: {
+      auto &conditional = syntax.as<ConditionalPropertyExprSyntax>();
+      const Expression &condition =
+          bindAssertionCondition(*conditional.condition, context);
+      const AssertionExpr &ifExpr = bind(*conditional.expr);
+      const AssertionExpr *elseExpr = nullptr;
+      if (conditional.elseClause)
+        elseExpr = &bind(*conditional.elseClause->expr);
+      return comp.emplace<ConditionalAssertionExpr>(condition, ifExpr, elseExpr,
+                                                    range);
+    }
+    case SyntaxKind::CasePropertyExpr:
+      return bindCase(syntax.as<CasePropertyExprSyntax>());
+    default:
+      break;
+    }
+    if (auto *binary = syntax.as_if<BinaryPropertyExprSyntax>())
+      return bindBinaryProperty(*binary);
+    context.addDiag(diag::UnsupportedExpression, range);
+    return invalid(nullptr, syntax);
+  }
+
+  const AssertionExpr &bindSimple(const SimpleSequenceExprSyntax &syntax) {
+    std::optional<SequenceRepetition> repetition =
+        bindRepetition(syntax.repetition);
+    SourceRange range = syntax.sourceRange();
+    // A formal argument whose actual is a sequence or property stands for
+    // that expression itself.
+    if (auto *id = syntax.expr->as_if<IdentifierNameSyntax>()) {
+      const Symbol *found = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
+        if (auto *actual = findAssertionActual(*port, comp);
+            actual && actual->assertion) {
+          if (!repetition)
+            return *actual->assertion;
+          return comp.emplace<SequenceWithMatchExpr>(
+              *actual->assertion, repetition,
+              std::span<const Expression *const>(), range);
+        }
+    }
+
+    const Expression &expr = Expression::bind(*syntax.expr, context);
+    if (!expr.bad() && !isValidOperand(*expr.type)) {
+      context.addDiag(diag::AssertionExprNotBoolean, expr.sourceRange)
+          << expr.type->toString();
+      return invalid(nullptr, syntax);
+    }
+    if (repetition &&
+        expr.type->getCanonicalType().kind == SymbolKind::PropertyType) {
+      context.addDiag(diag::AssertionPropertyInSequence, expr.sourceRange);
+      return invalid(nullptr, syntax);
+    }
+    return comp.emplace<SimpleAssertionExpr>(expr, repetition, range);
+  }
+
+  static bool isValidOperand(const Type &type) {
+    const Type &canonical = type.getCanonicalType();
+    return canonical.isIntegral() || canonical.isError() ||
+           canonical.kind == SymbolKind::SequenceType ||
+           canonical.kind == SymbolKind::PropertyType;
+  }
+
+  const AssertionExpr &bindConcat(const DelayedSequenceExprSyntax &syntax) {
+    llvm::SmallVector<SequenceConcatExpr::Element, 4> elements;
+    bool bad = false;
+    if (syntax.first) {
+      const AssertionExpr &first = sequence(*syntax.first);
+      bad |= first.bad();
+      elements.push_back({&first, SequenceRange{0, 0}});
+    }
+    for (const DelayedSequenceElementSyntax *element : syntax.elements) {
+      SequenceRange delay;
+      if (element->delayVal) {
+        uint32_t count = evalCount(*element->delayVal).value_or(0);
+        delay = {count, count};
+      } else if (element->range) {
+        delay = bindRange(*element->range);
+      } else if (element->op.kind == TokenKind::Plus) {
+        delay = {1, std::nullopt};
+      } else {
+        delay = {0, std::nullopt};
+      }
+      const AssertionExpr &seq = sequence(*element->expr);
+      bad |= seq.bad();
+      elements.push_back({&seq, delay});
+    }
+    auto &result = comp.emplace<SequenceConcatExpr>(
+        copySpan<SequenceConcatExpr::Element>(comp, elements),
+        syntax.sourceRange());
+    if (bad)
+      return invalid(&result, syntax);
+    return result;
+  }
+
+  const AssertionExpr &
+  bindBinarySequence(const BinarySequenceExprSyntax &syntax) {
+    BinaryAssertionOperator op = BinaryAssertionOperator::And;
+    switch (syntax.kind) {
+    case SyntaxKind::OrSequenceExpr:
+      op = BinaryAssertionOperator::Or;
+      break;
+    case SyntaxKind::IntersectSequenceExpr:
+      op = BinaryAssertionOperator::Intersect;
+      break;
+    case SyntaxKind::ThroughoutSequenceExpr:
+      op = BinaryAssertionOperator::Throughout;
+      break;
+    case SyntaxKind::WithinSequenceExpr:
+      op = BinaryAssertionOperator::Within;
+      break;
+    default:
+      break;
+    }
+    // `and` and `or` of two sequences are also those of two properties, so
+    // only the operators that need matches insist on sequences.
+    bool needsSequences =
+        op != BinaryAssertionOperator::And && op != BinaryAssertionOperator::Or;
+    const AssertionExpr &left =
+        needsSequences ? sequence(*syntax.left) : bind(*syntax.left);
+    const AssertionExpr &right =
+        needsSequences ? sequence(*syntax.right) : bind(*syntax.right);
+    return comp.emplace<BinaryAssertionExpr>(op, left, right,
+                                             syntax.sourceRange());
+  }
+
+  const AssertionExpr &
+  bindBinaryProperty(const BinaryPropertyExprSyntax &syntax) {
+    BinaryAssertionOperator op = BinaryAssertionOperator::And;
+    bool leftIsSequence = false;
+    TokenKind token = syntax.op.kind;
+    switch (syntax.kind) {
+    case SyntaxKind::OrPropertyExpr:
+      op = BinaryAssertionOperator::Or;
+      break;
+    case SyntaxKind::IffPropertyExpr:
+      op = BinaryAssertionOperator::Iff;
+      break;
+    case SyntaxKind::UntilPropertyExpr:
+      op = BinaryAssertionOperator::Until;
+      break;
+    case SyntaxKind::SUntilPropertyExpr:
+      op = BinaryAssertionOperator::SUntil;
+      break;
+    case SyntaxKind::UntilWithPropertyExpr:
+      op = BinaryAssertionOperator::UntilWith;
+      break;
+    case SyntaxKind::SUntilWithPropertyExpr:
+      op = BinaryAssertionOperator::SUntilWith;
+      break;
+    case SyntaxKind::ImpliesPropertyExpr:
+      op = BinaryAssertionOperator::Implies;
+      break;
+    case SyntaxKind::ImplicationPropertyExpr:
+      op = token == TokenKind::OrMinusArrow
+               ? BinaryAssertionOperator::OverlappedImplication
+               : BinaryAssertionOperator::NonOverlappedImplication;
+      leftIsSequence = true;
+      break;
+    case SyntaxKind::FollowedByPropertyExpr:
+      op = token == TokenKind::HashMinusHash
+               ? BinaryAssertionOperator::OverlappedFollowedBy
+               : BinaryAssertionOperator::NonOverlappedFollowedBy;
+      leftIsSequence = true;
+      break;
+    case SyntaxKind::IntersectPropertyExpr:
+      op = BinaryAssertionOperator::Intersect;
+      break;
+    default:
+      break;
+    }
+    const AssertionExpr *left;
+    if (leftIsSequence) {
+      if (auto *seq = syntax.left->as_if<SequenceExprSyntax>()) {
+        left = &sequence(*seq);
+      } else {
+        context.addDiag(diag::AssertionPropertyInSequence,
+                        syntax.left->sourceRange());
+        left = &invalid(&bind(*syntax.left), *syntax.left);
+      }
+    } else {
+      left = &bind(*syntax.left);
+    }
+    const AssertionExpr &right = bind(*syntax.right);
+    return comp.emplace<BinaryAssertionExpr>(op, *left, right,
+                                             syntax.sourceRange());
+  }
+
+  static UnaryAssertionOperator unaryOperatorFor(TokenKind kind) {
+    switch (kind) {
+    case TokenKind::AlwaysKeyword:
+      return UnaryAssertionOperator::Always;
+    case TokenKind::SAlwaysKeyword:
+      return UnaryAssertionOperator::SAlways;
+    case TokenKind::EventuallyKeyword:
+      return UnaryAssertionOperator::Eventually;
+    case TokenKind::SEventuallyKeyword:
+      return UnaryAssertionOperator::SEventually;
+    case TokenKind::NextTimeKeyword:
+      return UnaryAssertionOperator::NextTime;
+    case TokenKind::SNextTimeKeyword:
+      return UnaryAssertionOperator::SNextTime;
+    default:
+      return UnaryAssertionOperator::Not;
+    }
+  }
+
+  const AssertionExpr &
+  bindUnarySelect(const UnarySelectPropertyExprSyntax &syntax) {
+    UnaryAssertionOperator op = unaryOperatorFor(syntax.op.kind);
+    std::optional<SequenceRange> range;
+    if (syntax.selector)
+      range = bindRange(*syntax.selector);
+    const AssertionExpr &operand = bind(*syntax.expr);
+    return comp.emplace<UnaryAssertionExpr>(op, operand, range,
+                                            syntax.sourceRange());
+  }
+
+  const AssertionExpr &bindCase(const CasePropertyExprSyntax &syntax) {
+    const Expression &expr = Expression::bind(*syntax.expr, context);
+    llvm::SmallVector<CaseAssertionExpr::ItemGroup, 4> items;
+    const AssertionExpr *defaultCase = nullptr;
+    for (const PropertyCaseItemSyntax *item : syntax.items) {
+      const AssertionExpr &body = bind(*item->expr);
+      bool isDefault = item->expressions.count() == 1 &&
+                       (*item->expressions.begin())->kind ==
+                           SyntaxKind::DefaultPatternKeyExpression;
+      if (isDefault) {
+        if (defaultCase)
+          context.addDiag(diag::MultipleDefaultCases, item->sourceRange());
+        else
+          defaultCase = &body;
+        continue;
+      }
+      llvm::SmallVector<const Expression *, 4> expressions;
+      for (const ExpressionSyntax *value : item->expressions)
+        expressions.push_back(&Expression::bind(*value, context));
+      items.push_back({copySpan<const Expression *>(comp, expressions), &body});
+    }
+    return comp.emplace<CaseAssertionExpr>(
+        expr, copySpan<CaseAssertionExpr::ItemGroup>(comp, items), defaultCase,
+        syntax.sourceRange());
+  }
+
+  std::span<const Expression *const>
+  bindMatchItems(const SequenceMatchListSyntax *list) {
+    if (!list)
+      return {};
+    // Match items are assignments, increments and calls of any subroutine,
+    // tasks included, run when the sequence matches.
+    ASTContext itemContext(context.scope, context.lookupLocation,
+                           context.flags | ASTFlags::TopLevelStatement);
+    llvm::SmallVector<const Expression *, 4> items;
+    for (const ExpressionSyntax *item : list->items)
+      items.push_back(
+          &bindStatementExpression(*item, itemContext, StatementContext()));
+    return copySpan<const Expression *>(comp, items);
+  }
+
+  /// The clocking event of a sequence or property: an event control, a
+  /// clocking block named as its event, or a formal argument whose actual
+  /// is an event.
+  const TimingControl &bindClock(const TimingControlSyntax &syntax) {
+    const NameSyntax *name = nullptr;
+    if (auto *event = syntax.as_if<EventControlSyntax>()) {
+      name = event->eventName;
+    } else if (auto *withExpr =
+                   syntax.as_if<EventControlWithExpressionSyntax>()) {
+      const EventExpressionSyntax *inner = withExpr->expr;
+      while (auto *paren = inner->as_if<ParenthesizedEventExpressionSyntax>())
+        inner = paren->expr;
+      if (auto *signal = inner->as_if<SignalEventExpressionSyntax>();
+          signal && !signal->edge.valid() && !signal->iffClause)
+        name = signal->expr->as_if<NameSyntax>();
+    }
+    if (auto *id = name ? name->as_if<IdentifierNameSyntax>() : nullptr) {
+      const Symbol *found = Lookup::unqualified(
+          context.scope, id->identifier.valueText(), context.lookupLocation);
+      if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
+        return block->getEvent();
+      if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
+        if (auto *actual = findAssertionActual(*port, comp);
+            actual && actual->event)
+          return *actual->event;
+    }
+    return bindTimingControl(syntax, context, StatementContext());
+  }
+
+  std::optional<SequenceRepetition>
+  bindRepetition(const SequenceRepetitionSyntax *syntax) {
+    if (!syntax)
+      return std::nullopt;
+    SequenceRepetition repetition;
+    switch (syntax->op.kind) {
+    case TokenKind::Equals:
+      repetition.kind = SequenceRepetitionKind::Nonconsecutive;
+      break;
+    case TokenKind::MinusArrow:
+      repetition.kind = SequenceRepetitionKind::GoTo;
+      break;
+    default:
+      repetition.kind = SequenceRepetitionKind::Consecutive;
+      break;
+    }
+    if (syntax->selector)
+      repetition.range = bindRange(*syntax->selector);
+    else if (syntax->op.kind == TokenKind::Plus)
+      repetition.range = {1, std::nullopt};
+    else
+      repetition.range = {0, std::nullopt};
+    return repetition;
+  }
+
+  /// `[n]` or `[m:n]` with `$` for no upper bound.
+  SequenceRange bindRange(const SelectorSyntax &syntax) {
+    if (auto *bit = syntax.as_if<BitSelectSyntax>()) {
+      uint32_t count = evalCount(*bit->expr).value_or(0);
+      return {count, count};
+    }
+    auto &rangeSyntax = syntax.as<RangeSelectSyntax>();
+    SequenceRange range;
+    range.min = evalCount(*rangeSyntax.left).value_or(0);
+    if (rangeSyntax.right->kind == SyntaxKind::WildcardLiteralExpression)
+      return range;
+    std::optional<uint32_t> max = evalCount(*rangeSyntax.right);
+    range.max = max.value_or(range.min);
+    if (max && *max < range.min) {
+      context.addDiag(diag::AssertionRangeReversed, syntax.sourceRange())
+          << uint64_t(range.min) << uint64_t(*max);
+      range.max = range.min;
+    }
+    return range;
+  }
+
+  std::optional<uint32_t> evalCount(const ExpressionSyntax &syntax) {
+    ASTContext constant(context.scope, context.lookupLocation,
+                        context.flags | ASTFlags::Constant);
+    std::optional<int32_t> value = constant.evalInteger(syntax);
+    if (!value)
+      return std::nullopt;
+    if (*value < 0) {
+      context.addDiag(diag::AssertionRangeNegative, syntax.sourceRange())
+          << int64_t(*value);
+      return std::nullopt;
+    }
+    return uint32_t(*value);
+  }
+
+  ASTContext context;
+  Compilation &comp;
+};
+
+} // namespace
+
+ASTContext assertionContext(const ASTContext &context) {
+  return ASTContext(context.scope, context.lookupLocation,
+                    (context.flags & ~ASTFlags::TopLevelStatement) |
+                        ASTFlags::AssertionExpr);
+}
+
+const Expression &bindAssertionCondition(const ExpressionSyntax &syntax,
+                                         const ASTContext &context) {
+  ASTContext plain(
+      context.scope, context.lookupLocation,
+      context.flags & ~(ASTFlags::TopLevelStatement | ASTFlags::AssertionExpr));
+  const Expression &cond = Expression::bind(syntax, plain);
+  if (cond.bad())
+    return cond;
+  const Type &type = cond.type->getCanonicalType();
+  if (!type.isIntegral() && !type.isError()) {
+    context.addDiag(diag::AssertionExprNotBoolean, cond.sourceRange)
+        << cond.type->toString();
+    Compilation &comp = context.getCompilation();
+    return comp.emplace<InvalidExpression>(&cond, comp.getErrorType());
+  }
+  return cond;
+}
+
+const AssertionExpr &AssertionExpr::bind(const PropertyExprSyntax &syntax,
+                                         const ASTContext &context) {
+  return AssertionExprBinder(context).bind(syntax);
+}
+
+const AssertionExpr &AssertionExpr::bind(const PropertySpecSyntax &syntax,
+                                         const ASTContext &context) {
+  return AssertionExprBinder(context).bindSpec(syntax);
+}
+
+} // namespace slang::ast

@@ -1,0 +1,72 @@
+//===- ConcurrentAssertions.cpp - Concurrent assertion statements ---------===//
+
+#include "AssertionBinding.h"
+
+#include "../statements/StatementBinding.h"
+
+#include "slang/ast/AllStatements.h"
+#include "slang/ast/Compilation.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+
+namespace {
+
+AssertionKind assertionKindFor(SyntaxKind kind) {
+  switch (kind) {
+  case SyntaxKind::AssumePropertyStatement:
+    return AssertionKind::Assume;
+  case SyntaxKind::CoverPropertyStatement:
+    return AssertionKind::CoverProperty;
+  case SyntaxKind::CoverSequenceStatement:
+    return AssertionKind::CoverSequence;
+  case SyntaxKind::RestrictPropertyStatement:
+    return AssertionKind::Restrict;
+  case SyntaxKind::ExpectPropertyStatement:
+    return AssertionKind::Expect;
+  default:
+    return AssertionKind::Assert;
+  }
+}
+
+} // namespace
+
+const Statement &
+bindConcurrentAssertion(const ConcurrentAssertionStatementSyntax &syntax,
+                        const ASTContext &context,
+                        StatementContext &stmtContext) {
+  Compilation &comp = context.getCompilation();
+  AssertionKind kind = assertionKindFor(syntax.kind);
+  // `expect` waits for its property to complete, like any timing control.
+  if (kind == AssertionKind::Expect)
+    checkTimingAllowed(syntax.sourceRange(), context, stmtContext);
+
+  const AssertionExpr &property =
+      AssertionExpr::bind(*syntax.propertySpec, context);
+
+  // Without an action block the pass action is the empty statement `;`;
+  // with only an `else` branch it is absent.
+  const ActionBlockSyntax &action = *syntax.action;
+  const Statement *ifTrue = nullptr;
+  const Statement *ifFalse = nullptr;
+  if (action.statement)
+    ifTrue = &Statement::bind(*action.statement, context, stmtContext);
+  if (action.elseClause) {
+    if (auto *stmt = action.elseClause->clause->as_if<StatementSyntax>())
+      ifFalse = &Statement::bind(*stmt, context, stmtContext);
+  }
+
+  bool isCover = kind == AssertionKind::CoverProperty ||
+                 kind == AssertionKind::CoverSequence;
+  if (isCover && action.elseClause)
+    context.addDiag(diag::AssertionActionNotAllowed,
+                    action.elseClause->sourceRange())
+        << "a cover directive"
+        << "an else action";
+
+  return comp.emplace<ConcurrentAssertionStatement>(
+      kind, property, ifTrue, ifFalse, syntax.sourceRange());
+}
+
+} // namespace slang::ast
