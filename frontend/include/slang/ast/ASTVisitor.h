@@ -15,6 +15,7 @@
 #include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/AssertionExpr.h"
+#include "slang/ast/Patterns.h"
 #include "slang/ast/TimingControl.h"
 
 #include <cstdint>
@@ -78,6 +79,8 @@ public:
       visitTimingChildren(node);
     else if constexpr (std::is_base_of_v<AssertionExpr, T>)
       visitAssertionChildren(node);
+    else if constexpr (std::is_base_of_v<Pattern, T>)
+      visitPatternChildren(node);
   }
 
   /// Visits `symbol` through its concrete class.
@@ -92,6 +95,11 @@ public:
     if constexpr (VisitExpressions)
       if (expr)
         expr->visitExpression(derived());
+  }
+  void visitPattern(const Pattern *pattern) {
+    if constexpr (VisitStatements || VisitExpressions)
+      if (pattern)
+        pattern->visit(derived());
   }
   void visitTiming(const TimingControl *timing) {
     if constexpr (VisitStatements || VisitExpressions)
@@ -195,8 +203,10 @@ private:
       visitTiming(&stmt.timing);
       visitStatement(&stmt.stmt);
     } else if constexpr (std::is_same_v<T, ConditionalStatement>) {
-      for (auto &condition : stmt.conditions)
+      for (auto &condition : stmt.conditions) {
         visitExpression(condition.expr);
+        visitPattern(condition.pattern);
+      }
       visitStatement(&stmt.ifTrue);
       visitStatement(stmt.ifFalse);
     } else if constexpr (std::is_same_v<T, CaseStatement>) {
@@ -210,6 +220,7 @@ private:
     } else if constexpr (std::is_same_v<T, PatternCaseStatement>) {
       visitExpression(&stmt.expr);
       for (auto &group : stmt.items) {
+        visitPattern(group.pattern);
         visitExpression(group.filter);
         visitStatement(group.stmt);
       }
@@ -348,6 +359,8 @@ private:
       }
       for (const Expression *element : expr.elements())
         visitExpression(element);
+    } else if constexpr (std::is_same_v<T, TaggedUnionExpression>) {
+      visitExpression(expr.valueExpr);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
     }
@@ -395,6 +408,21 @@ private:
       visitAssertion(expr.defaultCase);
     } else if constexpr (std::is_same_v<T, InvalidAssertionExpr>) {
       visitAssertion(expr.child);
+    }
+  }
+
+  template <typename T> void visitPatternChildren(const T &pattern) {
+    if constexpr (std::is_same_v<T, ConstantPattern>) {
+      visitExpression(&pattern.expr);
+    } else if constexpr (std::is_same_v<T, VariablePattern>) {
+      pattern.variable.visit(derived());
+    } else if constexpr (std::is_same_v<T, TaggedPattern>) {
+      visitPattern(pattern.valuePattern);
+    } else if constexpr (std::is_same_v<T, StructurePattern>) {
+      for (auto &field : pattern.patterns)
+        visitPattern(field.pattern);
+    } else if constexpr (std::is_same_v<T, InvalidPattern>) {
+      visitPattern(pattern.child);
     }
   }
 

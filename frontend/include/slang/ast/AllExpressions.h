@@ -17,6 +17,7 @@
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
 #include "slang/ast/expressions/StreamingExpressions.h"
+#include "slang/ast/expressions/TaggedUnionExpressions.h"
 
 #include <utility>
 
@@ -49,7 +50,8 @@
   x(MinTypMax, MinTypMaxExpression)                                            \
   x(AssertionInstance, AssertionInstanceExpression)                            \
   x(ClockingEvent, ClockingEventExpression)                                    \
-  x(DataType, DataTypeExpression)
+  x(DataType, DataTypeExpression)                                              \
+  x(TaggedUnion, TaggedUnionExpression)
 // clang-format on
 
 namespace slang::ast {
