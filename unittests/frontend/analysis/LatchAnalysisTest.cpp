@@ -126,6 +126,13 @@ const LatchCase latchCases[] = {
   end
 )",
      "7:InferredLatch(v[7])"},
+    {"PartOfAMultidimensionalVector", R"(  logic [3:0][1:0] g;
+  always_comb begin
+    g[2:0] = d[5:0];
+    if (a) g[3] = d[7:6];
+  end
+)",
+     "8:InferredLatch(g)"},
     {"UnrolledLoopAssignsEveryBit",
      R"(  always_comb for (int i = 0; i < 8; i++) v[i] = d[7 - i];
 )",
