@@ -151,6 +151,27 @@ const LatchCase latchCases[] = {
         g[i][j] = d[2 * i + j];
 )",
      ""},
+    {"ForeachRunsEveryElement", R"(  logic [3:0] arr [0:2];
+  always_comb begin
+    foreach (arr[i]) arr[i] = d[3:0];
+    foreach (v[j]) v[j] = d[7 - j];
+  end
+)",
+     ""},
+    {"ForeachBodyWritingAScalar", R"(  logic [3:0][1:0] g;
+  always_comb foreach (g[i, j]) y = g[i][j];
+)",
+     ""},
+    {"ForeachSkippingElements",
+     R"(  always_comb foreach (v[i]) if (i != 3) v[i] = d[i];
+)",
+     "5:InferredLatch(v[3])"},
+    {"ConstantConditionInAnUnrolledLoop", R"(  always_comb
+    for (int i = 0; i < 8; i++)
+      if (i < 4) v[i] = d[i];
+      else if (i >= 4) v[i] = ~d[i];
+)",
+     ""},
     {"VariableIndexDecidesNothing", R"(  always_comb begin
     if (a) v[s] = 1'b1;
   end
