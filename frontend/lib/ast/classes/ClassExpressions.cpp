@@ -506,6 +506,15 @@ const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
   if (!(lt.isClass() || rt.isClass()) && !(lt.isNull() && isHandle(rt)) &&
       !(rt.isNull() && isHandle(lt)))
     return nullptr;
+  // A handle is true when it is not null, so logical operators take it.
+  bool isLogical = op == BinaryOperator::LogicalAnd ||
+                   op == BinaryOperator::LogicalOr ||
+                   op == BinaryOperator::LogicalImplication ||
+                   op == BinaryOperator::LogicalEquivalence;
+  auto isBoolean = [&](const Type &t) { return isHandle(t) || t.isNumeric(); };
+  if (isLogical && isBoolean(lt) && isBoolean(rt))
+    return &comp.emplace<BinaryExpression>(op, comp.getLogicType(), lhs, rhs,
+                                           range);
   bool isEquality = op == BinaryOperator::Equality ||
                     op == BinaryOperator::Inequality ||
                     op == BinaryOperator::CaseEquality ||
