@@ -6,6 +6,7 @@
 #include "slang/ast/Compilation.h"
 
 #include "classes/ClassElaboration.h"
+#include "elaboration/Elaboration.h"
 
 namespace slang::ast {
 
@@ -48,8 +49,9 @@ const Symbol *unwrap(const Symbol &symbol, bool &wasImported) {
 const Symbol *findPackageMember(const PackageSymbol &package,
                                 std::string_view name) {
   const Symbol *member = package.find(name);
-  if (auto *transparent =
-          member ? member->as_if<TransparentMemberSymbol>() : nullptr)
+  if (!member)
+    return findPackageExport(package, name);
+  if (auto *transparent = member->as_if<TransparentMemberSymbol>())
     return &transparent->wrapped;
   return member;
 }
@@ -210,6 +212,8 @@ void Lookup::packageMember(const Scope &scope, std::string_view packageName,
     return;
   }
   const Symbol *member = package->find(name);
+  if (!member)
+    member = findPackageExport(*package, name);
   if (!member) {
     result.diagnostics.add(diag::UnknownPackageMember, sourceRange)
         << name << packageName;

@@ -593,3 +593,96 @@ endmodule
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesignStructureTest, PackageExportsChainImports) {
+  Design d = elaborate(R"(
+package base;
+  localparam int A = 1, B = 2, C = 3;
+endpackage
+package named;
+  import base::A;
+  export base::A;
+endpackage
+package whole;
+  import base::*;
+  export base::*;
+endpackage
+package every;
+  import base::*;
+  export *::*;
+endpackage
+package silent;
+  import base::*;
+endpackage
+module top;
+  localparam int X = named::A + whole::B + every::C;
+endmodule
+)");
+  ASSERT_TRUE(d.diagnostics.empty()) << d.first();
+  EXPECT_EQ(intValue(member<ParameterSymbol>(d.top().body, "X").getValue()), 6);
+
+  struct Case {
+    std::string_view use;
+    bool found;
+  };
+  const Case cases[] = {
+      {"named::B", false},  // only A is exported
+      {"silent::A", false}, // imports are not passed on without export
+      {"every::A", true},
+  };
+  for (const Case &c : cases) {
+    std::string source = R"(
+package base; localparam int A = 1, B = 2; endpackage
+package named; import base::A; export base::A; endpackage
+package silent; import base::*; endpackage
+package every; import base::*; export *::*; endpackage
+module top; localparam int X = )" +
+                         std::string(c.use) + ";\nendmodule\n";
+    Design cased = elaborate(source);
+    EXPECT_EQ(cased.diagnostics.empty(), c.found)
+        << c.use << "\nfirst: " << cased.first();
+  }
+}
+
+TEST(DesignStructureTest, PackageExportRingsEndInAnError) {
+  Design d = elaborate(R"(
+package a; import b::*; export *::*; endpackage
+package b; import a::*; export *::*; endpackage
+module top; localparam int X = a::missing; endmodule
+)");
+  EXPECT_TRUE(d.has(diag::PackageExportTooDeep)) << d.first();
+}
+
+TEST(DesignStructureTest, NetAliases) {
+  struct Case {
+    std::string_view alias;
+    std::optional<DiagCode> expected;
+  };
+  const Case cases[] = {
+      {"alias w4 = {w2a, w2b};", std::nullopt},
+      {"alias w2a = w4[3:2] = w2b;", std::nullopt},
+      {"alias w4 = w2a;", diag::NetAliasWidthMismatch},
+      {"alias w4 = v4;", diag::NetAliasNotNet},
+  };
+  for (const Case &c : cases) {
+    std::string source = "module top;\n  wire [3:0] w4; wire [1:0] w2a, w2b;\n"
+                         "  logic [3:0] v4;\n  " +
+                         std::string(c.alias) + "\nendmodule\n";
+    Design d = elaborate(source);
+    if (c.expected) {
+      EXPECT_TRUE(d.has(*c.expected)) << c.alias << "\nfirst: " << d.first();
+      continue;
+    }
+    EXPECT_TRUE(d.diagnostics.empty()) << c.alias << "\nfirst: " << d.first();
+    const NetAliasSymbol *alias = nullptr;
+    for (const Symbol &s : d.top().body.members())
+      if (auto *a = s.as_if<NetAliasSymbol>())
+        alias = a;
+    ASSERT_NE(alias, nullptr) << c.alias;
+    EXPECT_GE(alias->getNetReferences().size(), 2u) << c.alias;
+  }
+}
+
+} // namespace

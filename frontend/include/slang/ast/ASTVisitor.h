@@ -174,6 +174,9 @@ private:
         for (const Expression *delay : symbol.getDelays())
           visitExpression(delay);
       }
+      if constexpr (std::is_same_v<T, NetAliasSymbol>)
+        for (const Expression *net : symbol.getNetReferences())
+          visitExpression(net);
       if constexpr (std::is_same_v<T, PulseStyleSymbol>)
         for (const Expression *terminal : symbol.getTerminals())
           visitExpression(terminal);

@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../elaboration/Elaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
@@ -161,6 +163,9 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
     found = cls->findMember(member.valueText());
   else
     found = unwrapMember(scope->find(member.valueText()));
+  if (auto *package = scope->asSymbol().as_if<PackageSymbol>();
+      !found && package)
+    found = findPackageExport(*package, member.valueText());
   if (!found) {
     if (auto *cls = scope->asSymbol().as_if<ClassType>())
       context.addDiag(diag::ClassUnknownMember, member.range())

@@ -90,6 +90,16 @@ void expandDefParams(Scope &scope, const syntax::DefParamSyntax &syntax,
 /// Adds the `ConfigBlockSymbol` of a `config` declaration to `scope`.
 void addConfigBlock(Scope &scope, const syntax::ConfigDeclarationSyntax &syntax);
 
+/// Adds the items of an `export` declaration to a package.
+void addPackageExports(Scope &scope,
+                       const syntax::PackageImportDeclarationSyntax &syntax);
+/// A name a package exports but does not declare, or null.
+const Symbol *findPackageExport(const PackageSymbol &package,
+                                std::string_view name);
+
+/// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
+void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
+
 /// Adds a `specify` block, with its items, to `scope`.
 void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
 /// Adds the specparams of a declaration in a module or specify block.

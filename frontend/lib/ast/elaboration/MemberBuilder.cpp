@@ -98,6 +98,9 @@ public:
     case SyntaxKind::PackageImportDeclaration:
       addImports(member.as<PackageImportDeclarationSyntax>());
       return;
+    case SyntaxKind::PackageExportDeclaration:
+      addPackageExports(scope, member.as<PackageImportDeclarationSyntax>());
+      return;
     case SyntaxKind::GenvarDeclaration:
       for (const IdentifierNameSyntax *id :
            member.as<GenvarDeclarationSyntax>().identifiers) {
@@ -152,6 +155,9 @@ public:
       return;
     case SyntaxKind::SpecparamDeclaration:
       addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
+      return;
+    case SyntaxKind::NetAlias:
+      addNetAlias(scope, member.as<NetAliasSyntax>());
       return;
     case SyntaxKind::ConfigDeclaration:
       addConfigBlock(scope, member.as<ConfigDeclarationSyntax>());
