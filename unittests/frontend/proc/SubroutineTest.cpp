@@ -406,6 +406,10 @@ const ConstCallCase constCallCases[] = {
     {"ModuleVariableIsNotConstant",
      "int g;\nfunction int f(); return g; endfunction", "f()", "<bad>",
      "ExpressionNotConstant"},
+    {"PatternMatchIsNotFolded",
+     "function int f(int a); if (a matches 0) return 1; return 2; "
+     "endfunction",
+     "f(5)", "<bad>", "ExpressionNotConstant"},
 };
 
 INSTANTIATE_TEST_SUITE_P(

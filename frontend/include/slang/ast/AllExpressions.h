@@ -17,6 +17,7 @@
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
 #include "slang/ast/expressions/StreamingExpressions.h"
+#include "slang/ast/expressions/TaggedUnionExpressions.h"
 
 #include <utility>
 
@@ -46,9 +47,11 @@
   x(Streaming, StreamingConcatenationExpression)                               \
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
-  x(MinTypMax, MinTypMaxExpression)                                           \
-  x(AssertionInstance, AssertionInstanceExpression)                           \
-  x(DataType, DataTypeExpression)
+  x(MinTypMax, MinTypMaxExpression)                                            \
+  x(AssertionInstance, AssertionInstanceExpression)                            \
+  x(ClockingEvent, ClockingEventExpression)                                    \
+  x(DataType, DataTypeExpression)                                              \
+  x(TaggedUnion, TaggedUnionExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -224,6 +224,9 @@ private:
           syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
+    case SyntaxKind::TaggedUnionExpression:
+      return TaggedUnionExpression::fromSyntax(
+          syntax.as<TaggedUnionExpressionSyntax>(), nullptr, context);
     case SyntaxKind::ElementSelectExpression: {
       auto &select = syntax.as<ElementSelectExpressionSyntax>();
       return applySelect(bind(*select.left), *select.select, range);
@@ -893,6 +896,8 @@ const Expression &Expression::bindRValue(const Type &target,
   if (const Expression *typed =
           bindTargetTypedExpression(target, syntax, context))
     return *typed;
+  if (auto *tagged = syntax.as_if<TaggedUnionExpressionSyntax>())
+    return TaggedUnionExpression::fromSyntax(*tagged, &target, context);
   // `new` takes the class it builds from the target.
   const Expression &expr =
       syntax.kind == SyntaxKind::NewClassExpression ||

@@ -308,14 +308,6 @@ InstanceSymbol &makeInstance(Scope &scope, const DefinitionSymbol &definition,
   instance.arrayPath = arrayPath;
   body.setParentInstance(instance);
   addBodyImplicitNets(body);
-  if (!syntax.parameters &&
-      !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
-    // Instances without overrides share the body of the first one.
-    if (const InstanceBodySymbol *shared = comp.getDefaultBody(definition))
-      instance.setCanonicalBody(*shared);
-    else
-      comp.setDefaultBody(definition, body);
-  }
   return instance;
 }
 

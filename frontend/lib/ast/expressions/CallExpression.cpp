@@ -121,6 +121,14 @@ public:
       for (const ArgumentSyntax *arg : argList->parameters) {
         size_t index = args.size();
         if (auto *ordered = arg->as_if<OrderedArgumentSyntax>()) {
+          auto *timing = ordered->expr->as_if<TimingControlSyntax>();
+          if (timing && takesClockingEvent(subroutine.knownNameId)) {
+            const Expression &event =
+                bindClockingEventArgument(*timing, argContext);
+            bad |= event.bad();
+            args.push_back(&event);
+            continue;
+          }
           auto *exprSyntax = ordered->expr->as_if<ExpressionSyntax>();
           if (!exprSyntax) {
             context.addDiag(diag::BadSystemArgument, arg->sourceRange())

@@ -82,6 +82,9 @@ public:
       auto &cond = stmt.as<ConditionalStatement>();
       bool taken = true;
       for (auto &part : cond.conditions) {
+        // Pattern matching is not folded.
+        if (part.pattern)
+          return fail(stmt);
         ConstantValue value = part.expr->eval(context);
         if (value.bad())
           return Flow::Fail;

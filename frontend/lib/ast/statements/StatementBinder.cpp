@@ -1,5 +1,6 @@
 //===- StatementBinder.cpp - Statements from syntax -----------------------===//
 
+#include "PatternStatements.h"
 #include "StatementBinding.h"
 
 #include "../assertions/AssertionBinding.h"
@@ -343,11 +344,9 @@ private:
   const Statement &bindConditional(const ConditionalStatementSyntax &syntax) {
     llvm::SmallVector<ConditionalStatement::Condition, 2> conditions;
     for (const ConditionalPatternSyntax *part : syntax.predicate->conditions) {
-      if (part->matchesClause) {
-        context.addDiag(diag::UnsupportedStatement,
-                        part->matchesClause->sourceRange());
-        return invalid(nullptr, syntax);
-      }
+      if (part->matchesClause)
+        return bindMatchesConditional(syntax, checkFor(syntax.uniqueOrPriority),
+                                      context, stmtContext);
       conditions.push_back({&bindCondition(*part->expr, context), nullptr});
     }
     const Statement &ifTrue = sub(*syntax.statement);
@@ -368,10 +367,10 @@ private:
       condition = CaseStatementCondition::WildcardJustZ;
     if (syntax.matchesOrInside.kind == TokenKind::InsideKeyword)
       condition = CaseStatementCondition::Inside;
-    else if (syntax.matchesOrInside.kind == TokenKind::MatchesKeyword) {
-      context.addDiag(diag::UnsupportedStatement, syntax.sourceRange());
-      return invalid(nullptr, syntax);
-    }
+    else if (syntax.matchesOrInside.kind == TokenKind::MatchesKeyword)
+      return bindPatternCase(syntax, condition,
+                             checkFor(syntax.uniqueOrPriority), context,
+                             stmtContext);
 
     const Expression &expr = Expression::bind(*syntax.expr, context);
 

@@ -275,6 +275,8 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
       ok = type.isEvent();
       break;
     case ArgRule::Any:
+      ok = !type.isVoid() || arg.kind == ExpressionKind::ClockingEvent;
+      break;
     case ArgRule::Output:
     case ArgRule::Inout:
     case ArgRule::TypeOnly:
