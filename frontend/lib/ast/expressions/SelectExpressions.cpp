@@ -259,6 +259,9 @@ ConstantValue MemberAccessExpression::evalImpl(EvalContext &context) const {
 const Expression &ConcatenationExpression::fromComponents(
     Compilation &comp, std::span<const Expression *const> operands,
     SourceRange sourceRange) {
+  for (const Expression *operand : operands)
+    if (!operand->bad() && operand->type->isString())
+      return bindStringConcatenation(comp, operands, sourceRange);
   uint64_t width = 0;
   bool fourState = false;
   for (const Expression *operand : operands) {
@@ -293,6 +296,8 @@ const Expression &ConcatenationExpression::fromComponents(
 ConstantValue ConcatenationExpression::evalImpl(EvalContext &context) const {
   if (type->isUnpackedArray())
     return evalUnpackedConcatenation(*this, context);
+  if (type->isString())
+    return evalStringConcatenation(*this, context);
   llvm::SmallVector<SVInt, 4> values;
   for (const Expression *operand : operands()) {
     if (operand->type->isVoid())
