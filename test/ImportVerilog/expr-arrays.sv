@@ -1,6 +1,5 @@
 // RUN: split-file %s %t
 // RUN: svimport %t/arrays.sv | FileCheck %s
-// RUN: svimport %t/strings.sv | FileCheck %s --check-prefix=STRING
 // RUN: not svimport %t/new-init.sv 2>&1 | FileCheck %s --check-prefix=INIT
 
 //--- arrays.sv
@@ -65,20 +64,3 @@ module m;
     b = new[4](a);
 endmodule
 
-//--- strings.sv
-// A concatenation with a string operand joins strings; its other operands
-// are converted to strings first.
-module strings(input logic [7:0] c);
-  string s;
-  initial s = {s, ",", c};
-endmodule
-
-// STRING-LABEL: quarn.module @strings
-// STRING:      [[S:%.+]] = quarn.read %s : <!quarn.string>
-// STRING-NEXT: [[COMMA:%.+]] = quarn.constant_string "," : !quarn.i8
-// STRING-NEXT: [[CS:%.+]] = quarn.int_to_string [[COMMA]] : !quarn.i8
-// STRING-NEXT: [[C:%.+]] = quarn.read %c : <!quarn.l8>
-// STRING-NEXT: [[C2:%.+]] = quarn.logic_to_int [[C]] : !quarn.l8
-// STRING-NEXT: [[CC:%.+]] = quarn.int_to_string [[C2]] : !quarn.i8
-// STRING-NEXT: [[J:%.+]] = quarn.string_concat([[S]], [[CS]], [[CC]])
-// STRING-NEXT: quarn.blocking_assign %s, [[J]] : <!quarn.string>

@@ -1,11 +1,13 @@
 // RUN: svimport %s | FileCheck %s
 // RUN: not svimport -DQUEUE %s 2>&1 | FileCheck %s --check-prefix=QUEUE
+// RUN: not svimport -DASSOC %s 2>&1 | FileCheck %s --check-prefix=ASSOC
 
 // Assignment patterns build vectors, structs and arrays from their resolved
 // elements: the front end has already put them in order and given each
 // its element's type.
 
 `ifndef QUEUE
+`ifndef ASSOC
 module patterns(input logic a, input logic b, input int i, input byte k,
                 output logic [1:0] v, output bit [0:3] asc,
                 output int arr [3], output int pairs [4]);
@@ -28,6 +30,7 @@ module patterns(input logic a, input logic b, input int i, input byte k,
     grid = '{0: '{1, 2}, default: '{3, 4}};
   end
 endmodule
+`endif
 `endif
 
 // CHECK-LABEL: quarn.module @patterns
@@ -88,6 +91,7 @@ endmodule
 // A constant built by a pattern is materialized element by element; each
 // string keeps its own characters.
 `ifndef QUEUE
+`ifndef ASSOC
 module constants(output string o, output logic [7:0] t);
   typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;
   localparam string NAMES [2] = '{"ab", "c"};
@@ -98,6 +102,7 @@ module constants(output string o, output logic [7:0] t);
     o = names[0];
   end
 endmodule
+`endif
 `endif
 
 // CHECK-LABEL: quarn.module @constants
@@ -119,3 +124,12 @@ endmodule
 `endif
 
 // QUEUE: expr-assignment-patterns.sv:[[@LINE-4]]:15: error: unsupported assignment pattern with type '!quarn.queue<!quarn.i32, 0>'
+
+`ifdef ASSOC
+module assoc(input int i);
+  int m [string];
+  initial m = '{"one": i, default: 0};
+endmodule
+`endif
+
+// ASSOC: expr-assignment-patterns.sv:[[@LINE-4]]:15: error: unsupported assignment pattern with type '!quarn.assoc_array<!quarn.i32, !quarn.string>'

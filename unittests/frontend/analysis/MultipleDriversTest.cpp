@@ -193,6 +193,18 @@ module m(input logic clk, a);
 endmodule
 )",
      "4:MultipleAlwaysAssigns(q,always_ff) note@3"},
+    {"BodiesWithDifferentParametersReportedOnce",
+     R"(module child #(parameter int P = 0)(input logic clk, a);
+  logic q;
+  always_ff @(posedge clk) q <= a;
+  always_ff @(posedge clk) q <= P[0];
+endmodule
+module m(input logic clk, a);
+  child #(.P(1)) u1(.clk(clk), .a(a));
+  child #(.P(2)) u2(.clk(clk), .a(a));
+endmodule
+)",
+     "4:MultipleAlwaysAssigns(q,always_ff) note@3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Analysis, MultipleDrivers,

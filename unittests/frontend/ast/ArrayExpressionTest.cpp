@@ -106,10 +106,7 @@ TEST(ArrayExpressionTest, StringConcatenations) {
   const Case cases[] = {
       // Literals alone join as strings when the target is one.
       {"string P = {\"ab\", \"cd\"}", "abcd"},
-      // A string operand makes the concatenation a string, literals and
-      // other integral operands joining as their characters.
       {"string A = \"ab\"; localparam string P = {A, \"-\", A}", "ab-ab"},
-      {"string A = \"x\"; localparam string P = {A, 8'h79}", "xy"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.decl);

@@ -345,6 +345,9 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
   if (!scoped)
     return nullptr;
   Token method = scoped->right->getFirstToken();
+  if (const Expression *mode =
+          bindRandomizeModeCall(*scoped, args, range, context))
+    return mode;
 
   // `super.new(...)` runs the base constructor on the object being built.
   if (scoped->separator.kind == TokenKind::Dot &&

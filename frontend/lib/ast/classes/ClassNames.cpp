@@ -112,11 +112,8 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
   if (auto *scoped = leftSyntax.as_if<ScopedNameSyntax>()) {
     left = lookupScopedName(*scoped, context);
   } else if (leftSyntax.kind == SyntaxKind::UnitScope) {
-    for (const Scope *s = &context.scope; s; s = s->getParent())
-      if (s->asSymbol().kind == SymbolKind::CompilationUnit) {
-        left = &s->asSymbol();
-        break;
-      }
+    if (const Scope *unit = Lookup::compilationUnitOf(context.scope))
+      left = &unit->asSymbol();
   } else if (leftSyntax.kind == SyntaxKind::LocalScope) {
     // `local::x` in an inline constraint names x in the caller's scope.
     return Lookup::unqualified(context.scope,
@@ -168,6 +165,9 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
     if (auto *cls = scope->asSymbol().as_if<ClassType>())
       context.addDiag(diag::ClassUnknownMember, member.range())
           << member.valueText() << cls->name;
+    else if (left->kind == SymbolKind::CompilationUnit)
+      context.addDiag(diag::UnknownUnitMember, member.range())
+          << member.valueText();
     else
       context.addDiag(diag::UnknownPackageMember, member.range())
           << member.valueText() << left->name;

@@ -135,6 +135,36 @@ void addUdpInstances(Scope &scope, const PrimitiveSymbol &primitive,
 /// overrides.
 void addBodyImplicitNets(InstanceBodySymbol &body);
 
+/// The interface instance, or interface array for an arrayed port, that an
+/// interface port stands for, following ports passed down from parents;
+/// null when it is not connected.
+const Symbol *resolveInterfacePort(const InterfacePortSymbol &port);
+
+/// The interface instance element `index` of an arrayed interface port
+/// stands for; null when there is none.
+const Symbol *selectInterfacePortElement(const InterfacePortSymbol &port,
+                                         int32_t index);
+
+/// The interface instance, array, array element or parent interface port a
+/// port connection names, with the modport it names (`inst.mp`); null,
+/// reported, when it names none.
+const Symbol *bindInterfaceConnection(const syntax::SyntaxNode &expr,
+                                      const ASTContext &context,
+                                      const ModportSymbol *&modport);
+
+/// The modport a port declaration `bus_if.mp p` names, in the interface
+/// instance the port is connected to; null when it names none or the
+/// instance has no such modport.
+const ModportSymbol *findDeclaredModport(const InterfacePortSymbol &port,
+                                         const Symbol &instance);
+
+/// Adds to `subroutine` the arguments its items declare in the old style,
+/// `input [7:0] a;`, appending them to `out`; such declarations in a
+/// subroutine with a port list are errors.
+void addItemArguments(SubroutineSymbol &subroutine,
+                      const syntax::FunctionDeclarationSyntax &syntax,
+                      llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
+
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>
 bindPortConnections(const InstanceSymbol &instance);

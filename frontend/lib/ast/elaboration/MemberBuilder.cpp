@@ -415,6 +415,8 @@ public:
         arguments.push_back(&arg);
       }
     }
+    if (auto *declaration = syntax.as_if<FunctionDeclarationSyntax>())
+      addItemArguments(subroutine, *declaration, arguments);
     auto *memory = comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
         arguments.size() ? arguments.size() : 1);
     std::copy(arguments.begin(), arguments.end(), memory);

@@ -15,6 +15,7 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
+#include "../binding/HierarchicalNames.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -106,6 +107,14 @@ public:
       for (const ArgumentSyntax *arg : argList->parameters) {
         size_t index = args.size();
         if (auto *ordered = arg->as_if<OrderedArgumentSyntax>()) {
+          auto *timing = ordered->expr->as_if<TimingControlSyntax>();
+          if (timing && takesClockingEvent(subroutine.knownNameId)) {
+            const Expression &event =
+                bindClockingEventArgument(*timing, argContext);
+            bad |= event.bad();
+            args.push_back(&event);
+            continue;
+          }
           auto *exprSyntax = ordered->expr->as_if<ExpressionSyntax>();
           if (!exprSyntax) {
             context.addDiag(diag::BadSystemArgument, arg->sourceRange())
@@ -220,6 +229,12 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     methodName = access->name;
   } else if (auto *scoped = callee.as_if<ScopedNameSyntax>()) {
     auto *right = scoped->right->as_if<IdentifierNameSyntax>();
+    // `u.t(...)` calls a subroutine of another instance or scope.
+    if (const SubroutineSymbol *hierarchical = nullptr;
+        findHierarchicalSubroutine(*scoped, context, hierarchical))
+      return hierarchical
+                 ? fromArgs(*hierarchical, nullptr, args, range, context)
+                 : badExpr(comp);
     if (right && scoped->separator.kind == parsing::TokenKind::Dot) {
       objectSyntax = scoped->left;
       methodName = right->identifier;

@@ -26,8 +26,18 @@ const Expression &bindStringTargetConcatenation(const Type &target,
   bool literals = true;
   for (const Expression *operand : concat->operands())
     literals &= operand->kind == ExpressionKind::StringLiteral;
-  if (literals)
-    return bindStringConcatenation(comp, concat->operands(), expr.sourceRange);
+  if (literals) {
+    auto operands = concat->operands();
+    auto *strings =
+        comp.getAllocator().Allocate<const Expression *>(operands.size());
+    for (size_t i = 0; i < operands.size(); ++i)
+      strings[i] = &ConversionExpression::convert(
+          comp, comp.getStringType(), ConversionKind::Implicit, *operands[i]);
+    return comp.emplace<ConcatenationExpression>(
+        comp.getStringType(),
+        std::span<const Expression *const>(strings, operands.size()),
+        expr.sourceRange);
+  }
   if (!target.isAssignmentCompatible(*expr.type)) {
     context.addDiag(diag::BadAssignment, expr.sourceRange)
         << expr.type->toString() << target.toString();

@@ -14,8 +14,6 @@
 #include "slang/numeric/ConstantValue.h"
 #include "slang/text/SourceLocation.h"
 
-#include <span>
-
 namespace slang::syntax {
 class SyntaxNode;
 struct ConcatenationExpressionSyntax;
@@ -51,16 +49,6 @@ bindUnpackedConcatenation(const Type &target,
 
 ConstantValue evalUnpackedConcatenation(const ConcatenationExpression &expr,
                                         EvalContext &context);
-
-/// `{a, b}` with an operand of type `string`: the operands' characters
-/// joined into one string, integral operands read as characters.
-const Expression &
-bindStringConcatenation(Compilation &comp,
-                        std::span<const Expression *const> operands,
-                        SourceRange sourceRange);
-
-ConstantValue evalStringConcatenation(const ConcatenationExpression &expr,
-                                      EvalContext &context);
 
 /// `queue[left:right]`, and the indexed forms rewritten to it: a queue of
 /// the elements between the two positions.
