@@ -375,7 +375,7 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
          endmodule)",
       // Handles in boolean contexts are true unless null.
       R"(class c; endclass
-         module top; initial begin c h; if (h && 1) ; while (h || h) ;
+         module top; initial begin c h; if (h && 1) ; while (h || !h) ;
          end endmodule)",
       // Selects before a member: `q[i].member`.
       R"(class c; int v[2]; endclass
