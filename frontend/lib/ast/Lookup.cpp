@@ -6,6 +6,7 @@
 #include "slang/ast/Compilation.h"
 
 #include "classes/ClassElaboration.h"
+#include "elaboration/Elaboration.h"
 
 namespace slang::ast {
 
@@ -48,8 +49,9 @@ const Symbol *unwrap(const Symbol &symbol, bool &wasImported) {
 const Symbol *findPackageMember(const PackageSymbol &package,
                                 std::string_view name) {
   const Symbol *member = package.find(name);
-  if (auto *transparent =
-          member ? member->as_if<TransparentMemberSymbol>() : nullptr)
+  if (!member)
+    return findPackageExport(package, name);
+  if (auto *transparent = member->as_if<TransparentMemberSymbol>())
     return &transparent->wrapped;
   return member;
 }
@@ -210,9 +212,38 @@ void Lookup::packageMember(const Scope &scope, std::string_view packageName,
     return;
   }
   const Symbol *member = package->find(name);
+  if (!member)
+    member = findPackageExport(*package, name);
   if (!member) {
     result.diagnostics.add(diag::UnknownPackageMember, sourceRange)
         << name << packageName;
+    return;
+  }
+  result.found = unwrap(*member, result.wasImported);
+}
+
+const Scope *Lookup::compilationUnitOf(const Scope &scope) {
+  // Each step moves outward, so the walk ends at the root.
+  for (const Scope *current = &scope; current;) {
+    const Symbol &owner = current->asSymbol();
+    if (owner.kind == SymbolKind::CompilationUnit)
+      return current;
+    if (auto *body = owner.as_if<InstanceBodySymbol>())
+      current = &body->getDefinition().declaringScope;
+    else
+      current = owner.getParentScope();
+  }
+  return nullptr;
+}
+
+void Lookup::unitMember(const Scope &scope, std::string_view name,
+                        SourceRange sourceRange, LookupResult &result) {
+  result.found = nullptr;
+  result.wasImported = false;
+  const Scope *unit = compilationUnitOf(scope);
+  const Symbol *member = unit ? unit->find(name) : nullptr;
+  if (!member) {
+    result.diagnostics.add(diag::UnknownUnitMember, sourceRange) << name;
     return;
   }
   result.found = unwrap(*member, result.wasImported);

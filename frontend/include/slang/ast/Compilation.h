@@ -150,16 +150,14 @@ public:
     return definitionList;
   }
 
-  /// The body shared by instances of `definition` that override no
-  /// parameter, once one exists.
-  const InstanceBodySymbol *
-  getDefaultBody(const DefinitionSymbol &definition) const {
-    auto it = defaultBodies.find(&definition);
-    return it == defaultBodies.end() ? nullptr : it->second;
+  /// The canonical body of instances whose definition and parameter
+  /// values make up `key`; null until one is recorded.
+  const InstanceBodySymbol *getCachedBody(std::string_view key) const {
+    auto it = cachedBodies.find(key);
+    return it == cachedBodies.end() ? nullptr : it->second;
   }
-  void setDefaultBody(const DefinitionSymbol &definition,
-                      const InstanceBodySymbol &body) {
-    defaultBodies[&definition] = &body;
+  void setCachedBody(std::string_view key, const InstanceBodySymbol &body) {
+    cachedBodies[key] = &body;
   }
 
   /// Bodies of extern class methods given outside their class, keyed by
@@ -310,8 +308,7 @@ private:
   llvm::StringMap<const PackageSymbol *> packages;
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
-  llvm::DenseMap<const DefinitionSymbol *, const InstanceBodySymbol *>
-      defaultBodies;
+  llvm::StringMap<const InstanceBodySymbol *> cachedBodies;
   Diagnostics diags;
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;

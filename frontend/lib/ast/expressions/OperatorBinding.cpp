@@ -11,6 +11,7 @@
 #include "slang/ast/Compilation.h"
 
 #include "../classes/ClassElaboration.h"
+#include "StringOperators.h"
 
 #include <algorithm>
 
@@ -255,6 +256,9 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (const Expression *handles =
           bindHandleComparison(comp, op, lhs, rhs, sourceRange))
     return *handles;
+  if (const Expression *strings =
+          bindStringComparison(comp, op, lhs, rhs, sourceRange))
+    return *strings;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
