@@ -260,7 +260,8 @@ const Expression *bindClassName(const NameSyntax &syntax,
         return &badExpr(comp);
     }
     if (auto *value = found->as_if<ValueSymbol>())
-      return &comp.emplace<NamedValueExpression>(*value, range);
+      return &applySelects(comp.emplace<NamedValueExpression>(*value, range),
+                           *scoped->right, context);
     if (auto *method = found->as_if<SubroutineSymbol>())
       return &CallExpression::fromArgs(*method, nullptr, nullptr, range,
                                        context);
