@@ -46,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string_view text(reinterpret_cast<const char *>(data), size);
   CompilationOptions options;
   // Small limits keep each run short while still reaching the limits'
-  // paths: a mutated loop bound easily asks for millions of blocks.
-  options.maxInstanceDepth = 16;
+  // paths: a mutated loop bound easily asks for millions of blocks, and a
+  // module that instantiates itself n times in a loop has n^depth
+  // instances below the depth limit.
+  options.maxInstanceDepth = 4;
   options.maxGenerateSteps = 4096;
   options.maxInstanceArray = 256;
   options.maxConstexprDepth = 32;

@@ -15,6 +15,7 @@
 #include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/AssertionExpr.h"
+#include "slang/ast/Patterns.h"
 #include "slang/ast/TimingControl.h"
 
 #include <cstdint>
@@ -78,6 +79,8 @@ public:
       visitTimingChildren(node);
     else if constexpr (std::is_base_of_v<AssertionExpr, T>)
       visitAssertionChildren(node);
+    else if constexpr (std::is_base_of_v<Pattern, T>)
+      visitPatternChildren(node);
   }
 
   /// Visits `symbol` through its concrete class.
@@ -92,6 +95,11 @@ public:
     if constexpr (VisitExpressions)
       if (expr)
         expr->visitExpression(derived());
+  }
+  void visitPattern(const Pattern *pattern) {
+    if constexpr (VisitStatements || VisitExpressions)
+      if (pattern)
+        pattern->visit(derived());
   }
   void visitTiming(const TimingControl *timing) {
     if constexpr (VisitStatements || VisitExpressions)
@@ -156,6 +164,25 @@ private:
       }
       if constexpr (std::is_same_v<T, ModportPortSymbol>)
         visitExpression(symbol.getConnectionExpr());
+      if constexpr (std::is_same_v<T, TimingPathSymbol>) {
+        visitExpression(symbol.getCondition());
+        for (const Expression *input : symbol.getInputs())
+          visitExpression(input);
+        for (const Expression *output : symbol.getOutputs())
+          visitExpression(output);
+        visitExpression(symbol.getEdgeSourceExpr());
+        for (const Expression *delay : symbol.getDelays())
+          visitExpression(delay);
+      }
+      if constexpr (std::is_same_v<T, NetAliasSymbol>)
+        for (const Expression *net : symbol.getNetReferences())
+          visitExpression(net);
+      if constexpr (std::is_same_v<T, PulseStyleSymbol>)
+        for (const Expression *terminal : symbol.getTerminals())
+          visitExpression(terminal);
+      if constexpr (std::is_same_v<T, SystemTimingCheckSymbol>)
+        for (const Expression *arg : symbol.getArguments())
+          visitExpression(arg);
       if constexpr (std::is_base_of_v<Scope, T>)
         visitMembers(symbol);
     }
@@ -184,8 +211,10 @@ private:
       visitTiming(&stmt.timing);
       visitStatement(&stmt.stmt);
     } else if constexpr (std::is_same_v<T, ConditionalStatement>) {
-      for (auto &condition : stmt.conditions)
+      for (auto &condition : stmt.conditions) {
         visitExpression(condition.expr);
+        visitPattern(condition.pattern);
+      }
       visitStatement(&stmt.ifTrue);
       visitStatement(stmt.ifFalse);
     } else if constexpr (std::is_same_v<T, CaseStatement>) {
@@ -199,6 +228,7 @@ private:
     } else if constexpr (std::is_same_v<T, PatternCaseStatement>) {
       visitExpression(&stmt.expr);
       for (auto &group : stmt.items) {
+        visitPattern(group.pattern);
         visitExpression(group.filter);
         visitStatement(group.stmt);
       }
@@ -276,6 +306,10 @@ private:
       visitExpression(&expr.left());
       for (const Expression *element : expr.rangeList())
         visitExpression(element);
+    } else if constexpr (std::is_same_v<T, MinTypMaxExpression>) {
+      visitExpression(&expr.min());
+      visitExpression(&expr.typ());
+      visitExpression(&expr.max());
     } else if constexpr (std::is_same_v<T, ValueRangeExpression>) {
       visitExpression(&expr.left());
       visitExpression(&expr.right());
@@ -292,10 +326,9 @@ private:
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
     } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
-      for (const auto &stream : expr.streams()) {
-        visitExpression(stream.operand);
-        visitExpression(stream.withExpr);
-      }
+      // A `with` select holds its operand.
+      for (const auto &stream : expr.streams())
+        visitExpression(stream.withExpr ? stream.withExpr : stream.operand);
     } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
       visitExpression(&expr.sizeExpr());
       visitExpression(expr.initExpr());
@@ -321,8 +354,21 @@ private:
                                            T>) {
       if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
         visitExpression(&expr.count());
+      if constexpr (std::is_same_v<T, StructuredAssignmentPatternExpression>) {
+        // An associative array's keys, each before its value.
+        for (size_t i = 0; i < expr.keys().size(); ++i) {
+          visitExpression(expr.keys()[i]);
+          visitExpression(expr.elements()[i]);
+        }
+        if (!expr.keys().empty() || expr.defaultValue()) {
+          visitExpression(expr.defaultValue());
+          return;
+        }
+      }
       for (const Expression *element : expr.elements())
         visitExpression(element);
+    } else if constexpr (std::is_same_v<T, TaggedUnionExpression>) {
+      visitExpression(expr.valueExpr);
     } else if constexpr (std::is_same_v<T, InvalidExpression>) {
       visitExpression(expr.child);
     }
@@ -370,6 +416,21 @@ private:
       visitAssertion(expr.defaultCase);
     } else if constexpr (std::is_same_v<T, InvalidAssertionExpr>) {
       visitAssertion(expr.child);
+    }
+  }
+
+  template <typename T> void visitPatternChildren(const T &pattern) {
+    if constexpr (std::is_same_v<T, ConstantPattern>) {
+      visitExpression(&pattern.expr);
+    } else if constexpr (std::is_same_v<T, VariablePattern>) {
+      pattern.variable.visit(derived());
+    } else if constexpr (std::is_same_v<T, TaggedPattern>) {
+      visitPattern(pattern.valuePattern);
+    } else if constexpr (std::is_same_v<T, StructurePattern>) {
+      for (auto &field : pattern.patterns)
+        visitPattern(field.pattern);
+    } else if constexpr (std::is_same_v<T, InvalidPattern>) {
+      visitPattern(pattern.child);
     }
   }
 

@@ -12,10 +12,12 @@
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/MiscExpressions.h"
 #include "slang/ast/expressions/MinTypMaxExpression.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
 #include "slang/ast/expressions/StreamingExpressions.h"
+#include "slang/ast/expressions/TaggedUnionExpressions.h"
 
 #include <utility>
 
@@ -45,9 +47,11 @@
   x(Streaming, StreamingConcatenationExpression)                               \
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
-  x(MinTypMax, MinTypMaxExpression)                \
+  x(MinTypMax, MinTypMaxExpression)                                            \
   x(AssertionInstance, AssertionInstanceExpression)                            \
-  x(ClockingEvent, ClockingEventExpression)
+  x(ClockingEvent, ClockingEventExpression)                                    \
+  x(DataType, DataTypeExpression)                                              \
+  x(TaggedUnion, TaggedUnionExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -399,6 +399,14 @@ private:
     return packed(enumType, syntax.dimensions.items(), false);
   }
 
+  /// Bits of the tag of a packed tagged union with `members` members.
+  static bitwidth_t tagWidth(size_t members) {
+    bitwidth_t bits = 0;
+    while ((size_t(1) << bits) < members)
+      ++bits;
+    return bits;
+  }
+
   const Type &bindStructUnion(const StructUnionTypeSyntax &syntax) {
     bool isUnion = syntax.kind == SyntaxKind::UnionType;
     bool isPacked = syntax.packed.kind != TokenKind::Unknown;
@@ -419,7 +427,10 @@ private:
       const Type &memberType = bind(*member->type);
       for (const DeclaratorSyntax *decl : member->declarators) {
         const Type &fieldType = unpacked(memberType, decl->dimensions.items());
-        if (isPacked && !fieldType.isIntegral() && !fieldType.isError()) {
+        // A tagged union member may be void: a tag without a value.
+        bool voidTag = isTagged && fieldType.isVoid();
+        if (isPacked && !fieldType.isIntegral() && !fieldType.isError() &&
+            !voidTag) {
           context.addDiag(diag::PackedMemberNotIntegral, decl->sourceRange())
               << fieldType.toString();
           return comp.getErrorType();
@@ -439,7 +450,9 @@ private:
       scope = &s;
       type = &s;
     } else if (isPacked) {
-      auto &u = comp.emplace<PackedUnionType>(comp, widest, isSigned, fourState,
+      // The tag, the member index, sits above the widest member.
+      bitwidth_t width = isTagged ? widest + tagWidth(members.size()) : widest;
+      auto &u = comp.emplace<PackedUnionType>(comp, width, isSigned, fourState,
                                               isTagged, false, location);
       scope = &u;
       type = &u;

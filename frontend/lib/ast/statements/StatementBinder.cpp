@@ -1,5 +1,6 @@
 //===- StatementBinder.cpp - Statements from syntax -----------------------===//
 
+#include "PatternStatements.h"
 #include "StatementBinding.h"
 
 #include "../assertions/AssertionBinding.h"
@@ -297,6 +298,11 @@ private:
                            : LookupLocation::max.getIndex();
       // Lookups leaving the block continue where the block stands.
       blockSymbol->setParent(outer, SymbolIndex(index - 1));
+      // A named block is a scope of the hierarchy, named from outside.
+      if (!name.empty()) {
+        const_cast<Scope &>(outer).addMember(*blockSymbol);
+        blockSymbol->setIndex(SymbolIndex(index - 1));
+      }
       ownContext.emplace(*blockSymbol, LookupLocation::max, context.flags);
       bodyContext = &*ownContext;
     }
@@ -338,11 +344,9 @@ private:
   const Statement &bindConditional(const ConditionalStatementSyntax &syntax) {
     llvm::SmallVector<ConditionalStatement::Condition, 2> conditions;
     for (const ConditionalPatternSyntax *part : syntax.predicate->conditions) {
-      if (part->matchesClause) {
-        context.addDiag(diag::UnsupportedStatement,
-                        part->matchesClause->sourceRange());
-        return invalid(nullptr, syntax);
-      }
+      if (part->matchesClause)
+        return bindMatchesConditional(syntax, checkFor(syntax.uniqueOrPriority),
+                                      context, stmtContext);
       conditions.push_back({&bindCondition(*part->expr, context), nullptr});
     }
     const Statement &ifTrue = sub(*syntax.statement);
@@ -363,10 +367,10 @@ private:
       condition = CaseStatementCondition::WildcardJustZ;
     if (syntax.matchesOrInside.kind == TokenKind::InsideKeyword)
       condition = CaseStatementCondition::Inside;
-    else if (syntax.matchesOrInside.kind == TokenKind::MatchesKeyword) {
-      context.addDiag(diag::UnsupportedStatement, syntax.sourceRange());
-      return invalid(nullptr, syntax);
-    }
+    else if (syntax.matchesOrInside.kind == TokenKind::MatchesKeyword)
+      return bindPatternCase(syntax, condition,
+                             checkFor(syntax.uniqueOrPriority), context,
+                             stmtContext);
 
     const Expression &expr = Expression::bind(*syntax.expr, context);
 
@@ -390,7 +394,10 @@ private:
       auto &standard = item->as<StandardCaseItemSyntax>();
       PendingGroup group;
       for (const ExpressionSyntax *itemExpr : standard.expressions) {
-        const Expression &bound = Expression::bind(*itemExpr, context);
+        const Expression &bound =
+            condition == CaseStatementCondition::Inside
+                ? ValueRangeExpression::bindCaseItem(*itemExpr, context)
+                : Expression::bind(*itemExpr, context);
         bad |= bound.bad();
         group.expressions.push_back(&bound);
       }
