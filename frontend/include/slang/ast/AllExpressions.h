@@ -17,6 +17,7 @@
 #include "slang/ast/expressions/SelectExpressions.h"
 #include "slang/ast/expressions/StreamingExpressions.h"
 #include "slang/ast/expressions/TaggedUnionExpressions.h"
+#include "slang/ast/expressions/TypeReferenceExpressions.h"
 
 #include <utility>
 
@@ -48,7 +49,8 @@
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
   x(MinTypMax, MinTypMaxExpression)                \
   x(AssertionInstance, AssertionInstanceExpression)                            \
-  x(TaggedUnion, TaggedUnionExpression)
+  x(TaggedUnion, TaggedUnionExpression)                                        \
+  x(TypeReference, TypeReferenceExpression)
 // clang-format on
 
 namespace slang::ast {

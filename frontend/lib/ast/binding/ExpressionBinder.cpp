@@ -206,6 +206,9 @@ private:
           syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
+    case SyntaxKind::TypeReference:
+      return TypeReferenceExpression::fromSyntax(
+          syntax.as<TypeReferenceSyntax>(), context);
     case SyntaxKind::TaggedUnionExpression:
       return TaggedUnionExpression::fromSyntax(
           syntax.as<TaggedUnionExpressionSyntax>(), nullptr, context);

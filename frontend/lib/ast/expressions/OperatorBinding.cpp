@@ -251,6 +251,9 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (const Expression *handles =
           bindHandleComparison(comp, op, lhs, rhs, sourceRange))
     return *handles;
+  if (const Expression *types = TypeReferenceExpression::bindOperator(
+          comp, op, lhs, rhs, sourceRange))
+    return *types;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
