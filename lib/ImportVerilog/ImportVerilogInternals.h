@@ -343,6 +343,11 @@ convertStreamingValue(Context &context,
 mlir::Value convertStreamingReference(
     Context &context, const slang::ast::StreamingConcatenationExpression &expr,
     mlir::Location loc);
+/// A case on a type: the statement of the first item whose type matches
+/// the case type, else the default statement; nothing is branched on.
+llvm::LogicalResult convertTypeCase(Context &context,
+                                    const slang::ast::CaseStatement &stmt,
+                                    mlir::Location loc);
 /// A new dynamic array of the size `new[size]` gives.
 mlir::Value convertNewArray(Context &context,
                             const slang::ast::NewArrayExpression &expr,

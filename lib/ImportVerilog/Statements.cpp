@@ -354,6 +354,8 @@ struct StmtVisitor {
 
   llvm::LogicalResult visit(const slang::ast::CaseStatement &stmt) {
     using slang::ast::CaseStatementCondition;
+    if (stmt.expr.kind == slang::ast::ExpressionKind::TypeReference)
+      return convertTypeCase(context, stmt, loc);
     if (stmt.condition == CaseStatementCondition::Inside) {
       mlir::emitError(loc) << "unsupported `case inside` statement";
       return llvm::failure();

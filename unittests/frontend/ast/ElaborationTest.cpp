@@ -615,6 +615,34 @@ endmodule
             std::vector<DiagCode>{diag::MissingPortDeclaration});
 }
 
+TEST(ElaborationTest, ExplicitAndMultiPortsTakeTheirDeclaredTypes) {
+  // The parts' types come from declarations written after the port list.
+  Design d = elaborate(R"(
+module leaf (.a(a), .sum({hi, lo}));
+  input wire [3:0] a;
+  output wire [1:0] hi;
+  output wire [2:0] lo;
+endmodule
+module top;
+  wire [3:0] a;
+  wire [4:0] sum;
+  leaf u (.a, .sum(sum));
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &u = member<InstanceSymbol>(d.top().body, "u");
+  // An explicit port takes the type of the expression inside it.
+  auto ports = u.body.getPortList();
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_EQ(ports[0]->as<PortSymbol>().getType().toString(), "logic[3:0]");
+  auto &multi = ports[1]->as<MultiPortSymbol>();
+  ASSERT_EQ(multi.ports.size(), 2u);
+  EXPECT_EQ(multi.ports[0]->getType().toString(), "logic[1:0]");
+  EXPECT_EQ(multi.ports[1]->getType().toString(), "logic[2:0]");
+  EXPECT_EQ(multi.getType().getBitWidth(), 5u);
+  EXPECT_EQ(u.getPortConnections().size(), 2u);
+}
+
 TEST(ElaborationTest, CastsAndMemberAccess) {
   Design d = elaborate(R"(
 module top;

@@ -18,6 +18,7 @@
 #include "slang/ast/expressions/SelectExpressions.h"
 #include "slang/ast/expressions/StreamingExpressions.h"
 #include "slang/ast/expressions/TaggedUnionExpressions.h"
+#include "slang/ast/expressions/TypeReferenceExpressions.h"
 
 #include <utility>
 
@@ -51,7 +52,8 @@
   x(AssertionInstance, AssertionInstanceExpression)                            \
   x(ClockingEvent, ClockingEventExpression)                                    \
   x(DataType, DataTypeExpression)                                              \
-  x(TaggedUnion, TaggedUnionExpression)
+  x(TaggedUnion, TaggedUnionExpression)                                        \
+  x(TypeReference, TypeReferenceExpression)
 // clang-format on
 
 namespace slang::ast {

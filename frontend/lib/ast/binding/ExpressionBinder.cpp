@@ -224,6 +224,20 @@ private:
           syntax.as<MinTypMaxExpressionSyntax>(), context);
     case SyntaxKind::ConditionalExpression:
       return bindConditional(syntax.as<ConditionalExpressionSyntax>(), range);
+    case SyntaxKind::PortReference: {
+      // The inside of an explicit port, `.p(name[sel])`.
+      auto &ref = syntax.as<PortReferenceSyntax>();
+      LookupResult result;
+      Lookup::unqualified(context.scope, ref.name.valueText(),
+                          context.lookupLocation, ref.name.range(),
+                          LookupFlags::None, result);
+      const Expression &value =
+          fromSymbol(result, ref.name.valueText(), ref.name.range());
+      return ref.select ? applySelect(value, *ref.select, range) : value;
+    }
+    case SyntaxKind::TypeReference:
+      return TypeReferenceExpression::fromSyntax(
+          syntax.as<TypeReferenceSyntax>(), context);
     case SyntaxKind::TaggedUnionExpression:
       return TaggedUnionExpression::fromSyntax(
           syntax.as<TaggedUnionExpressionSyntax>(), nullptr, context);

@@ -74,7 +74,7 @@ private:
       return port;
     }
     auto &concat = expr.as<PortConcatenationSyntax>();
-    llvm::SmallVector<const PortSymbol *, 4> parts;
+    llvm::SmallVector<PortSymbol *, 4> parts;
     std::optional<ArgumentDirection> direction;
     for (const PortReferenceSyntax *ref : concat.references) {
       PortSymbol *part = fromReference(*ref, ref->name.valueText(), *ref,
@@ -100,6 +100,10 @@ private:
         direction.value_or(ArgumentDirection::InOut));
     multi.setSyntax(entry);
     body.addMember(multi);
+    // The parts are not members of the body, yet their types and
+    // expressions are looked up there, from where the port stands.
+    for (PortSymbol *part : parts)
+      part->setParent(body, multi.getIndex());
     return &multi;
   }
 

@@ -259,6 +259,9 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (const Expression *strings =
           bindStringComparison(comp, op, lhs, rhs, sourceRange))
     return *strings;
+  if (const Expression *types = TypeReferenceExpression::bindOperator(
+          comp, op, lhs, rhs, sourceRange))
+    return *types;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;

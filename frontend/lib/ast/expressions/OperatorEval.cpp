@@ -115,6 +115,8 @@ ConstantValue UnaryExpression::evalImpl(EvalContext &context) const {
 }
 
 ConstantValue BinaryExpression::evalImpl(EvalContext &context) const {
+  if (left().kind == ExpressionKind::TypeReference)
+    return TypeReferenceExpression::evalComparison(op, left(), right());
   ConstantValue lv = left().eval(context);
   if (lv.bad())
     return lv;

@@ -410,9 +410,14 @@ private:
     }
 
     // The case expression and every item are compared at one common type,
-    // found as for the operands of `==`.
+    // found as for the operands of `==`; a case on a type compares types.
     const Expression *caseExpr = &expr;
-    if (!bad && condition != CaseStatementCondition::Inside)
+    bool typeCase = expr.kind == ExpressionKind::TypeReference;
+    for (PendingGroup &group : groups)
+      for (const Expression *item : group.expressions)
+        if (typeCase && !TypeReferenceExpression::checkCaseItem(*item, context))
+          bad = true;
+    if (!bad && !typeCase && condition != CaseStatementCondition::Inside)
       caseExpr = &unifyCaseTypes(expr, groups);
 
     llvm::SmallVector<CaseStatement::ItemGroup, 8> items;
