@@ -13,8 +13,10 @@ module patterns(input logic a, input logic b, input int i, input byte k,
                 output int arr [3], output int pairs [4]);
   typedef struct packed { logic [3:0] x; logic [3:0] y; } ps_t;
   typedef struct { int p; byte q; } us_t;
+  typedef struct { int a; byte b; int c; byte d; } quad_t;
   ps_t s;
   us_t u;
+  quad_t quad;
   int dyn [];
   logic [1:0][3:0] pa;
   int grid [2][2];
@@ -25,6 +27,7 @@ module patterns(input logic a, input logic b, input int i, input byte k,
   assign s = '{y: 4'h2, x: 4'h1};
   always_comb begin
     u = '{q: k, p: i};
+    quad = '{2{i, k}};
     dyn = '{i, k};
     pa = '{4'h3, 4'h4};
     grid = '{0: '{1, 2}, default: '{3, 4}};
@@ -72,6 +75,12 @@ endmodule
 // CHECK-NEXT: [[K:%.+]] = quarn.read %k : <!quarn.i8>
 // CHECK-NEXT: [[U:%.+]] = quarn.struct_create [[I]], [[K]] : (!quarn.i32, !quarn.i8) -> !quarn.ustruct<{p: !quarn.i32, q: !quarn.i8}>
 // CHECK-NEXT: quarn.blocking_assign %u, [[U]]
+
+// Replicated items fall on members of their own types.
+// CHECK-NEXT: [[I:%.+]] = quarn.read %i : <!quarn.i32>
+// CHECK-NEXT: [[K:%.+]] = quarn.read %k : <!quarn.i8>
+// CHECK-NEXT: [[Q:%.+]] = quarn.struct_create [[I]], [[K]], [[I]], [[K]] : (!quarn.i32, !quarn.i8, !quarn.i32, !quarn.i8) -> !quarn.ustruct<{a: !quarn.i32, b: !quarn.i8, c: !quarn.i32, d: !quarn.i8}>
+// CHECK-NEXT: quarn.blocking_assign %quad, [[Q]]
 
 // A dynamic array takes the fixed-size array of the pattern's elements.
 // CHECK:      [[D:%.+]] = quarn.array_create {{%.+}}, {{%.+}} : (!quarn.i32, !quarn.i32) -> !quarn.uarray<2 x !quarn.i32>

@@ -92,6 +92,13 @@ endmodule
 endmodule
 )",
      "4:InitialAndAlwaysAssigns(q,always_ff) note@3"},
+    {"FinalAndAlwaysComb", R"(module m(input logic a);
+  logic y;
+  always_comb y = a;
+  final y = 1'b0;
+endmodule
+)",
+     "4:MultipleAlwaysAssigns(y,always_comb) note@3"},
     {"OutputConnectionAndProcedure", R"(module child(output logic o);
   assign o = 1'b0;
 endmodule

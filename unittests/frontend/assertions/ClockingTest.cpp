@@ -2,6 +2,8 @@
 
 #include "AssertionTestSupport.h"
 
+#include "slang/ast/ASTVisitor.h"
+
 #include <gtest/gtest.h>
 
 using namespace slang;
@@ -77,6 +79,31 @@ endmodule
     ASSERT_NE(vars[i]->getInitializer(), nullptr);
   }
   EXPECT_EQ(vars[3]->inputSkew.edge, EdgeKind::PosEdge);
+}
+
+struct NameRecorder
+    : public ASTVisitor<NameRecorder,
+                        VisitFlags::Statements | VisitFlags::Expressions> {
+  std::vector<std::string> names;
+  void handle(const NamedValueExpression &e) {
+    names.push_back(std::string(e.symbol.name));
+  }
+};
+
+TEST(Clocking, WalkVisitsTheEventBeforeTheVariables) {
+  Design design = elaborate(R"(
+module top(input logic clk, en, input logic [7:0] data, output logic ready);
+  clocking cb @(posedge clk iff en);
+    input data;
+    output ready;
+  endclocking
+endmodule
+)");
+  ASSERT_EQ(design.codes(), "");
+  NameRecorder recorder;
+  findClocking(design.top(), "cb")->visit(recorder);
+  EXPECT_EQ(recorder.names,
+            (std::vector<std::string>{"clk", "en", "data", "ready"}));
 }
 
 struct DefaultCase {
@@ -251,6 +278,13 @@ const ClockingErrorCase clockingErrorCases[] = {
      "AssertionNotAClockingBlock"},
     {"TwoDefaultDisables", "default disable iff rst;\ndefault disable iff a;",
      "AssertionMultipleDefaultDisable"},
+    {"EventNamesItsOwnBlock", "clocking cb @(cb); endclocking",
+     "AssertionClockingEventCycle"},
+    {"EventsNameEachOther",
+     "clocking c1 @(c2); endclocking\nclocking c2 @(c1 or clk); endclocking",
+     "AssertionClockingEventCycle"},
+    {"BadDefaultDisable", "default disable iff (1.5);",
+     "AssertionExprNotBoolean"},
     {"ClockVarWithoutSignal",
      "clocking cb @(posedge clk); input missing; endclocking",
      "UndeclaredIdentifier"},

@@ -413,4 +413,71 @@ endmodule
   }
 }
 
+TEST(MemberPathTest, ModportsImportSubroutinesOfTheInterface) {
+  Design d = elaborate(R"(
+interface bus_if;
+  logic req, gnt;
+  modport master (output req, input gnt,
+                  import function bit stalled(), import task settle());
+  modport slave (input req, output gnt, import stalled);
+  function automatic bit stalled(); return req && !gnt; endfunction
+  task automatic settle(); endtask
+endinterface
+module user (bus_if.master bus);
+  bit s;
+  initial begin
+    s = bus.stalled();
+    bus.settle();
+  end
+endmodule
+module top;
+  bus_if b ();
+  user u (.bus(b));
+endmodule
+)");
+  EXPECT_EQ(d.codes(), "");
+  auto &iface = d.top().find<InstanceSymbol>("b")->body;
+  struct Case {
+    const char *modport, *prototype;
+    SubroutineKind kind;
+  };
+  const Case cases[] = {
+      {"master", "stalled", SubroutineKind::Function},
+      {"master", "settle", SubroutineKind::Task},
+      {"slave", "stalled", SubroutineKind::Function},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.modport) + "." + c.prototype);
+    auto *modport = iface.find<ModportSymbol>(c.modport);
+    ASSERT_NE(modport, nullptr);
+    auto *prototype = modport->find<MethodPrototypeSymbol>(c.prototype);
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(prototype->subroutineKind, c.kind);
+    EXPECT_EQ(prototype->getSubroutine(),
+              iface.find<SubroutineSymbol>(c.prototype));
+  }
+  // The calls through the port reach the interface's subroutines.
+  auto &user = d.top().find<InstanceSymbol>("u")->body;
+  std::vector<const Expression *> exprs = procedureExpressions(user);
+  ASSERT_EQ(exprs.size(), 2u);
+  auto *settle = exprs[1]->as_if<CallExpression>();
+  ASSERT_NE(settle, nullptr);
+  EXPECT_EQ(std::get<const SubroutineSymbol *>(settle->subroutine),
+            iface.find<SubroutineSymbol>("settle"));
+
+  Design missing = elaborate(R"(
+interface bus_if;
+  modport mp (import task nothing);
+endinterface
+module top;
+  bus_if b ();
+endmodule
+)");
+  auto &mp =
+      *missing.top().find<InstanceSymbol>("b")->body.find<ModportSymbol>("mp");
+  EXPECT_EQ(mp.find<MethodPrototypeSymbol>("nothing")->getSubroutine(),
+            nullptr);
+  EXPECT_EQ(missing.comp->getAllDiagnostics().size(), 1u);
+}
+
 } // namespace

@@ -353,9 +353,10 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
          module top; outer::inner i = new; outer::count_t n = outer::W;
          endmodule)",
       // Static members through the class name and a handle.
-      R"(class c; static int n; static function void bump(); n++; endfunction
-         endclass
-         module top; initial begin c h; c::bump(); h.n = c::n; end endmodule)",
+      R"(class c; static int n; static int t[4];
+           static function void bump(); n++; endfunction endclass
+         module top; initial begin c h; c::bump(); h.n = c::n + c::t[1]; end
+         endmodule)",
       // A constructor with defaults, `new` with a class scope and a copy.
       R"(class c; int v; function new(int v = 1); this.v = v; endfunction
          endclass
@@ -373,6 +374,10 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
          module top; initial begin c h = new; int m; h.k.constraint_mode(0);
            h.x.rand_mode(0); h.rand_mode(1); m = h.x.rand_mode(); end
          endmodule)",
+      // Handles in boolean contexts are true unless null.
+      R"(class c; endclass
+         module top; initial begin c h; if (h && 1) ; while (h || !h) ;
+         end endmodule)",
       // Selects before a member: `q[i].member`.
       R"(class c; int v[2]; endclass
          module top; initial begin c q[$]; int x; x = q[0].v[1]; end endmodule)",
@@ -444,6 +449,9 @@ TEST(ClassTest, ErrorsOfClassCode) {
        diag::ClassHandleCompare},
       {"class a; endclass class b; endclass module top; initial begin a x; "
        "b y; if (x == y) ; end endmodule",
+       diag::ClassHandleCompare},
+      {"class c; endclass module top; initial begin c h; int x; x = h + 1; "
+       "end endmodule",
        diag::ClassHandleCompare},
       {"class c; local int s; endclass module top; initial begin c h; "
        "h.s = 1; end endmodule",

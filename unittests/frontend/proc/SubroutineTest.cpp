@@ -398,6 +398,11 @@ const ConstCallCase constCallCases[] = {
      "function automatic int f(); int t [2]; int k = 5; t[0] = 7; "
      "t[k] = 1; return t[0]; endfunction",
      "f()", "7", ""},
+    {"CaseInsideRanges",
+     "function automatic int f(logic [2:0] c); case (c) inside 3'd0: "
+     "return 1; [3'd1:3'd3]: return 2; [3'b100:3'b111]: return 3; endcase "
+     "return 0; endfunction",
+     "f(3'd2) * 100 + f(3'd6) * 10 + f(3'd0)", "231", ""},
     {"ModuleVariableIsNotConstant",
      "int g;\nfunction int f(); return g; endfunction", "f()", "<bad>",
      "ExpressionNotConstant"},

@@ -140,6 +140,11 @@ private:
       for (const ClassType *specialization : symbol.specializations())
         specialization->visit(derived());
       return;
+    } else if constexpr (std::is_same_v<T, ClockingBlockSymbol>) {
+      // The clocking event comes before the clock variables.
+      visitTiming(&symbol.getEvent());
+      visitMembers(symbol);
+      return;
     } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
       visitStatement(symbol.getBody());
       return;

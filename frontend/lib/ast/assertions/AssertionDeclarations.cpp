@@ -306,8 +306,20 @@ const TimingControl &ClockingBlockSymbol::getEvent() const {
     event = &comp.emplace<InvalidTimingControl>(SourceRange());
     return *event;
   }
+  // An event naming this block, directly or through other blocks, would
+  // never end.
+  if (resolvingEvent) {
+    comp.addDiag(diag::AssertionClockingEventCycle,
+                 syntax->event->sourceRange())
+        << name;
+    return comp.emplace<InvalidTimingControl>(syntax->event->sourceRange());
+  }
+  resolvingEvent = true;
   ASTContext context(*getParentScope(), LookupLocation::after(*this));
-  event = &bindTimingControl(*syntax->event, context, StatementContext());
+  const TimingControl &bound =
+      bindTimingControl(*syntax->event, context, StatementContext());
+  resolvingEvent = false;
+  event = &bound;
   return *event;
 }
 

@@ -49,7 +49,10 @@ public:
     if (syntax.clocking)
       result = &comp.emplace<ClockingAssertionExpr>(
           bindClock(*syntax.clocking), *result, syntax.sourceRange());
-    const_cast<AssertionExpr *>(result)->syntax = &syntax;
+    // Without either the expression is the operand's own, which may be an
+    // actual argument shared with other uses.
+    if (syntax.disable || syntax.clocking)
+      const_cast<AssertionExpr *>(result)->syntax = &syntax;
     return *result;
   }
 

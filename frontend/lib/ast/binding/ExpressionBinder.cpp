@@ -515,6 +515,10 @@ private:
       }
       if (!current)
         current = findEnclosingNamedBlock(context.scope, first);
+      // With no instance of that name, the dot is a member or built-in
+      // method of the value.
+      if (current && current->isValue())
+        return bindMemberAccess(path, range);
       if (!current) {
         context.addDiag(diag::UnknownHierarchicalName, path[0].name.range())
             << first;
@@ -616,6 +620,9 @@ private:
     for (const PathComponent &component : path.drop_front()) {
       if (current->bad())
         return *current;
+      // A declaration whose type failed has been reported already.
+      if (current->type->isError())
+        return bad(current);
       if (current->type->isClass()) {
         current = bindClassMemberAccess(*current, component.name, range,
                                         context);
@@ -627,6 +634,10 @@ private:
       std::string_view name = component.name.valueText();
       const Symbol *member = scope ? scope->find(name) : nullptr;
       auto *field = member ? member->as_if<FieldSymbol>() : nullptr;
+      if (!field && &component == &path.back() && component.selectors.empty())
+        if (auto *call = CallExpression::bindBuiltInMethod(
+                *current, component.name, range, context))
+          return *call;
       if (!field) {
         context.addDiag(diag::UnknownMember, component.name.range())
             << name << current->type->toString();

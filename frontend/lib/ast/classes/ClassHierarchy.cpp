@@ -388,6 +388,10 @@ const SubroutineSymbol *MethodPrototypeSymbol::getSubroutine() const {
   if (resolved)
     return implementation;
   resolved = true;
+  if (auto *modport = getParentScope()
+                          ? getParentScope()->asSymbol().as_if<ModportSymbol>()
+                          : nullptr)
+    return implementation = findModportSubroutine(*this, *modport);
   auto *classType = getParentScope()
                         ? getParentScope()->asSymbol().as_if<ClassType>()
                         : nullptr;

@@ -152,6 +152,16 @@ private:
       if (symbol.as<GenerateBlockSymbol>().isUninstantiated)
         return;
       break;
+    case SymbolKind::ClockingBlock:
+      symbol.as<ClockingBlockSymbol>().getEvent();
+      break;
+    case SymbolKind::EmptyMember:
+      // `default disable iff` marks its scope with an empty member.
+      if (symbol.getSyntax() &&
+          symbol.getSyntax()->kind == SyntaxKind::DefaultDisableDeclaration)
+        symbol.getParentScope()->getCompilation().getDefaultDisable(
+            *symbol.getParentScope());
+      return;
     default:
       break;
     }

@@ -181,6 +181,15 @@ void addItemArguments(SubroutineSymbol &subroutine,
                       const syntax::FunctionDeclarationSyntax &syntax,
                       llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
 
+/// Adds the subroutines a modport imports or exports to it, as prototypes.
+void addModportSubroutines(Compilation &comp, ModportSymbol &modport,
+                           const syntax::ModportSubroutinePortListSyntax &syntax);
+
+/// The subroutine of the interface a modport's prototype stands for; null,
+/// reported, when the interface has none of that name.
+const SubroutineSymbol *findModportSubroutine(const MethodPrototypeSymbol &port,
+                                              const ModportSymbol &modport);
+
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>
 bindPortConnections(const InstanceSymbol &instance);

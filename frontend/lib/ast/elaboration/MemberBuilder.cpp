@@ -554,6 +554,11 @@ private:
           modport.addMember(symbol);
           continue;
         }
+        if (auto *subroutines =
+                ports->as_if<ModportSubroutinePortListSyntax>()) {
+          addModportSubroutines(comp, modport, *subroutines);
+          continue;
+        }
         auto *simple = ports->as_if<ModportSimplePortListSyntax>();
         if (!simple) {
           comp.addDiag(diag::UnsupportedMember, ports->sourceRange());

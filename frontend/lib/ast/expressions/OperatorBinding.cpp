@@ -212,6 +212,10 @@ const Expression &UnaryExpression::fromComponents(Compilation &comp,
   if (operand.bad())
     return makeBad(comp, operand);
   const Type &type = *operand.type;
+  // `!handle` is true for null.
+  if (op == UnaryOperator::LogicalNot && type.getCanonicalType().isClass())
+    return comp.emplace<UnaryExpression>(op, comp.getLogicType(), operand,
+                                         sourceRange);
   bool isNumeric = type.isNumeric();
   bool floatingAllowed = op == UnaryOperator::Plus ||
                          op == UnaryOperator::Minus ||

@@ -221,14 +221,47 @@ private:
       return Flow::Fail;
     for (auto &group : stmt.items) {
       for (const Expression *item : group.expressions) {
-        ConstantValue itemValue = item->eval(context);
-        if (itemValue.bad())
+        std::optional<bool> hit = itemMatches(stmt.condition, value, *item);
+        if (!hit)
           return Flow::Fail;
-        if (matches(stmt.condition, value, itemValue))
+        if (*hit)
           return group.stmt ? run(*group.stmt) : Flow::Next;
       }
     }
     return stmt.defaultCase ? run(*stmt.defaultCase) : Flow::Next;
+  }
+
+  /// Whether a case item selects `value`; a range item of `case inside`
+  /// holds the values between its bounds. Empty when the item is not
+  /// constant.
+  std::optional<bool> itemMatches(CaseStatementCondition condition,
+                                  const ConstantValue &value,
+                                  const Expression &item) {
+    if (auto *range = item.as_if<ValueRangeExpression>()) {
+      ConstantValue lower = range->left().eval(context);
+      ConstantValue upper = range->right().eval(context);
+      if (lower.bad() || upper.bad())
+        return std::nullopt;
+      if (!value.isInteger() || !lower.isInteger() || !upper.isInteger())
+        return false;
+      const SVInt &v = value.integer();
+      bool isSigned = v.isSigned() && lower.integer().isSigned() &&
+                      upper.integer().isSigned();
+      bitwidth_t width =
+          std::max({v.getBitWidth(), lower.integer().getBitWidth(),
+                    upper.integer().getBitWidth()});
+      SVInt x = v.extend(width, isSigned);
+      SVInt lo = lower.integer().extend(width, isSigned);
+      SVInt hi = upper.integer().extend(width, isSigned);
+      x.setSigned(isSigned);
+      lo.setSigned(isSigned);
+      hi.setSigned(isSigned);
+      return bool(lo <= x) && bool(x <= hi);
+    }
+    ConstantValue itemValue = item.eval(context);
+    if (itemValue.bad())
+      return std::nullopt;
+    return matches(condition, value, itemValue);
   }
 
   /// `case` compares with `===`; `casez` ignores z bits and `casex` x and z

@@ -394,7 +394,10 @@ private:
       auto &standard = item->as<StandardCaseItemSyntax>();
       PendingGroup group;
       for (const ExpressionSyntax *itemExpr : standard.expressions) {
-        const Expression &bound = Expression::bind(*itemExpr, context);
+        const Expression &bound =
+            condition == CaseStatementCondition::Inside
+                ? ValueRangeExpression::bindCaseItem(*itemExpr, context)
+                : Expression::bind(*itemExpr, context);
         bad |= bound.bad();
         group.expressions.push_back(&bound);
       }

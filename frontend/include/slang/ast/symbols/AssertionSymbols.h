@@ -120,6 +120,7 @@ public:
 
 private:
   mutable const TimingControl *event = nullptr;
+  mutable bool resolvingEvent = false;
 };
 
 } // namespace slang::ast
