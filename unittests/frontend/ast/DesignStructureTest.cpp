@@ -686,3 +686,31 @@ TEST(DesignStructureTest, NetAliases) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesignStructureTest, CheckersAreDeclaredAndTheirInstancesRejected) {
+  Design declared = elaborate(R"(
+checker req_ack (logic req, ack);
+endchecker
+module top; endmodule
+)");
+  ASSERT_TRUE(declared.diagnostics.empty()) << declared.first();
+  const CheckerSymbol *checker = nullptr;
+  for (const CompilationUnitSymbol *unit :
+       declared.comp->getRoot().compilationUnits)
+    if (auto *c = unit->find<CheckerSymbol>("req_ack"))
+      checker = c;
+  ASSERT_NE(checker, nullptr);
+
+  Design instantiated = elaborate(R"(
+checker req_ack (logic req, ack);
+endchecker
+module top; logic r, a; req_ack c (r, a); endmodule
+)");
+  EXPECT_TRUE(instantiated.has(diag::CheckerInstanceUnsupported))
+      << instantiated.first();
+  EXPECT_FALSE(instantiated.has(diag::UnknownModule));
+}
+
+} // namespace

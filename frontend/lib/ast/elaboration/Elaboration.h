@@ -100,6 +100,12 @@ const Symbol *findPackageExport(const PackageSymbol &package,
 /// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
 void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
 
+/// Adds the `CheckerSymbol` of a checker declaration to `scope`.
+void addChecker(Scope &scope, const syntax::CheckerDeclarationSyntax &syntax);
+/// Reports an instantiation that names a checker; false when it does not.
+bool reportCheckerInstance(const Scope &scope,
+                           const syntax::HierarchyInstantiationSyntax &syntax);
+
 /// Adds a `specify` block, with its items, to `scope`.
 void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
 /// Adds the specparams of a declaration in a module or specify block.

@@ -383,6 +383,8 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       addUdpInstances(scope, *primitive, syntax, results);
       return;
     }
+    if (reportCheckerInstance(scope, syntax))
+      return;
     if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
       comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
     addUninstantiated();

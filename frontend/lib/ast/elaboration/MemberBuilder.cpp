@@ -156,6 +156,9 @@ public:
     case SyntaxKind::SpecparamDeclaration:
       addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
       return;
+    case SyntaxKind::CheckerDeclaration:
+      addChecker(scope, member.as<CheckerDeclarationSyntax>());
+      return;
     case SyntaxKind::NetAlias:
       addNetAlias(scope, member.as<NetAliasSyntax>());
       return;
