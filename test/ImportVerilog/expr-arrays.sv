@@ -63,3 +63,4 @@ module m;
   initial
     b = new[4](a);
 endmodule
+

@@ -1,18 +1,22 @@
 // RUN: svimport %s | FileCheck %s
 // RUN: not svimport -DQUEUE %s 2>&1 | FileCheck %s --check-prefix=QUEUE
+// RUN: not svimport -DASSOC %s 2>&1 | FileCheck %s --check-prefix=ASSOC
 
 // Assignment patterns build vectors, structs and arrays from their resolved
 // elements: the front end has already put them in order and given each
 // its element's type.
 
 `ifndef QUEUE
+`ifndef ASSOC
 module patterns(input logic a, input logic b, input int i, input byte k,
                 output logic [1:0] v, output bit [0:3] asc,
                 output int arr [3], output int pairs [4]);
   typedef struct packed { logic [3:0] x; logic [3:0] y; } ps_t;
   typedef struct { int p; byte q; } us_t;
+  typedef struct { int a; byte b; int c; byte d; } quad_t;
   ps_t s;
   us_t u;
+  quad_t quad;
   int dyn [];
   logic [1:0][3:0] pa;
   int grid [2][2];
@@ -23,11 +27,13 @@ module patterns(input logic a, input logic b, input int i, input byte k,
   assign s = '{y: 4'h2, x: 4'h1};
   always_comb begin
     u = '{q: k, p: i};
+    quad = '{2{i, k}};
     dyn = '{i, k};
     pa = '{4'h3, 4'h4};
     grid = '{0: '{1, 2}, default: '{3, 4}};
   end
 endmodule
+`endif
 `endif
 
 // CHECK-LABEL: quarn.module @patterns
@@ -70,6 +76,12 @@ endmodule
 // CHECK-NEXT: [[U:%.+]] = quarn.struct_create [[I]], [[K]] : (!quarn.i32, !quarn.i8) -> !quarn.ustruct<{p: !quarn.i32, q: !quarn.i8}>
 // CHECK-NEXT: quarn.blocking_assign %u, [[U]]
 
+// Replicated items fall on members of their own types.
+// CHECK-NEXT: [[I:%.+]] = quarn.read %i : <!quarn.i32>
+// CHECK-NEXT: [[K:%.+]] = quarn.read %k : <!quarn.i8>
+// CHECK-NEXT: [[Q:%.+]] = quarn.struct_create [[I]], [[K]], [[I]], [[K]] : (!quarn.i32, !quarn.i8, !quarn.i32, !quarn.i8) -> !quarn.ustruct<{a: !quarn.i32, b: !quarn.i8, c: !quarn.i32, d: !quarn.i8}>
+// CHECK-NEXT: quarn.blocking_assign %quad, [[Q]]
+
 // A dynamic array takes the fixed-size array of the pattern's elements.
 // CHECK:      [[D:%.+]] = quarn.array_create {{%.+}}, {{%.+}} : (!quarn.i32, !quarn.i32) -> !quarn.uarray<2 x !quarn.i32>
 // CHECK-NEXT: [[DC:%.+]] = quarn.conversion [[D]] : !quarn.uarray<2 x !quarn.i32> -> !quarn.open_uarray<!quarn.i32>
@@ -88,6 +100,7 @@ endmodule
 // A constant built by a pattern is materialized element by element; each
 // string keeps its own characters.
 `ifndef QUEUE
+`ifndef ASSOC
 module constants(output string o, output logic [7:0] t);
   typedef struct packed { logic [3:0] hi; logic [3:0] lo; } pair_t;
   localparam string NAMES [2] = '{"ab", "c"};
@@ -98,6 +111,7 @@ module constants(output string o, output logic [7:0] t);
     o = names[0];
   end
 endmodule
+`endif
 `endif
 
 // CHECK-LABEL: quarn.module @constants
@@ -119,3 +133,12 @@ endmodule
 `endif
 
 // QUEUE: expr-assignment-patterns.sv:[[@LINE-4]]:15: error: unsupported assignment pattern with type '!quarn.queue<!quarn.i32, 0>'
+
+`ifdef ASSOC
+module assoc(input int i);
+  int m [string];
+  initial m = '{"one": i, default: 0};
+endmodule
+`endif
+
+// ASSOC: expr-assignment-patterns.sv:[[@LINE-4]]:15: error: unsupported assignment pattern with type '!quarn.assoc_array<!quarn.i32, !quarn.string>'

@@ -69,6 +69,21 @@ endmodule
 // TARGET-NEXT: [[TOP:%.+]] = quarn.extract [[Y]] from 8 : !quarn.l24 -> !quarn.l16
 // TARGET-NEXT: quarn.assign [[BC]], [[TOP]] : <!quarn.l16>
 
+// A procedural target reverses bit by bit without a slice size.
+module regs(input logic clk, input logic [3:0] d, output logic [3:0] p);
+  always_ff @(posedge clk) {<<{p}} <= d;
+endmodule
+
+// TARGET-LABEL: quarn.module @regs
+// TARGET:      quarn.procedure always_ff
+// TARGET:      [[P0:%.+]] = quarn.extract_ref %p from 0 : !quarn.ref<!quarn.l4> -> !quarn.ref<!quarn.l1>
+// TARGET-NEXT: [[P1:%.+]] = quarn.extract_ref %p from 1
+// TARGET-NEXT: [[P2:%.+]] = quarn.extract_ref %p from 2
+// TARGET-NEXT: [[P3:%.+]] = quarn.extract_ref %p from 3
+// TARGET-NEXT: [[REV:%.+]] = quarn.concat_ref([[P0]], [[P1]], [[P2]], [[P3]])
+// TARGET-NEXT: [[D:%.+]] = quarn.read %d : <!quarn.l4>
+// TARGET-NEXT: quarn.nonblocking_assign [[REV]], [[D]] : <!quarn.l4>
+
 //--- with-value.sv
 // A `with` range whose size is known only when it runs has no fixed width.
 // WITHV: with-value.sv:6:17: error: Quarn only support streaming concatenation with fixed size 'with expression'

@@ -2,11 +2,15 @@
 // A definition that instantiates itself with named parameter overrides ends
 // where its generate condition says: each level sees its own N.
 
+// Instances with equal parameters share one body, hence one module.
 // CHECK: quarn.module private @tree : !zov.module<input v: !quarn.l4, output c: !quarn.l3>
 // CHECK: quarn.instance "split.lo" @tree_0({{.*}}) {{.*}}: (!quarn.l2) -> !quarn.l2
+// CHECK: quarn.instance "split.hi" @tree_0({{.*}}) {{.*}}: (!quarn.l2) -> !quarn.l2
 // CHECK: quarn.module private @tree_0 : !zov.module<input v: !quarn.l2, output c: !quarn.l2>
-// CHECK: quarn.instance "split.lo" @tree_2({{.*}}) {{.*}}: (!quarn.l1) -> !quarn.l1
-// CHECK: quarn.module private @tree_2 : !zov.module<input v: !quarn.l1, output c: !quarn.l1>
+// CHECK: quarn.instance "split.lo" @tree_1({{.*}}) {{.*}}: (!quarn.l1) -> !quarn.l1
+// CHECK: quarn.instance "split.hi" @tree_1({{.*}}) {{.*}}: (!quarn.l1) -> !quarn.l1
+// CHECK: quarn.module private @tree_1 : !zov.module<input v: !quarn.l1, output c: !quarn.l1>
+// CHECK-NOT: quarn.module private
 // CHECK-NOT: quarn.instance "split
 // CHECK: quarn.module @top
 // CHECK: quarn.instance "t" @tree(

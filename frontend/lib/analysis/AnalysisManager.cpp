@@ -15,7 +15,9 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/MapVector.h"
 
-#include <algorithm>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace slang::analysis {
 
@@ -123,6 +125,13 @@ private:
                     const ProceduralBlockSymbol &procedure,
                     const TimingControl *contextClock,
                     AnalyzedProcedure &analyzed) {
+    // Without a clock from its procedure an assertion takes the default
+    // clocking of its scope.
+    if (!contextClock)
+      if (const Scope *scope = procedure.getParentScope())
+        if (const ClockingBlockSymbol *clocking =
+                compilation.getDefaultClocking(*scope))
+          contextClock = &clocking->getEvent();
     AnalyzedAssertion &assertion =
         manager.assertionStore.emplace_back(stmt, &procedure, contextClock);
     analyzed.addAssertion(assertion);
@@ -212,9 +221,14 @@ const AnalyzedDesign &AnalysisManager::analyze(const Compilation &compilation) {
 }
 
 Diagnostics AnalysisManager::getDiagnostics() const {
+  // Bodies that share no canonical instance repeat the findings of their
+  // common source text; each is reported once.
   Diagnostics result;
+  std::set<std::tuple<DiagCode, SourceLocation, std::vector<Diagnostic::Arg>>>
+      seen;
   for (const Diagnostic &diagnostic : diagnostics)
-    if (llvm::find(result, diagnostic) == result.end())
+    if (seen.insert({diagnostic.code, diagnostic.location, diagnostic.args})
+            .second)
       result.push_back(diagnostic);
   if (sourceManager)
     result.sort(*sourceManager);

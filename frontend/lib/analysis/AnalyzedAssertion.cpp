@@ -2,25 +2,53 @@
 
 #include "slang/analysis/AnalyzedAssertion.h"
 
-#include "slang/ast/statements/AssertionStatements.h"
+#include "slang/ast/ASTVisitor.h"
 
 namespace slang::analysis {
 
+using namespace slang::ast;
+
+namespace {
+
+/// Records the clocking event of every clocking node, in the property and
+/// in the bodies of the named sequences and properties it uses.
+class ClockingCollector
+    : public ASTVisitor<ClockingCollector, VisitFlags::Expressions> {
+public:
+  explicit ClockingCollector(
+      llvm::DenseMap<const AssertionExpr *, const TimingControl *> &clocks)
+      : clocks(clocks) {}
+
+  void handle(const ClockingAssertionExpr &expr) {
+    clocks[&expr] = &expr.clocking;
+    visitDefault(expr);
+  }
+
+private:
+  llvm::DenseMap<const AssertionExpr *, const TimingControl *> &clocks;
+};
+
+} // namespace
+
 AnalyzedAssertion::AnalyzedAssertion(
-    const ast::ConcurrentAssertionStatement &statement,
-    const ast::ProceduralBlockSymbol *procedure,
-    const ast::TimingControl *contextClock)
+    const ConcurrentAssertionStatement &statement,
+    const ProceduralBlockSymbol *procedure, const TimingControl *contextClock)
     : statement(statement), procedure(procedure) {
-  if (contextClock)
-    clocks[&statement.propertySpec] = contextClock;
+  const AssertionExpr &root = statement.propertySpec;
+  ClockingCollector collector(clocks);
+  collector.visitAssertion(&root);
+  // A property without a leading clock of its own takes the one its
+  // context gives.
+  if (contextClock && root.kind != AssertionExprKind::Clocking)
+    clocks[&root] = contextClock;
 }
 
-const ast::AssertionExpr &AnalyzedAssertion::getRoot() const {
+const AssertionExpr &AnalyzedAssertion::getRoot() const {
   return statement.propertySpec;
 }
 
-const ast::TimingControl *
-AnalyzedAssertion::getClock(const ast::AssertionExpr &expr) const {
+const TimingControl *
+AnalyzedAssertion::getClock(const AssertionExpr &expr) const {
   return clocks.lookup(&expr);
 }
 

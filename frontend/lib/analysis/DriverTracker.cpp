@@ -16,11 +16,6 @@ bool isExclusiveProcedure(ProceduralBlockKind kind) {
          kind == ProceduralBlockKind::AlwaysLatch;
 }
 
-bool isRunOnce(ProceduralBlockKind kind) {
-  return kind == ProceduralBlockKind::Initial ||
-         kind == ProceduralBlockKind::Final;
-}
-
 } // namespace
 
 bool DriverTracker::isTracked(const ValueSymbol &symbol) {
@@ -97,7 +92,10 @@ DriverTracker::conflict(const Driver &earlier, const Driver &later) const {
   if (!exclusive)
     return {};
   std::string_view keyword = getProcedureKindKeyword(exclusive->procedureKind);
-  if (isRunOnce(first) || isRunOnce(second)) {
+  // Giving a register its start value from an `initial` procedure is
+  // common enough in test benches to be only a warning.
+  if (first == ProceduralBlockKind::Initial ||
+      second == ProceduralBlockKind::Initial) {
     if (hasFlag(options.flags, AnalysisFlags::AllowDupInitialDrivers))
       return {};
     return {diag::InitialAndAlwaysAssigns, keyword};

@@ -231,7 +231,10 @@ std::string describeBits(const ValueSymbol &symbol, const BitIntervals &bits) {
   std::string text(symbol.name);
   const Type &type = symbol.getType().getCanonicalType();
   uint64_t width = flattenedWidth(type);
-  if (bits.intervals().size() != 1 || !type.isIntegral() ||
+  // Bit indices name bits only where the outermost range counts bits.
+  bool bitIndexed =
+      type.isIntegral() && (!type.isPackedArray() || type.isSimpleBitVector());
+  if (bits.intervals().size() != 1 || !bitIndexed ||
       (bits.intervals()[0].first == 0 &&
        bits.intervals()[0].second == width - 1))
     return text;

@@ -6,6 +6,7 @@
 
 #include "slang/ast/ASTVisitor.h"
 #include "slang/ast/EvalContext.h"
+#include "slang/ast/types/AllTypes.h"
 
 #include "llvm/ADT/DenseSet.h"
 
@@ -97,7 +98,16 @@ private:
     walk(*stmt, copy);
   }
   void walkCase(const CaseStatement &stmt, FlowState &state);
+  std::optional<bool> knownCondition(const ConditionalStatement &cond);
+  void walk(const Statement *stmt, FlowState &state) {
+    if (stmt)
+      walk(*stmt, state);
+  }
   bool tryUnroll(const ForLoopStatement &loop, FlowState &state);
+  bool tryUnrollForeach(const ForeachLoopStatement &loop, FlowState &state);
+  void
+  iterateForeach(llvm::ArrayRef<const ForeachLoopStatement::LoopDim *> dims,
+                 const Statement &body, FlowState &state);
   bool applyStep(const Expression &step);
 
   ProcedureFlow &flow;
@@ -219,6 +229,13 @@ void FlowWalker::walk(const Statement &stmt, FlowState &state) {
     auto &cond = stmt.as<ConditionalStatement>();
     for (const ConditionalStatement::Condition &part : cond.conditions)
       scan(part.expr, &state);
+    // A condition fixed by the loop variables of an unrolled loop picks its
+    // branch; the other one still counts for who writes what.
+    if (std::optional<bool> known = knownCondition(cond)) {
+      walk(*known ? &cond.ifTrue : cond.ifFalse, state);
+      walkMaybe(*known ? cond.ifFalse : &cond.ifTrue, state);
+      return;
+    }
     FlowState whenTrue = state;
     walk(cond.ifTrue, whenTrue);
     FlowState whenFalse = state;
@@ -274,7 +291,8 @@ void FlowWalker::walk(const Statement &stmt, FlowState &state) {
     walkMaybe(&stmt.as<RepeatLoopStatement>().body, state);
     return;
   case StatementKind::ForeachLoop:
-    walkMaybe(&stmt.as<ForeachLoopStatement>().body, state);
+    if (!tryUnrollForeach(stmt.as<ForeachLoopStatement>(), state))
+      walkMaybe(&stmt.as<ForeachLoopStatement>().body, state);
     return;
   case StatementKind::WhileLoop:
     scan(&stmt.as<WhileLoopStatement>().cond, &state);
@@ -350,6 +368,16 @@ void FlowWalker::walk(const Statement &stmt, FlowState &state) {
   case StatementKind::ProceduralChecker:
     return;
   }
+}
+
+std::optional<bool>
+FlowWalker::knownCondition(const ConditionalStatement &cond) {
+  if (cond.conditions.size() != 1 || cond.conditions[0].pattern)
+    return std::nullopt;
+  ConstantValue value = cond.conditions[0].expr->eval(flow.context);
+  if (!value.isInteger() || value.integer().hasUnknown())
+    return std::nullopt;
+  return value.isTrue();
 }
 
 void FlowWalker::walkCase(const CaseStatement &stmt, FlowState &state) {
@@ -474,6 +502,58 @@ bool FlowWalker::tryUnroll(const ForLoopStatement &loop, FlowState &state) {
   }
   forget();
   return true;
+}
+
+bool FlowWalker::tryUnrollForeach(const ForeachLoopStatement &loop,
+                                  FlowState &state) {
+  llvm::SmallVector<const ForeachLoopStatement::LoopDim *, 4> dims;
+  llvm::SmallVector<const ValueSymbol *, 4> controls;
+  uint64_t iterations = 1;
+  for (const ForeachLoopStatement::LoopDim &dim : loop.loopDims) {
+    // A position without a loop variable is not iterated.
+    if (!dim.loopVar)
+      continue;
+    if (!dim.range)
+      return false;
+    iterations *= dim.range->fullWidth();
+    if (iterations > flow.loopStepsLeft)
+      return false;
+    dims.push_back(&dim);
+    controls.push_back(dim.loopVar);
+  }
+  if (dims.empty())
+    return false;
+  LoopBodyScanner scanner(controls);
+  scanner.visitStatement(&loop.body);
+  if (scanner.blocked)
+    return false;
+
+  flow.loopStepsLeft -= uint32_t(iterations);
+  iterateForeach(dims, loop.body, state);
+  for (const ValueSymbol *control : controls)
+    flow.context.setLocal(*control, ConstantValue());
+  return true;
+}
+
+void FlowWalker::iterateForeach(
+    llvm::ArrayRef<const ForeachLoopStatement::LoopDim *> dims,
+    const Statement &body, FlowState &state) {
+  if (dims.empty()) {
+    walk(body, state);
+    return;
+  }
+  const ForeachLoopStatement::LoopDim &dim = *dims.front();
+  ConstantRange range = *dim.range;
+  const Type &type = dim.loopVar->getType();
+  int64_t step = range.left <= range.right ? 1 : -1;
+  for (int64_t index = range.left;; index += step) {
+    flow.context.setLocal(
+        *dim.loopVar,
+        SVInt(type.getBitWidth(), uint64_t(index), type.isSigned()));
+    iterateForeach(dims.drop_front(), body, state);
+    if (index == range.right)
+      break;
+  }
 }
 
 bool FlowWalker::applyStep(const Expression &step) {

@@ -166,7 +166,9 @@ void Compilation::addPackage(const PackageSymbol &package) {
 
 const PackageSymbol *Compilation::getPackage(std::string_view name) const {
   auto it = packages.find(name);
-  return it == packages.end() ? nullptr : it->second;
+  if (it == packages.end())
+    return name == "std" ? getStdPackage() : nullptr;
+  return it->second;
 }
 
 void Compilation::addDefinition(const DefinitionSymbol &definition) {

@@ -6,6 +6,7 @@
 #include "slang/ast/Compilation.h"
 
 #include "classes/ClassElaboration.h"
+#include "elaboration/Elaboration.h"
 
 namespace slang::ast {
 
@@ -48,8 +49,9 @@ const Symbol *unwrap(const Symbol &symbol, bool &wasImported) {
 const Symbol *findPackageMember(const PackageSymbol &package,
                                 std::string_view name) {
   const Symbol *member = package.find(name);
-  if (auto *transparent =
-          member ? member->as_if<TransparentMemberSymbol>() : nullptr)
+  if (!member)
+    return findPackageExport(package, name);
+  if (auto *transparent = member->as_if<TransparentMemberSymbol>())
     return &transparent->wrapped;
   return member;
 }
@@ -87,8 +89,18 @@ const Symbol *findWildcard(const Scope &scope, std::string_view name,
 }
 
 /// The scope a lookup continues in after `scope`, and the position there.
-const Scope *nextScope(const Scope &scope, uint32_t &index) {
+const Scope *nextScope(const Scope &scope, uint32_t &index,
+                       const Symbol *&outOfBlock) {
   const Symbol &owner = scope.asSymbol();
+  if (auto *method = owner.as_if<SubroutineSymbol>())
+    if (method->outOfBlockDecl)
+      outOfBlock = method->outOfBlockDecl;
+  if (outOfBlock && owner.kind == SymbolKind::ClassType) {
+    index = uint32_t(outOfBlock->getIndex()) + 1;
+    const Scope *parent = outOfBlock->getParentScope();
+    outOfBlock = nullptr;
+    return parent;
+  }
   if (auto *body = owner.as_if<InstanceBodySymbol>()) {
     index = LookupLocation::max.getIndex();
     return &body->getDefinition().declaringScope;
@@ -136,9 +148,11 @@ void Lookup::unqualified(const Scope &scope, std::string_view name,
                        : LookupLocation::max.getIndex();
 
   // Each step moves to an enclosing scope, so the walk ends after at most
-  // the nesting depth of the source.
+  // the nesting depth of the source. A method body given outside its class
+  // sees its class, then the scope from where the body stands.
+  const Symbol *outOfBlock = nullptr;
   for (const Scope *current = &scope; current;
-       current = nextScope(*current, index)) {
+       current = nextScope(*current, index, outOfBlock)) {
     if (const Symbol *member = current->find(name)) {
       bool declaredAfter = uint32_t(member->getIndex()) >= index &&
                            isLocationSensitive(*member, *current);
@@ -167,6 +181,14 @@ void Lookup::unqualified(const Scope &scope, std::string_view name,
     }
   }
 
+  // The built-in package is imported everywhere (IEEE 1800-2017 26.7).
+  if (const PackageSymbol *builtIn = scope.getCompilation().getStdPackage())
+    if (const Symbol *member = builtIn->find(name)) {
+      result.found = member;
+      result.wasImported = true;
+      return;
+    }
+
   if (!hasFlag(flags, LookupFlags::NoUndeclaredError))
     result.diagnostics.add(diag::UndeclaredIdentifier, sourceRange) << name;
 }
@@ -190,9 +212,38 @@ void Lookup::packageMember(const Scope &scope, std::string_view packageName,
     return;
   }
   const Symbol *member = package->find(name);
+  if (!member)
+    member = findPackageExport(*package, name);
   if (!member) {
     result.diagnostics.add(diag::UnknownPackageMember, sourceRange)
         << name << packageName;
+    return;
+  }
+  result.found = unwrap(*member, result.wasImported);
+}
+
+const Scope *Lookup::compilationUnitOf(const Scope &scope) {
+  // Each step moves outward, so the walk ends at the root.
+  for (const Scope *current = &scope; current;) {
+    const Symbol &owner = current->asSymbol();
+    if (owner.kind == SymbolKind::CompilationUnit)
+      return current;
+    if (auto *body = owner.as_if<InstanceBodySymbol>())
+      current = &body->getDefinition().declaringScope;
+    else
+      current = owner.getParentScope();
+  }
+  return nullptr;
+}
+
+void Lookup::unitMember(const Scope &scope, std::string_view name,
+                        SourceRange sourceRange, LookupResult &result) {
+  result.found = nullptr;
+  result.wasImported = false;
+  const Scope *unit = compilationUnitOf(scope);
+  const Symbol *member = unit ? unit->find(name) : nullptr;
+  if (!member) {
+    result.diagnostics.add(diag::UnknownUnitMember, sourceRange) << name;
     return;
   }
   result.found = unwrap(*member, result.wasImported);

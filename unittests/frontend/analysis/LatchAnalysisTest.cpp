@@ -126,6 +126,13 @@ const LatchCase latchCases[] = {
   end
 )",
      "7:InferredLatch(v[7])"},
+    {"PartOfAMultidimensionalVector", R"(  logic [3:0][1:0] g;
+  always_comb begin
+    g[2:0] = d[5:0];
+    if (a) g[3] = d[7:6];
+  end
+)",
+     "8:InferredLatch(g)"},
     {"UnrolledLoopAssignsEveryBit",
      R"(  always_comb for (int i = 0; i < 8; i++) v[i] = d[7 - i];
 )",
@@ -142,6 +149,27 @@ const LatchCase latchCases[] = {
     for (int i = 0; i < 4; i++)
       for (int j = 0; j < 2; j++)
         g[i][j] = d[2 * i + j];
+)",
+     ""},
+    {"ForeachRunsEveryElement", R"(  logic [3:0] arr [0:2];
+  always_comb begin
+    foreach (arr[i]) arr[i] = d[3:0];
+    foreach (v[j]) v[j] = d[7 - j];
+  end
+)",
+     ""},
+    {"ForeachBodyWritingAScalar", R"(  logic [3:0][1:0] g;
+  always_comb foreach (g[i, j]) y = g[i][j];
+)",
+     ""},
+    {"ForeachSkippingElements",
+     R"(  always_comb foreach (v[i]) if (i != 3) v[i] = d[i];
+)",
+     "5:InferredLatch(v[3])"},
+    {"ConstantConditionInAnUnrolledLoop", R"(  always_comb
+    for (int i = 0; i < 8; i++)
+      if (i < 4) v[i] = d[i];
+      else if (i >= 4) v[i] = ~d[i];
 )",
      ""},
     {"VariableIndexDecidesNothing", R"(  always_comb begin

@@ -92,6 +92,13 @@ endmodule
 endmodule
 )",
      "4:InitialAndAlwaysAssigns(q,always_ff) note@3"},
+    {"FinalAndAlwaysComb", R"(module m(input logic a);
+  logic y;
+  always_comb y = a;
+  final y = 1'b0;
+endmodule
+)",
+     "4:MultipleAlwaysAssigns(y,always_comb) note@3"},
     {"OutputConnectionAndProcedure", R"(module child(output logic o);
   assign o = 1'b0;
 endmodule
@@ -190,6 +197,18 @@ endmodule
 module m(input logic clk, a);
   child u1(.clk(clk), .a(a));
   child u2(.clk(clk), .a(a));
+endmodule
+)",
+     "4:MultipleAlwaysAssigns(q,always_ff) note@3"},
+    {"BodiesWithDifferentParametersReportedOnce",
+     R"(module child #(parameter int P = 0)(input logic clk, a);
+  logic q;
+  always_ff @(posedge clk) q <= a;
+  always_ff @(posedge clk) q <= P[0];
+endmodule
+module m(input logic clk, a);
+  child #(.P(1)) u1(.clk(clk), .a(a));
+  child #(.P(2)) u2(.clk(clk), .a(a));
 endmodule
 )",
      "4:MultipleAlwaysAssigns(q,always_ff) note@3"},

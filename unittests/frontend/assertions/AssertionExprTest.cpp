@@ -92,6 +92,8 @@ const KindCase kindCases[] = {
     {"SampledValueCalls", "@(posedge clk) $rose(a) |=> $stable(d) ##1 $past(b)",
      "@(PosEdge clk) NonOverlappedImplication($rose(a), "
      "Concat(##0 $stable(d), ##1 $past(b)))"},
+    {"SampledValueWithOwnClock", "$rose(a, @(negedge clk)) |-> b",
+     "OverlappedImplication($rose(a, ClockingEvent), b)"},
     {"MultiBitOperandStaysWhole", "d ##1 a", "Concat(##0 d, ##1 a)"},
     {"MatchItems", "(a, $display(\"x\")) ##1 b",
      "Concat(##0 Match(a){1 items}, ##1 b)"},
@@ -148,6 +150,12 @@ const ErrorCase errorCases[] = {
     {"PropertyInFirstMatch",
      "property p; not a; endproperty\n"
      "assert property (first_match(p));",
+     "AssertionPropertyInSequence"},
+    {"ClockingArgumentOfOtherFunction",
+     "assert property (@(posedge clk) $countones(@(posedge clk)) == 1);",
+     "BadSystemArgument"},
+    {"CoverSequenceOfProperty",
+     "cover sequence (@(posedge clk) disable iff (rst) a |-> b);",
      "AssertionPropertyInSequence"},
     {"CoverWithElse", "cover property (a) else $error(\"no\");",
      "AssertionActionNotAllowed"},

@@ -258,6 +258,20 @@ const InstanceErrorCase instanceErrorCases[] = {
     {"MutuallyRecursiveLets",
      "let f(x) = g(x);\nlet g(x) = f(x);\nwire w = f(a);",
      "AssertionInstanceRecursive"},
+    {"DefaultNamesItsOwnSequence",
+     "sequence selfish(x = selfish); x; endsequence\n"
+     "assert property (selfish);",
+     "AssertionInstanceRecursive"},
+    {"DefaultNamesItsOwnLet", "let f(x = f()) = x;\nwire w = f();",
+     "AssertionInstanceRecursive"},
+    {"LetNamesItself", "let k = k;\nwire w = k;", "AssertionInstanceRecursive"},
+    {"FormalInLocalInitializer",
+     "sequence keep(x); logic v = x; (x, v = x) ##1 v; endsequence\n"
+     "assert property (@(posedge clk) keep(a));",
+     ""},
+    {"SequenceIntoLetOutsideAssertion",
+     "let id(x) = x;\nwire w = id(two(a, b));",
+     "AssertionInstanceOutsideAssertion"},
     {"SequenceActualInBooleanPosition",
      "sequence usesAsValue(x); x && a; endsequence\n"
      "assert property (usesAsValue(b ##1 c));",

@@ -2,6 +2,8 @@
 
 #include "AssertionTestSupport.h"
 
+#include "slang/ast/ASTVisitor.h"
+
 #include <gtest/gtest.h>
 
 using namespace slang;
@@ -77,6 +79,31 @@ endmodule
     ASSERT_NE(vars[i]->getInitializer(), nullptr);
   }
   EXPECT_EQ(vars[3]->inputSkew.edge, EdgeKind::PosEdge);
+}
+
+struct NameRecorder
+    : public ASTVisitor<NameRecorder,
+                        VisitFlags::Statements | VisitFlags::Expressions> {
+  std::vector<std::string> names;
+  void handle(const NamedValueExpression &e) {
+    names.push_back(std::string(e.symbol.name));
+  }
+};
+
+TEST(Clocking, WalkVisitsTheEventBeforeTheVariables) {
+  Design design = elaborate(R"(
+module top(input logic clk, en, input logic [7:0] data, output logic ready);
+  clocking cb @(posedge clk iff en);
+    input data;
+    output ready;
+  endclocking
+endmodule
+)");
+  ASSERT_EQ(design.codes(), "");
+  NameRecorder recorder;
+  findClocking(design.top(), "cb")->visit(recorder);
+  EXPECT_EQ(recorder.names,
+            (std::vector<std::string>{"clk", "en", "data", "ready"}));
 }
 
 struct DefaultCase {
@@ -168,6 +195,43 @@ endmodule
   }
 }
 
+TEST(Clocking, ProceduresWaitOnTheBlockAndUseItsVariables) {
+  Design design = elaborate(R"(
+module top(input logic clk, input logic [7:0] data, output logic ready);
+  clocking cb @(posedge clk);
+    input data;
+    output ready;
+  endclocking
+  logic [7:0] x;
+  initial begin
+    @(cb);
+    x = cb.data;
+    cb.ready <= 1'b1;
+    @cb;
+  end
+endmodule
+)");
+  ASSERT_EQ(design.codes(), "");
+  const TimingControl &event = findClocking(design.top(), "cb")->getEvent();
+  for (const Symbol &member : design.top().members()) {
+    auto *block = member.as_if<ProceduralBlockSymbol>();
+    if (!block)
+      continue;
+    auto &list =
+        block->getBody()->as<BlockStatement>().body.as<StatementList>();
+    ASSERT_EQ(list.list.size(), 4u);
+    // Waiting on the block is waiting on its clocking event.
+    EXPECT_EQ(&list.list[0]->as<TimedStatement>().timing, &event);
+    EXPECT_EQ(&list.list[3]->as<TimedStatement>().timing, &event);
+    auto &read = list.list[1]->as<ExpressionStatement>().expr;
+    auto &value = read.as<AssignmentExpression>().right();
+    const Expression *inner = &value;
+    if (auto *conversion = inner->as_if<ConversionExpression>())
+      inner = &conversion->operand();
+    EXPECT_EQ(toString(inner->kind), "HierarchicalValue");
+  }
+}
+
 struct ClockingErrorCase {
   const char *name;
   const char *items;
@@ -209,6 +273,8 @@ const ClockingErrorCase clockingErrorCases[] = {
      "global clocking g2 @(negedge clk); endclocking",
      "AssertionMultipleGlobalClocking"},
     {"ReferenceToNonClocking", "default clocking rst;",
+     "AssertionNotAClockingBlock"},
+    {"ReferenceToUnknown", "default clocking nothere;",
      "AssertionNotAClockingBlock"},
     {"TwoDefaultDisables", "default disable iff rst;\ndefault disable iff a;",
      "AssertionMultipleDefaultDisable"},

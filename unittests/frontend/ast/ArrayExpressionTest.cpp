@@ -99,6 +99,35 @@ TEST(ArrayExpressionTest, UnpackedConcatenationsFold) {
   }
 }
 
+TEST(ArrayExpressionTest, StringConcatenations) {
+  struct Case {
+    const char *decl, *value;
+  };
+  const Case cases[] = {
+      // Literals alone join as strings when the target is one.
+      {"string P = {\"ab\", \"cd\"}", "abcd"},
+      {"string A = \"ab\"; localparam string P = {A, \"-\", A}", "ab-ab"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.decl);
+    Design d = elaborate(std::string("localparam ") + c.decl + ";");
+    EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
+    const auto *param = d.body().find<ParameterSymbol>("P");
+    ASSERT_NE(param, nullptr);
+    ASSERT_TRUE(param->getValue().isString());
+    EXPECT_EQ(param->getValue().str(), c.value);
+  }
+
+  Design d = elaborate("string s; string t = {s, \",\"}; "
+                       "string u = {s, 1.5};");
+  ASSERT_EQ(d.diagnostics.size(), 1u) << describe(d.diagnostics);
+  EXPECT_EQ(d.diagnostics[0].code, diag::BadConcatenationOperand);
+  auto &joined = d.initializer("t").as<ConcatenationExpression>();
+  EXPECT_TRUE(joined.type->isString());
+  ASSERT_EQ(joined.operands().size(), 2u);
+  EXPECT_TRUE(joined.operands()[1]->type->isString());
+}
+
 TEST(ArrayExpressionTest, QueueSelectsAndTheirEnd) {
   struct Case {
     const char *expr, *type;

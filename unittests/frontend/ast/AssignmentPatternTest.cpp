@@ -227,25 +227,61 @@ struct PatternCounter
     : ASTVisitor<PatternCounter,
                  VisitFlags::Statements | VisitFlags::Expressions> {
   int patterns = 0;
+  int depth = 0;
   std::vector<std::string> names;
 
-  void handle(const SimpleAssignmentPatternExpression &expr) {
+  template <typename T> void enter(const T &expr) {
     ++patterns;
+    ++depth;
     visitDefault(expr);
+    --depth;
   }
+  void handle(const SimpleAssignmentPatternExpression &expr) { enter(expr); }
   void handle(const StructuredAssignmentPatternExpression &expr) {
-    ++patterns;
-    visitDefault(expr);
+    enter(expr);
   }
   void handle(const ReplicatedAssignmentPatternExpression &expr) {
-    ++patterns;
-    visitDefault(expr);
+    enter(expr);
   }
   void handle(const NamedValueExpression &expr) {
-    if (patterns)
+    if (depth)
       names.push_back(std::string(expr.symbol.name));
   }
 };
+
+TEST(AssignmentPatternTest, AssociativeArraysKeepKeysAndDefault) {
+  Design d = elaborate("int i, j, k; int m [string] = '{\"b\": 2, \"a\": 1, "
+                       "\"b\": 3, default: -1}; int n [int] = '{j: k, "
+                       "default: i}; localparam byte W [*] = '{4'd9: 3, 4'd9: "
+                       "300};");
+  ASSERT_TRUE(d.diagnostics.empty()) << toString(d.diagnostics[0].code);
+
+  // Keys and values stay as written, each converted to its type.
+  const auto &m = d.body()
+                      .find<VariableSymbol>("m")
+                      ->getInitializer()
+                      ->as<StructuredAssignmentPatternExpression>();
+  ASSERT_EQ(m.keys().size(), 3u);
+  ASSERT_EQ(m.elements().size(), 3u);
+  EXPECT_EQ(m.keys()[0]->type->toString(), "string");
+  EXPECT_EQ(m.elements()[1]->type->toString(), "int");
+  ASSERT_NE(m.defaultValue(), nullptr);
+  EXPECT_EQ(m.defaultValue()->type->toString(), "int");
+
+  // A later entry for a key replaces an earlier one.
+  const auto *w = d.body().find<ParameterSymbol>("W");
+  ASSERT_NE(w, nullptr);
+  const ConstantValue &value = w->getValue();
+  ASSERT_TRUE(value.isMap());
+  ASSERT_EQ(value.map().size(), 1u);
+  EXPECT_EQ(valueText(value.map().begin()->second), "8'sb101100");
+  EXPECT_TRUE(value.map().defaultValue.bad());
+
+  // The walk reads each key before its value, and the default last.
+  PatternCounter counter;
+  d.comp->getRoot().visit(counter);
+  EXPECT_EQ(counter.names, (std::vector<std::string>{"j", "k", "i"}));
+}
 
 TEST(AssignmentPatternTest, ContextsGiveTheTargetType) {
   // Every assignment-like context gives its pattern a type; each design
@@ -337,7 +373,11 @@ TEST(AssignmentPatternTest, InvalidPatternsAreReported) {
        "localparam u_t P = '{0};",
        diag::PatternBadTargetType, "'{"},
       {"logic s = '{1'b1};", diag::PatternBadTargetType, "'{"},
-      {"int m [string] = '{default: 0};", diag::PatternAssociativeArray, "'{"},
+      {"int m [string] = '{1, 2};", diag::PatternPositionalAssociative, "'{"},
+      {"int m [int] = '{int: 1};", diag::PatternBadAssociativeKey, "int:"},
+      {"int m [*] = '{1.5: 1};", diag::IndexMustBeIntegral, "1.5"},
+      {"int m [int] = '{default: 1, default: 2};", diag::PatternDuplicateKey,
+       "default: 2"},
       {"int d [] = '{0: 1};", diag::PatternKeyedOpenArray, "'{"},
       {"int d [$] = '{default: 1};", diag::PatternKeyedOpenArray, "'{"},
       {"localparam int P [3] = '{1, 2};", diag::PatternElementCount, "'{"},

@@ -98,8 +98,7 @@ TEST(StreamingExpressionTest, ConstantStreams) {
       {"logic [31:0]", "{>>{8'h12, 8'h34}}", "32'h12340000"},
       {"int", "{<<8{16'h1234}}", "32'sh34120000"},
       // Unpacked targets take the stream element by element.
-      {"byte unsigned PA[4]", "{<<8{32'h01020304}}",
-       "'{4, 3, 2, 1}"},
+      {"byte unsigned PA[4]", "{<<8{32'h01020304}}", "'{4, 3, 2, 1}"},
       {"bit [3:0] PA[2]", "{>>{8'hA5}}", "'{10, 5}"},
   };
   for (const Case &c : cases) {
@@ -183,6 +182,21 @@ TEST(StreamingExpressionTest, SliceSizesAndOperandWidths) {
   }
 }
 
+TEST(StreamingExpressionTest, WalkVisitsEachOperandOnce) {
+  // The `with` select holds its operand: the walk enters the select only.
+  Design d = elaborate("initial w = {<<{arr with [n], a}};");
+  ASSERT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
+  struct Names
+      : ASTVisitor<Names, VisitFlags::Statements | VisitFlags::Expressions> {
+    std::vector<std::string> names;
+    void handle(const NamedValueExpression &expr) {
+      names.push_back(std::string(expr.symbol.name));
+    }
+  } walk;
+  d.body().visit(walk);
+  EXPECT_EQ(walk.names, (std::vector<std::string>{"w", "arr", "n", "a"}));
+}
+
 TEST(StreamingExpressionTest, TargetTakesTheLeftmostSourceBits) {
   struct Case {
     const char *assign;
@@ -252,6 +266,8 @@ TEST(StreamingExpressionTest, MisusesAreReported) {
       {"localparam P = {<<0{8'h1}};", diag::StreamingSliceSizeInvalid},
       {"localparam P = {<<-2{8'h1}};", diag::StreamingSliceSizeInvalid},
       {"localparam P = {<<real{8'h1}};", diag::StreamingSliceSizeInvalid},
+      {"initial a = {<<{}};", diag::EmptyStreamingConcatenation},
+      {"initial {>>{}} = a;", diag::EmptyStreamingConcatenation},
       {"localparam P = {>>{1.5}};", diag::BadStreamingOperand},
       {"int aa[int]; initial w = {>>{aa}};", diag::BadStreamingOperand},
       {"initial w = {>>{a with [0]}};", diag::StreamingWithNeedsArray},

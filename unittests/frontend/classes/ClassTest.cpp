@@ -353,9 +353,10 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
          module top; outer::inner i = new; outer::count_t n = outer::W;
          endmodule)",
       // Static members through the class name and a handle.
-      R"(class c; static int n; static function void bump(); n++; endfunction
-         endclass
-         module top; initial begin c h; c::bump(); h.n = c::n; end endmodule)",
+      R"(class c; static int n; static int t[4];
+           static function void bump(); n++; endfunction endclass
+         module top; initial begin c h; c::bump(); h.n = c::n + c::t[1]; end
+         endmodule)",
       // A constructor with defaults, `new` with a class scope and a copy.
       R"(class c; int v; function new(int v = 1); this.v = v; endfunction
          endclass
@@ -366,6 +367,36 @@ TEST(ClassTest, ValidClassCodeElaboratesCleanly) {
          function void post_randomize(); x++; endfunction endclass
          module top; initial begin c h = new; void'(h.randomize());
            h.srandom(4); end endmodule)",
+      // Switching random properties and constraint blocks on and off.
+      R"(class c; rand bit x; constraint k { x == 1; }
+           function void f(); k.constraint_mode(0); x.rand_mode(1); endfunction
+         endclass
+         module top; initial begin c h = new; int m; h.k.constraint_mode(0);
+           h.x.rand_mode(0); h.rand_mode(1); m = h.x.rand_mode(); end
+         endmodule)",
+      // Handles in boolean contexts are true unless null.
+      R"(class c; endclass
+         module top; initial begin c h; if (h && 1) ; while (h || !h) ;
+         end endmodule)",
+      // Selects before a member: `q[i].member`.
+      R"(class c; int v[2]; endclass
+         module top; initial begin c q[$]; int x; x = q[0].v[1]; end endmodule)",
+      // The classes of the built-in package, by plain and qualified name.
+      R"(module top; initial begin mailbox #(string) box = new(2);
+           semaphore lock = new(1); std::process self = std::process::self();
+           string s; lock.get(1); box.put("x"); box.get(s);
+           if (box.try_get(s) > 0) lock.put(1);
+           if (self.status() == std::process::RUNNING) self.kill(); end
+         endmodule)",
+      // An extern method's body sees what is declared before the body,
+      // after its class.
+      R"(package p; class a; extern function void f(); endclass
+         class b; int v; endclass
+         function void a::f(); b x = new; x.v = 1; endfunction endpackage)",
+      // A design's own class of a built-in name hides the built-in one.
+      R"(class mailbox; function void put(int a, int b); endfunction endclass
+         module top; initial begin mailbox m = new; m.put(1, 2); end
+         endmodule)",
       // `$cast` down the hierarchy.
       R"(class a; endclass class b extends a; endclass
          module top; initial begin a x; b y = new; x = y;
@@ -419,6 +450,9 @@ TEST(ClassTest, ErrorsOfClassCode) {
       {"class a; endclass class b; endclass module top; initial begin a x; "
        "b y; if (x == y) ; end endmodule",
        diag::ClassHandleCompare},
+      {"class c; endclass module top; initial begin c h; int x; x = h + 1; "
+       "end endmodule",
+       diag::ClassHandleCompare},
       {"class c; local int s; endclass module top; initial begin c h; "
        "h.s = 1; end endmodule",
        diag::ClassLocalMember},
@@ -459,6 +493,15 @@ TEST(ClassTest, ErrorsOfClassCode) {
        diag::ClassForwardTypedefNoType},
       {"module top; initial begin int x; x = new; end endmodule",
        diag::ClassNewNeedsClass},
+      {"class c; bit y; endclass module top; initial begin c h = new; "
+       "h.y.rand_mode(0); end endmodule",
+       diag::UnknownMethod},
+      {"class c; rand bit x; endclass module top; initial begin c h = new; "
+       "h.x.constraint_mode(0); end endmodule",
+       diag::UnknownMethod},
+      {"class c; rand bit x; endclass module top; initial begin c h = new; "
+       "int m; m = h.x.rand_mode(1); end endmodule",
+       diag::VoidInExpression},
       {"class a; endclass class b extends a; endclass module top; "
        "initial begin a x = new; b y = x; end endmodule",
        diag::BadAssignment},
@@ -470,6 +513,22 @@ TEST(ClassTest, ErrorsOfClassCode) {
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), c.code) << d.messages();
   }
+}
+
+TEST(ClassTest, BuiltInClassMethodsAreFlagged) {
+  Design d = elaborate("module top; mailbox #(int) m; endmodule");
+  ASSERT_TRUE(d.diagnostics.empty()) << d.messages();
+  const PackageSymbol *builtIn = d.comp->getPackage("std");
+  ASSERT_NE(builtIn, nullptr);
+  // The built-in package is not part of the design's units.
+  for (const CompilationUnitSymbol *unit : d.comp->getRoot().compilationUnits)
+    EXPECT_EQ(unit->find("std"), nullptr);
+  auto &semaphore = member<ClassType>(*builtIn, "semaphore");
+  EXPECT_TRUE(member<SubroutineSymbol>(semaphore, "get").isBuiltIn());
+  auto &mailbox = member<GenericClassDefSymbol>(*builtIn, "mailbox");
+  ASSERT_EQ(mailbox.specializations().size(), 1u);
+  EXPECT_TRUE(member<SubroutineSymbol>(*mailbox.specializations()[0], "put")
+                  .isBuiltIn());
 }
 
 TEST(ClassTest, RecursiveSpecializationEnds) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace slang;
 using namespace slang::ast;
 using namespace slang::ast::testing;
@@ -197,6 +199,75 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+TEST(SubroutineTest, OldStyleArgumentDeclarations) {
+  Design d = elaborate(R"(
+module m;
+  function [7:0] f;
+    input [7:0] a;
+    input b, c;
+    integer k;
+    begin
+      k = b + c;
+      f = a + k;
+    end
+  endfunction
+  task t;
+    input [3:0] x;
+    output reg [3:0] y;
+    inout integer z;
+    y = x;
+  endtask
+  localparam P = f(8'd10, 1'b1, 1'b1);
+endmodule
+)");
+  EXPECT_EQ(d.codes(), "");
+  struct Expected {
+    std::string_view name;
+    ArgumentDirection direction;
+    std::string_view type;
+  };
+  struct Case {
+    std::string_view subroutine;
+    std::vector<Expected> arguments;
+  };
+  const Case cases[] = {
+      {"f",
+       {{"a", ArgumentDirection::In, "logic[7:0]"},
+        {"b", ArgumentDirection::In, "logic"},
+        {"c", ArgumentDirection::In, "logic"}}},
+      {"t",
+       {{"x", ArgumentDirection::In, "logic[3:0]"},
+        {"y", ArgumentDirection::Out, "reg[3:0]"},
+        {"z", ArgumentDirection::InOut, "integer"}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.subroutine);
+    auto *sub = d.top().find<SubroutineSymbol>(c.subroutine);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->arguments.size(), c.arguments.size());
+    for (size_t i = 0; i < c.arguments.size(); ++i) {
+      const FormalArgumentSymbol &arg = *sub->arguments[i];
+      EXPECT_EQ(arg.name, c.arguments[i].name);
+      EXPECT_EQ(arg.direction, c.arguments[i].direction) << arg.name;
+      EXPECT_EQ(arg.getType().toString(), c.arguments[i].type) << arg.name;
+    }
+  }
+  EXPECT_EQ(d.top().find<SubroutineSymbol>("f")->getReturnType().toString(),
+            "logic[7:0]");
+  EXPECT_EQ(valueText(d.top().find<ParameterSymbol>("P")->getValue()), "12");
+
+  // Arguments come from the header or from the items, never both.
+  Design mixed = elaborate(R"(
+module m;
+  function int f(int a);
+    input int b;
+    return a;
+  endfunction
+endmodule
+)");
+  EXPECT_EQ(mixed.codes(), "MixedArgumentStyles");
+}
+
 TEST(SubroutineTest, DPIImportFlags) {
   Design d = elaborate(R"(
 module m;
@@ -280,6 +351,61 @@ const ConstCallCase constCallCases[] = {
      "f(v)", "<bad>", "ExpressionNotConstant"},
     {"TaskIsNotConstant", "task t(); endtask", "t()", "<bad>",
      "TaskInExpression"},
+    {"ReturnsAFixedArray",
+     "typedef int tbl_t [4];\n"
+     "function automatic tbl_t make(); tbl_t t; foreach (t[i]) t[i] = i * i; "
+     "return t; endfunction\n"
+     "localparam tbl_t T = make();",
+     "T[3] + T[1]", "10", ""},
+    {"ArrayOfBitsThroughTheResultVariable",
+     "typedef logic [3:0] nib_t [0:1];\n"
+     "function nib_t make(); make[0] = 4'h3; make[1] = 4'hC; endfunction\n"
+     "localparam nib_t N = make();",
+     "{N[0], N[1]}", "60", ""},
+    {"ForeachOverPackedBits",
+     "function automatic int popcount(logic [7:0] v); int c = 0; "
+     "foreach (v[i]) c += v[i]; return c; endfunction",
+     "popcount(8'b1011_0010)", "4", ""},
+    {"TwoDimensionalForeach",
+     "typedef int m_t [2][3];\n"
+     "function automatic m_t make(); m_t m; foreach (m[i, j]) "
+     "m[i][j] = i * 10 + j; return m; endfunction\n"
+     "localparam m_t M = make();",
+     "M[1][2] + M[0][1]", "13", ""},
+    {"StructMembers",
+     "typedef struct { int a; logic [3:0] b; } s_t;\n"
+     "function automatic s_t make(int x); s_t s; s.a = x; s.b = 4'(x + 1); "
+     "return s; endfunction\n"
+     "localparam s_t S = make(6);",
+     "S.a * 10 + S.b", "67", ""},
+    {"ArrayOfStructs",
+     "typedef struct packed { logic [3:0] hi, lo; } p_t;\n"
+     "typedef p_t arr_t [3];\n"
+     "function automatic arr_t make(); arr_t r; for (int i = 0; i < 3; i++) "
+     "begin r[i].hi = 4'(i); r[i].lo = 4'(i + 8); end return r; "
+     "endfunction\n"
+     "localparam arr_t R = make();",
+     "R[2]", "42", ""},
+    {"PackedPartAssignments",
+     "function automatic logic [7:0] f(); logic [7:0] v = 0; v[3:0] = 4'hA; "
+     "v[7] = 1'b1; v[5 +: 2] = 2'b01; return v; endfunction",
+     "f()", "170", ""},
+    {"CompoundAssignmentToAnElement",
+     "function automatic int f(); int t [2] = '{1, 2}; t[1] += 40; "
+     "t[0]++; return t[0] + t[1]; endfunction",
+     "f()", "44", ""},
+    {"WritesOutsideTheArrayAreIgnored",
+     "function automatic int f(); int t [2]; int k = 5; t[0] = 7; "
+     "t[k] = 1; return t[0]; endfunction",
+     "f()", "7", ""},
+    {"CaseInsideRanges",
+     "function automatic int f(logic [2:0] c); case (c) inside 3'd0: "
+     "return 1; [3'd1:3'd3]: return 2; [3'b100:3'b111]: return 3; endcase "
+     "return 0; endfunction",
+     "f(3'd2) * 100 + f(3'd6) * 10 + f(3'd0)", "231", ""},
+    {"ModuleVariableIsNotConstant",
+     "int g;\nfunction int f(); return g; endfunction", "f()", "<bad>",
+     "ExpressionNotConstant"},
     {"PatternMatchIsNotFolded",
      "function int f(int a); if (a matches 0) return 1; return 2; "
      "endfunction",

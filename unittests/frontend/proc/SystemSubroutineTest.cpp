@@ -164,6 +164,13 @@ const TypeCase typeCases[] = {
     {"q.find() with (item > 3)", "int$[$]", KnownSystemName::ArrayFind},
     {"aa.find_index() with (item > 3)", "string$[$]",
      KnownSystemName::ArrayFindIndex},
+    // Methods without arguments may leave out the parentheses.
+    {"ev.triggered", "bit", KnownSystemName::Triggered},
+    {"s.len", "int", KnownSystemName::Len},
+    // The argument of a method with `with` names the iterator, and hides
+    // any other declaration of that name.
+    {"q.find(x) with (x > 3)", "int$[$]", KnownSystemName::ArrayFind},
+    {"q.sum(v) with (v * 2)", "int", KnownSystemName::ArraySum},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calls, SystemTypeTest, ::testing::ValuesIn(typeCases));

@@ -35,6 +35,9 @@ enum class ASTFlags : uint32_t {
   /// An operand of a sequence or property, where named sequences and
   /// properties may be used.
   AssertionExpr = 1 << 4,
+  /// A data type may stand for the whole expression, as in the argument of
+  /// `$bits`.
+  AllowDataType = 1 << 5,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {
@@ -73,6 +76,11 @@ public:
   /// A constant that must be an integer fitting 32 signed bits, without
   /// unknown bits, as dimensions and counts are.
   std::optional<int32_t> evalInteger(const syntax::SyntaxNode &syntax) const;
+
+  /// The type `syntax` denotes when it is a data type or the name of one
+  /// (`T`, `p::T`, `$unit::T`, a type parameter); null, reporting nothing,
+  /// when it names anything else.
+  const Type *tryBindTypeName(const syntax::SyntaxNode &syntax) const;
 };
 
 } // namespace slang::ast

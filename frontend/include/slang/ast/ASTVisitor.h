@@ -140,6 +140,11 @@ private:
       for (const ClassType *specialization : symbol.specializations())
         specialization->visit(derived());
       return;
+    } else if constexpr (std::is_same_v<T, ClockingBlockSymbol>) {
+      // The clocking event comes before the clock variables.
+      visitTiming(&symbol.getEvent());
+      visitMembers(symbol);
+      return;
     } else if constexpr (std::is_same_v<T, ProceduralBlockSymbol>) {
       visitStatement(symbol.getBody());
       return;
@@ -159,6 +164,25 @@ private:
       }
       if constexpr (std::is_same_v<T, ModportPortSymbol>)
         visitExpression(symbol.getConnectionExpr());
+      if constexpr (std::is_same_v<T, TimingPathSymbol>) {
+        visitExpression(symbol.getCondition());
+        for (const Expression *input : symbol.getInputs())
+          visitExpression(input);
+        for (const Expression *output : symbol.getOutputs())
+          visitExpression(output);
+        visitExpression(symbol.getEdgeSourceExpr());
+        for (const Expression *delay : symbol.getDelays())
+          visitExpression(delay);
+      }
+      if constexpr (std::is_same_v<T, NetAliasSymbol>)
+        for (const Expression *net : symbol.getNetReferences())
+          visitExpression(net);
+      if constexpr (std::is_same_v<T, PulseStyleSymbol>)
+        for (const Expression *terminal : symbol.getTerminals())
+          visitExpression(terminal);
+      if constexpr (std::is_same_v<T, SystemTimingCheckSymbol>)
+        for (const Expression *arg : symbol.getArguments())
+          visitExpression(arg);
       if constexpr (std::is_base_of_v<Scope, T>)
         visitMembers(symbol);
     }
@@ -282,6 +306,10 @@ private:
       visitExpression(&expr.left());
       for (const Expression *element : expr.rangeList())
         visitExpression(element);
+    } else if constexpr (std::is_same_v<T, MinTypMaxExpression>) {
+      visitExpression(&expr.min());
+      visitExpression(&expr.typ());
+      visitExpression(&expr.max());
     } else if constexpr (std::is_same_v<T, ValueRangeExpression>) {
       visitExpression(&expr.left());
       visitExpression(&expr.right());
@@ -298,10 +326,9 @@ private:
       for (const Expression *operand : expr.operands())
         visitExpression(operand);
     } else if constexpr (std::is_same_v<T, StreamingConcatenationExpression>) {
-      for (const auto &stream : expr.streams()) {
-        visitExpression(stream.operand);
-        visitExpression(stream.withExpr);
-      }
+      // A `with` select holds its operand.
+      for (const auto &stream : expr.streams())
+        visitExpression(stream.withExpr ? stream.withExpr : stream.operand);
     } else if constexpr (std::is_same_v<T, NewArrayExpression>) {
       visitExpression(&expr.sizeExpr());
       visitExpression(expr.initExpr());
@@ -316,6 +343,8 @@ private:
         visitExpression(info->iterExpr);
       for (const Expression *arg : expr.arguments())
         visitExpression(arg);
+    } else if constexpr (std::is_same_v<T, ClockingEventExpression>) {
+      visitTiming(&expr.timingControl);
     } else if constexpr (std::is_same_v<T, AssertionInstanceExpression>) {
       visitAssertion(&expr.body);
       for (const Symbol *var : expr.localVars)
@@ -325,6 +354,17 @@ private:
                                            T>) {
       if constexpr (std::is_same_v<T, ReplicatedAssignmentPatternExpression>)
         visitExpression(&expr.count());
+      if constexpr (std::is_same_v<T, StructuredAssignmentPatternExpression>) {
+        // An associative array's keys, each before its value.
+        for (size_t i = 0; i < expr.keys().size(); ++i) {
+          visitExpression(expr.keys()[i]);
+          visitExpression(expr.elements()[i]);
+        }
+        if (!expr.keys().empty() || expr.defaultValue()) {
+          visitExpression(expr.defaultValue());
+          return;
+        }
+      }
       for (const Expression *element : expr.elements())
         visitExpression(element);
     } else if constexpr (std::is_same_v<T, TaggedUnionExpression>) {

@@ -12,6 +12,7 @@
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
+#include "slang/ast/expressions/MiscExpressions.h"
 #include "slang/ast/expressions/MinTypMaxExpression.h"
 #include "slang/ast/expressions/OperatorExpressions.h"
 #include "slang/ast/expressions/SelectExpressions.h"
@@ -47,8 +48,10 @@
   x(Streaming, StreamingConcatenationExpression)                               \
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
-  x(MinTypMax, MinTypMaxExpression)                \
+  x(MinTypMax, MinTypMaxExpression)                                            \
   x(AssertionInstance, AssertionInstanceExpression)                            \
+  x(ClockingEvent, ClockingEventExpression)                                    \
+  x(DataType, DataTypeExpression)                                              \
   x(TaggedUnion, TaggedUnionExpression)                                        \
   x(TypeReference, TypeReferenceExpression)
 // clang-format on

@@ -137,6 +137,10 @@ public:
   /// Registers a package; a second one of the same name is reported.
   void addPackage(const PackageSymbol &package);
   const PackageSymbol *getPackage(std::string_view name) const;
+  /// The built-in package `std` with the classes `semaphore`, `mailbox`
+  /// and `process`, built on first use. It is not part of the design:
+  /// names find it only when nothing else declares them.
+  const PackageSymbol *getStdPackage() const;
   /// Registers a module, interface or program declared in a compilation
   /// unit; a second one of the same name is reported.
   void addDefinition(const DefinitionSymbol &definition);
@@ -146,27 +150,25 @@ public:
     return definitionList;
   }
 
-  /// The body shared by instances of `definition` that override no
-  /// parameter, once one exists.
-  const InstanceBodySymbol *
-  getDefaultBody(const DefinitionSymbol &definition) const {
-    auto it = defaultBodies.find(&definition);
-    return it == defaultBodies.end() ? nullptr : it->second;
+  /// The canonical body of instances whose definition and parameter
+  /// values make up `key`; null until one is recorded.
+  const InstanceBodySymbol *getCachedBody(std::string_view key) const {
+    auto it = cachedBodies.find(key);
+    return it == cachedBodies.end() ? nullptr : it->second;
   }
-  void setDefaultBody(const DefinitionSymbol &definition,
-                      const InstanceBodySymbol &body) {
-    defaultBodies[&definition] = &body;
+  void setCachedBody(std::string_view key, const InstanceBodySymbol &body) {
+    cachedBodies[key] = &body;
   }
 
   /// Bodies of extern class methods given outside their class, keyed by
-  /// the scope holding them, the class name and the method name. Adding a
-  /// second body for one method fails.
+  /// the scope holding them, the class name and the method name; each is
+  /// represented in that scope by a member whose syntax is the body.
+  /// Adding a second body for one method fails.
   bool addOutOfBlockDecl(const Scope &scope, std::string_view className,
-                         std::string_view methodName,
-                         const syntax::SyntaxNode &syntax);
-  const syntax::SyntaxNode *
-  findOutOfBlockDecl(const Scope &scope, std::string_view className,
-                     std::string_view methodName) const;
+                         std::string_view methodName, const Symbol &member);
+  const Symbol *findOutOfBlockDecl(const Scope &scope,
+                                   std::string_view className,
+                                   std::string_view methodName) const;
   /// The method names of the out-of-block bodies given for a class.
   void
   getOutOfBlockMethods(const Scope &scope, std::string_view className,
@@ -306,15 +308,16 @@ private:
   llvm::StringMap<const PackageSymbol *> packages;
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
-  llvm::DenseMap<const DefinitionSymbol *, const InstanceBodySymbol *>
-      defaultBodies;
+  llvm::StringMap<const InstanceBodySymbol *> cachedBodies;
   Diagnostics diags;
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;
   std::map<std::tuple<const Scope *, std::string_view, std::string_view>,
-           const syntax::SyntaxNode *>
+           const Symbol *>
       outOfBlockDecls;
   std::vector<std::shared_ptr<syntax::SyntaxTree>> syntaxTrees;
+  mutable std::shared_ptr<syntax::SyntaxTree> stdTree;
+  mutable const PackageSymbol *stdPackage = nullptr;
   std::vector<const CompilationUnitSymbol *> units;
   /// Names of the definitions some source instantiates.
   llvm::StringMap<bool> instantiatedNames;

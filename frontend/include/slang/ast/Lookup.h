@@ -93,6 +93,15 @@ public:
                             std::string_view name, SourceRange sourceRange,
                             LookupResult &result);
 
+  /// Resolves `$unit::name` among the members of the compilation unit that
+  /// holds `scope`.
+  static void unitMember(const Scope &scope, std::string_view name,
+                         SourceRange sourceRange, LookupResult &result);
+
+  /// The compilation unit whose text holds `scope`: an instance body
+  /// belongs to the unit of its definition.
+  static const Scope *compilationUnitOf(const Scope &scope);
+
   /// The symbol an import stands for, resolving it on first use; null when
   /// the package or the member does not exist.
   static const Symbol *resolveImport(const Symbol &import);

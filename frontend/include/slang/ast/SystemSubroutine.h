@@ -76,7 +76,8 @@ class Type;
   x(ArrayReverse) x(ArraySort) x(ArrayRSort) x(ArrayShuffle)                   \
   x(ArrayFind) x(ArrayFindIndex) x(ArrayFindFirst) x(ArrayFindFirstIndex)      \
   x(ArrayFindLast) x(ArrayFindLastIndex) x(ArrayMin) x(ArrayMax)               \
-  x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered)
+  x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(RandMode)                \
+  x(ConstraintMode)
 // clang-format on
 
 /// Identifies each system subroutine and built-in method independently of

@@ -7,6 +7,7 @@
 #include "slang/ast/AssertionExpr.h"
 #include "slang/ast/Statement.h"
 #include "slang/ast/SymbolKind.h"
+#include "slang/ast/SystemSubroutine.h"
 #include "slang/syntax/AllSyntax.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -85,6 +86,36 @@ const Statement &bindConcurrentAssertion(
 /// `let`, clocking block, `default clocking`, `default disable iff`, or an
 /// assertion written as a module item); false for any other member.
 bool addAssertionMember(Scope &scope, const syntax::MemberSyntax &member);
+
+/// The event of the clocking block that `name` denotes, as in `@(cb)`;
+/// null when it names something else.
+const TimingControl *
+findClockingBlockEvent(const syntax::ExpressionSyntax &name,
+                       const ASTContext &context);
+
+/// True for the expressions that only a property may be: their value is
+/// not a match of a sequence.
+bool isPropertyOnly(const AssertionExpr &expr);
+
+/// The sampled-value functions, which may name the clock they sample on
+/// as their last argument.
+inline bool takesClockingEvent(KnownSystemName name) {
+  switch (name) {
+  case KnownSystemName::Rose:
+  case KnownSystemName::Fell:
+  case KnownSystemName::Stable:
+  case KnownSystemName::Changed:
+  case KnownSystemName::Past:
+    return true;
+  default:
+    return false;
+  }
+}
+
+/// A clocking event given as an argument of a system function.
+const Expression &
+bindClockingEventArgument(const syntax::TimingControlSyntax &syntax,
+                          const ASTContext &context);
 
 /// A boolean operand of a sequence or property: integral, or an event,
 /// checked and reported here.

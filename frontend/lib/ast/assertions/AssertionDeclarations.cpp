@@ -64,6 +64,14 @@ public:
       if (!isDisable && hasDefaultClocking())
         comp.addDiag(diag::AssertionMultipleDefaultClocking,
                      member.sourceRange());
+      // The block named must be declared before the reference.
+      if (auto *reference = member.as_if<DefaultClockingReferenceSyntax>()) {
+        const Symbol *target = scope.find(reference->name.valueText());
+        if (!target || target->kind != SymbolKind::ClockingBlock)
+          comp.addDiag(diag::AssertionNotAClockingBlock,
+                       reference->name.range())
+              << reference->name.valueText();
+      }
       auto &marker =
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location());
       marker.setSyntax(member);
@@ -303,6 +311,18 @@ const TimingControl &ClockingBlockSymbol::getEvent() const {
   return *event;
 }
 
+const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
+                                            const ASTContext &context) {
+  auto *id = name.as_if<IdentifierNameSyntax>();
+  if (!id)
+    return nullptr;
+  const Symbol *found = Lookup::unqualified(
+      context.scope, id->identifier.valueText(), context.lookupLocation);
+  if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
+    return &block->getEvent();
+  return nullptr;
+}
+
 const ClockingBlockSymbol *Compilation::getDefaultClocking(const Scope &scope) {
   const Symbol *found = searchDesignElement(
       scope, [&](const Scope &owner, const Symbol &member) -> const Symbol * {
@@ -314,12 +334,10 @@ const ClockingBlockSymbol *Compilation::getDefaultClocking(const Scope &scope) {
                 : nullptr;
         if (!reference)
           return nullptr;
+        // A reference to anything else was reported with its declaration.
         const Symbol *target = owner.find(reference->name.valueText());
-        if (!target || target->kind != SymbolKind::ClockingBlock) {
-          addDiag(diag::AssertionNotAClockingBlock, reference->name.range())
-              << reference->name.valueText();
+        if (!target || target->kind != SymbolKind::ClockingBlock)
           return nullptr;
-        }
         return target;
       });
   return found ? &found->as<ClockingBlockSymbol>() : nullptr;

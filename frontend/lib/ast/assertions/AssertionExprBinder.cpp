@@ -26,41 +26,6 @@ std::span<const T> copySpan(Compilation &comp, llvm::ArrayRef<T> items) {
   return {memory, items.size()};
 }
 
-/// True for the expressions that only a property may be: their value is
-/// not a match of a sequence.
-bool isPropertyOnly(const AssertionExpr &expr) {
-  switch (expr.kind) {
-  case AssertionExprKind::Simple:
-    return expr.as<SimpleAssertionExpr>().expr.type->getCanonicalType().kind ==
-           SymbolKind::PropertyType;
-  case AssertionExprKind::Unary:
-  case AssertionExprKind::StrongWeak:
-  case AssertionExprKind::Abort:
-  case AssertionExprKind::Conditional:
-  case AssertionExprKind::Case:
-  case AssertionExprKind::DisableIff:
-    return true;
-  case AssertionExprKind::Clocking:
-    return isPropertyOnly(expr.as<ClockingAssertionExpr>().expr);
-  case AssertionExprKind::Binary: {
-    auto &binary = expr.as<BinaryAssertionExpr>();
-    switch (binary.op) {
-    case BinaryAssertionOperator::And:
-    case BinaryAssertionOperator::Or:
-    case BinaryAssertionOperator::Intersect:
-      return isPropertyOnly(binary.left) || isPropertyOnly(binary.right);
-    case BinaryAssertionOperator::Throughout:
-    case BinaryAssertionOperator::Within:
-      return false;
-    default:
-      return true;
-    }
-  }
-  default:
-    return false;
-  }
-}
-
 class AssertionExprBinder {
 public:
   explicit AssertionExprBinder(const ASTContext &context)
@@ -84,7 +49,10 @@ public:
     if (syntax.clocking)
       result = &comp.emplace<ClockingAssertionExpr>(
           bindClock(*syntax.clocking), *result, syntax.sourceRange());
-    const_cast<AssertionExpr *>(result)->syntax = &syntax;
+    // Without either the expression is the operand's own, which may be an
+    // actual argument shared with other uses.
+    if (syntax.disable || syntax.clocking)
+      const_cast<AssertionExpr *>(result)->syntax = &syntax;
     return *result;
   }
 
@@ -439,8 +407,8 @@ private:
     return copySpan<const Expression *>(comp, items);
   }
 
-  /// The clocking event of a sequence or property: an event control, a
-  /// clocking block named as its event, or a formal argument whose actual
+  /// The clocking event of a sequence or property: an event control
+  /// (which may name a clocking block), or a formal argument whose actual
   /// is an event.
   const TimingControl &bindClock(const TimingControlSyntax &syntax) {
     const NameSyntax *name = nullptr;
@@ -458,8 +426,6 @@ private:
     if (auto *id = name ? name->as_if<IdentifierNameSyntax>() : nullptr) {
       const Symbol *found = Lookup::unqualified(
           context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
-        return block->getEvent();
       if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
         if (auto *actual = findAssertionActual(*port, comp);
             actual && actual->event)
@@ -533,6 +499,39 @@ private:
 };
 
 } // namespace
+
+bool isPropertyOnly(const AssertionExpr &expr) {
+  switch (expr.kind) {
+  case AssertionExprKind::Simple:
+    return expr.as<SimpleAssertionExpr>().expr.type->getCanonicalType().kind ==
+           SymbolKind::PropertyType;
+  case AssertionExprKind::Unary:
+  case AssertionExprKind::StrongWeak:
+  case AssertionExprKind::Abort:
+  case AssertionExprKind::Conditional:
+  case AssertionExprKind::Case:
+  case AssertionExprKind::DisableIff:
+    return true;
+  case AssertionExprKind::Clocking:
+    return isPropertyOnly(expr.as<ClockingAssertionExpr>().expr);
+  case AssertionExprKind::Binary: {
+    auto &binary = expr.as<BinaryAssertionExpr>();
+    switch (binary.op) {
+    case BinaryAssertionOperator::And:
+    case BinaryAssertionOperator::Or:
+    case BinaryAssertionOperator::Intersect:
+      return isPropertyOnly(binary.left) || isPropertyOnly(binary.right);
+    case BinaryAssertionOperator::Throughout:
+    case BinaryAssertionOperator::Within:
+      return false;
+    default:
+      return true;
+    }
+  }
+  default:
+    return false;
+  }
+}
 
 ASTContext assertionContext(const ASTContext &context) {
   return ASTContext(context.scope, context.lookupLocation,

@@ -70,10 +70,14 @@ public:
     }
 
     AssertionExpansion expansion{symbol, {}, outer, depth};
-    if (!bindActuals(args, range, expansion))
+    llvm::SmallVector<const AssertionPortSymbol *, 4> defaulted;
+    if (!bindActuals(args, range, expansion, defaulted))
       return bad();
 
+    // Defaults are bound as part of the expansion, so that one naming its
+    // own declaration is found to be recursive.
     comp.setAssertionExpansion(&expansion);
+    bindDefaults(defaulted, expansion);
     const AssertionExpr &body = bindBody();
     comp.setAssertionExpansion(outer);
 
@@ -106,8 +110,10 @@ private:
 
   /// Pairs every formal with its actual, by position or by name, and binds
   /// the actuals; defaults fill the gaps.
-  bool bindActuals(const ArgumentListSyntax *args, SourceRange range,
-                   AssertionExpansion &expansion) {
+  bool
+  bindActuals(const ArgumentListSyntax *args, SourceRange range,
+              AssertionExpansion &expansion,
+              llvm::SmallVectorImpl<const AssertionPortSymbol *> &defaulted) {
     std::span<const AssertionPortSymbol *const> ports =
         getAssertionPorts(symbol);
     llvm::SmallVector<const SyntaxNode *, 8> given(ports.size(), nullptr);
@@ -153,8 +159,9 @@ private:
       }
     }
 
-    ASTContext callerContext = assertionContext(context);
-    const Scope *declScope = symbol.getParentScope();
+    // A `let` takes the operands of an ordinary expression; sequences and
+    // properties may take sequences.
+    ASTContext callerContext = argumentContext();
     for (size_t i = 0; i < ports.size(); ++i) {
       const AssertionPortSymbol &port = *ports[i];
       const SyntaxNode *actual = given[i];
@@ -163,19 +170,37 @@ private:
             {&port, bindActual(port, *actual, callerContext)});
         continue;
       }
-      if (!port.defaultValueSyntax || !declScope) {
+      if (!port.defaultValueSyntax || !symbol.getParentScope()) {
         context.addDiag(diag::AssertionArgumentMissing, range)
             << port.name << symbol.name;
         ok = false;
         continue;
       }
-      // Defaults are bound where the declaration stands.
-      ASTContext declContext = assertionContext(
-          ASTContext(*declScope, LookupLocation::after(symbol)));
-      expansion.actuals.push_back(
-          {&port, bindActual(port, *port.defaultValueSyntax, declContext)});
+      defaulted.push_back(&port);
     }
     return ok;
+  }
+
+  /// A `let` takes the operands of an ordinary expression; sequences and
+  /// properties may take sequences.
+  ASTContext argumentContext() const {
+    if (symbol.kind == SymbolKind::LetDecl)
+      return ASTContext(context.scope, context.lookupLocation,
+                        context.flags & ~ASTFlags::TopLevelStatement);
+    return assertionContext(context);
+  }
+
+  /// Defaults are bound where the declaration stands.
+  void bindDefaults(llvm::ArrayRef<const AssertionPortSymbol *> defaulted,
+                    AssertionExpansion &expansion) {
+    if (defaulted.empty())
+      return;
+    ASTContext declContext(*symbol.getParentScope(),
+                           LookupLocation::after(symbol),
+                           argumentContext().flags);
+    for (const AssertionPortSymbol *port : defaulted)
+      expansion.actuals.push_back(
+          {port, bindActual(*port, *port->defaultValueSyntax, declContext)});
   }
 
   AssertionActualArgument bindActual(const AssertionPortSymbol &port,
@@ -266,10 +291,11 @@ const Expression &bindAssertionPortReference(const AssertionPortSymbol &port,
   const AssertionActualArgument *actual = findAssertionActual(port, comp);
   if (actual && actual->expr)
     return *actual->expr;
+  // Outside a use of its declaration (in the initializer of a local
+  // variable, bound with the declaration) a formal has no value yet; the
+  // declaration is only ever used through its instances.
   if (actual)
     context.addDiag(diag::AssertionArgumentNotExpression, range) << port.name;
-  else
-    context.addDiag(diag::NotAValue, range) << port.name;
   return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
 }
 
@@ -295,6 +321,22 @@ AssertionInstanceExpression::evalImpl(EvalContext &context) const {
     return simple->expr.eval(context);
   context.addDiag(diag::ExpressionNotConstant, sourceRange);
   return ConstantValue();
+}
+
+ConstantValue ClockingEventExpression::evalImpl(EvalContext &context) const {
+  context.addDiag(diag::ExpressionNotConstant, sourceRange);
+  return ConstantValue();
+}
+
+const Expression &bindClockingEventArgument(const TimingControlSyntax &syntax,
+                                            const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  const TimingControl &timing =
+      bindTimingControl(syntax, context, StatementContext());
+  if (timing.bad())
+    return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
+  return comp.emplace<ClockingEventExpression>(comp.getVoidType(), timing,
+                                               syntax.sourceRange());
 }
 
 } // namespace slang::ast

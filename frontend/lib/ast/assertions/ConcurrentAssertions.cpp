@@ -57,6 +57,18 @@ bindConcurrentAssertion(const ConcurrentAssertionStatementSyntax &syntax,
       ifFalse = &Statement::bind(*stmt, context, stmtContext);
   }
 
+  // `cover sequence` counts matches, so below its clocking and `disable
+  // iff` it needs a sequence.
+  if (kind == AssertionKind::CoverSequence) {
+    const AssertionExpr *inner = &property;
+    if (auto *clocked = inner->as_if<ClockingAssertionExpr>())
+      inner = &clocked->expr;
+    if (auto *disabled = inner->as_if<DisableIffAssertionExpr>())
+      inner = &disabled->expr;
+    if (!inner->bad() && isPropertyOnly(*inner))
+      context.addDiag(diag::AssertionPropertyInSequence, inner->sourceRange);
+  }
+
   bool isCover = kind == AssertionKind::CoverProperty ||
                  kind == AssertionKind::CoverSequence;
   if (isCover && action.elseClause)

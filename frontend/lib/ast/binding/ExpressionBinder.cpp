@@ -11,10 +11,13 @@
 
 #include "../classes/ClassElaboration.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../elaboration/Elaboration.h"
+#include "HierarchicalNames.h"
 
 #include "llvm/ADT/SmallVector.h"
 
 #include <string>
+#include <utility>
 
 namespace slang::ast {
 
@@ -115,9 +118,15 @@ std::optional<BinaryOperator> binaryOperatorFor(SyntaxKind kind) {
 class ExpressionBinder {
 public:
   explicit ExpressionBinder(const ASTContext &context)
-      : context(context), comp(context.getCompilation()) {}
+      : context(context), comp(context.getCompilation()),
+        typeAllowed(hasFlag(context.flags, ASTFlags::AllowDataType)) {}
 
   const Expression &bind(const SyntaxNode &syntax) {
+    // Only the whole expression may be a type, never an operand of it.
+    bool typeHere = std::exchange(typeAllowed, false);
+    if (typeHere)
+      if (const Expression *type = bindDataType(syntax))
+        return *type;
     // Nesting is bounded by the parser's own depth limit.
     const Expression &result = bindKind(syntax);
     if (!result.syntax)
@@ -128,6 +137,15 @@ public:
 private:
   const Expression &bad(const Expression *child = nullptr) {
     return comp.emplace<InvalidExpression>(child, comp.getErrorType());
+  }
+
+  /// A data type or type name where the context allows one; null when the
+  /// syntax is not one.
+  const Expression *bindDataType(const SyntaxNode &syntax) {
+    const Type *type = context.tryBindTypeName(syntax);
+    if (!type)
+      return nullptr;
+    return &comp.emplace<DataTypeExpression>(*type, syntax.sourceRange());
   }
 
   const Expression &bindKind(const SyntaxNode &syntax) {
@@ -278,6 +296,11 @@ private:
     if (const Expression *untargeted =
             bindUntargetedExpression(syntax, context))
       return *untargeted;
+    if (DataTypeSyntax::isKind(syntax.kind)) {
+      context.addDiag(diag::NotAValue, range)
+          << syntax.getFirstToken().rawText();
+      return bad();
+    }
     context.addDiag(diag::UnsupportedExpression, range);
     return bad();
   }
@@ -452,6 +475,8 @@ private:
       }
       return nullptr;
     }
+    if (auto *port = symbol.as_if<InterfacePortSymbol>())
+      return selectInterfacePortElement(*port, *index);
     if (auto *array = symbol.as_if<InstanceArraySymbol>()) {
       for (const Symbol &member : array->members()) {
         if (auto *inst = member.as_if<InstanceSymbol>();
@@ -474,6 +499,7 @@ private:
 
     const Symbol *current = nullptr;
     size_t next = 0;
+    bool firstIsPort = false;
     if (rootKind == SyntaxKind::RootScope) {
       current = &comp.getRoot();
     } else if (rootKind == SyntaxKind::UnitScope) {
@@ -487,9 +513,13 @@ private:
       std::string_view first = path[0].name.valueText();
       current =
           Lookup::unqualified(context.scope, first, context.lookupLocation);
-      // `s.field` on a struct value is a member access, not a path.
+      // `s.field` and `a[i].field` on values are member accesses, not
+      // paths.
       if (current && current->isValue() &&
-          current->as<ValueSymbol>().getType().getCanonicalType().scopeOrNull())
+          (!path[0].selectors.empty() || current->as<ValueSymbol>()
+                                             .getType()
+                                             .getCanonicalType()
+                                             .scopeOrNull()))
         return bindMemberAccess(path, range);
       // A value found lexically (a struct variable) does not start a
       // hierarchical path; an instance up the hierarchy may.
@@ -497,12 +527,19 @@ private:
         if (const Symbol *upward = findUpward(first))
           current = upward;
       }
+      if (!current)
+        current = findEnclosingNamedBlock(context.scope, first);
+      // With no instance of that name, the dot is a member or built-in
+      // method of the value.
+      if (current && current->isValue())
+        return bindMemberAccess(path, range);
       if (!current) {
         context.addDiag(diag::UnknownHierarchicalName, path[0].name.range())
             << first;
         return bad();
       }
       next = 1;
+      firstIsPort = current->kind == SymbolKind::InterfacePort;
       for (const ElementSelectSyntax *select : path[0].selectors) {
         current = selectElement(*current, *select);
         if (!current) {
@@ -514,7 +551,7 @@ private:
     }
 
     llvm::SmallVector<HierarchicalReference::Element, 4> elements;
-    bool viaIfacePort = false;
+    bool viaIfacePort = firstIsPort;
     // `$root` and `$unit` start the walk but are not part of the path,
     // which begins with an instance or scope.
     if (current && rootKind == SyntaxKind::Unknown)
@@ -527,7 +564,7 @@ private:
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
-        if (auto *target = port->getConnection().first)
+        if (auto *target = resolveInterfacePort(*port))
           if (auto *instance = target->as_if<InstanceSymbol>())
             scope = &instance->body;
       } else if (current && !current->isValue()) {
@@ -540,6 +577,8 @@ private:
       }
       std::string_view name = path[next].name.valueText();
       const Symbol *member = scope->find(name);
+      if (!member)
+        member = findNamedBlock(*scope, name);
       if (!member) {
         context.addDiag(diag::UnknownHierarchicalName, path[next].name.range())
             << name;
@@ -595,6 +634,9 @@ private:
     for (const PathComponent &component : path.drop_front()) {
       if (current->bad())
         return *current;
+      // A declaration whose type failed has been reported already.
+      if (current->type->isError())
+        return bad(current);
       if (current->type->isClass()) {
         current = bindClassMemberAccess(*current, component.name, range,
                                         context);
@@ -606,6 +648,10 @@ private:
       std::string_view name = component.name.valueText();
       const Symbol *member = scope ? scope->find(name) : nullptr;
       auto *field = member ? member->as_if<FieldSymbol>() : nullptr;
+      if (!field && &component == &path.back() && component.selectors.empty())
+        if (auto *call = CallExpression::bindBuiltInMethod(
+                *current, component.name, range, context))
+          return *call;
       if (!field) {
         context.addDiag(diag::UnknownMember, component.name.range())
             << name << current->type->toString();
@@ -650,6 +696,16 @@ private:
       target = castTarget(*cast.left, *operand);
       if (!target)
         return bad(operand);
+      // `void'(f(...))` discards the value of a function call.
+      if (target->isVoid()) {
+        if (operand->kind != ExpressionKind::Call || operand->type->isVoid()) {
+          context.addDiag(diag::BadCastType, range)
+              << operand->type->toString() << target->toString();
+          return bad(operand);
+        }
+        return comp.emplace<ConversionExpression>(
+            *target, ConversionKind::Explicit, *operand, range);
+      }
     }
     if (!target->isCastCompatible(*operand->type)) {
       context.addDiag(diag::BadCastType, range)
@@ -691,15 +747,7 @@ private:
   const Type *castTypeName(const SyntaxNode &left) {
     if (DataTypeSyntax::isKind(left.kind))
       return &comp.getType(left, context);
-    if (auto *id = left.as_if<IdentifierNameSyntax>()) {
-      const Symbol *symbol = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (symbol && symbol->isType())
-        return &symbol->as<Type>();
-      if (auto *param = symbol ? symbol->as_if<TypeParameterSymbol>() : nullptr)
-        return &param->typeAlias;
-    }
-    return nullptr;
+    return context.tryBindTypeName(left);
   }
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
@@ -842,6 +890,7 @@ private:
   const ASTContext &context;
   Compilation &comp;
   bool inConcatenation = false;
+  bool typeAllowed;
 };
 
 } // namespace

@@ -83,6 +83,12 @@ Token methodName(const FunctionPrototypeSyntax &prototype) {
   return Token();
 }
 
+/// The built-in `std` package stands outside every compilation unit.
+bool isBuiltInPackage(const Scope *scope) {
+  return scope && scope->asSymbol().kind == SymbolKind::Package &&
+         scope->asSymbol().name == "std" && !scope->getParent();
+}
+
 } // namespace
 
 /// Fills a class type with the members its declaration's items declare.
@@ -102,6 +108,11 @@ public:
 
     for (const MemberSyntax *item : syntax.items)
       addItem(*item);
+    if (isBuiltInPackage(classType.getParentScope()))
+      for (const Symbol &member : classType.members())
+        if (auto *method = member.as_if<SubroutineSymbol>())
+          const_cast<SubroutineSymbol &>(*method).flags =
+              method->flags | MethodFlags::BuiltIn;
     if (!classType.isInterface)
       addBuiltInMethods();
     // Everything that depends on other classes waits until the members are
@@ -444,7 +455,7 @@ void addOutOfBlockMethod(Scope &scope,
   slot.setSyntax(syntax);
   scope.addMember(slot);
   if (!comp.addOutOfBlockDecl(scope, className->identifier.valueText(),
-                              method.valueText(), syntax))
+                              method.valueText(), slot))
     comp.addDiag(diag::ClassMethodBodyDuplicate, method.range())
         << method.valueText() << className->identifier.valueText();
 }

@@ -91,6 +91,11 @@ const Expression *bindClassMemberAccess(const Expression &object,
 const Expression *bindClassCall(const syntax::ExpressionSyntax &callee,
                                 const syntax::ArgumentListSyntax *args,
                                 SourceRange range, const ASTContext &context);
+/// `x.rand_mode(...)` and `c.constraint_mode(...)`; null for other calls.
+const Expression *bindRandomizeModeCall(const syntax::ScopedNameSyntax &callee,
+                                        const syntax::ArgumentListSyntax *args,
+                                        SourceRange range,
+                                        const ASTContext &context);
 /// `object.method(args)` on a class handle.
 const Expression &bindClassMethodCall(const Expression &object,
                                       parsing::Token method,

@@ -260,7 +260,8 @@ const Expression *bindClassName(const NameSyntax &syntax,
         return &badExpr(comp);
     }
     if (auto *value = found->as_if<ValueSymbol>())
-      return &comp.emplace<NamedValueExpression>(*value, range);
+      return &applySelects(comp.emplace<NamedValueExpression>(*value, range),
+                           *scoped->right, context);
     if (auto *method = found->as_if<SubroutineSymbol>())
       return &CallExpression::fromArgs(*method, nullptr, nullptr, range,
                                        context);
@@ -345,6 +346,9 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
   if (!scoped)
     return nullptr;
   Token method = scoped->right->getFirstToken();
+  if (const Expression *mode =
+          bindRandomizeModeCall(*scoped, args, range, context))
+    return mode;
 
   // `super.new(...)` runs the base constructor on the object being built.
   if (scoped->separator.kind == TokenKind::Dot &&
@@ -503,6 +507,15 @@ const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
   if (!(lt.isClass() || rt.isClass()) && !(lt.isNull() && isHandle(rt)) &&
       !(rt.isNull() && isHandle(lt)))
     return nullptr;
+  // A handle is true when it is not null, so logical operators take it.
+  bool isLogical = op == BinaryOperator::LogicalAnd ||
+                   op == BinaryOperator::LogicalOr ||
+                   op == BinaryOperator::LogicalImplication ||
+                   op == BinaryOperator::LogicalEquivalence;
+  auto isBoolean = [&](const Type &t) { return isHandle(t) || t.isNumeric(); };
+  if (isLogical && isBoolean(lt) && isBoolean(rt))
+    return &comp.emplace<BinaryExpression>(op, comp.getLogicType(), lhs, rhs,
+                                           range);
   bool isEquality = op == BinaryOperator::Equality ||
                     op == BinaryOperator::Inequality ||
                     op == BinaryOperator::CaseEquality ||

@@ -283,9 +283,9 @@ private:
       const Symbol *member = classType.find(name);
       if (member && member->kind == SymbolKind::MethodPrototype)
         continue;
-      const SyntaxNode *body =
+      const Symbol *body =
           comp.findOutOfBlockDecl(*outer, classType.name, name);
-      auto &decl = body->as<FunctionDeclarationSyntax>();
+      auto &decl = body->getSyntax()->as<FunctionDeclarationSyntax>();
       comp.addDiag(diag::ClassMethodNoPrototype,
                    decl.prototype->name->sourceRange())
           << classType.name << name;
@@ -388,6 +388,10 @@ const SubroutineSymbol *MethodPrototypeSymbol::getSubroutine() const {
   if (resolved)
     return implementation;
   resolved = true;
+  if (auto *modport = getParentScope()
+                          ? getParentScope()->asSymbol().as_if<ModportSymbol>()
+                          : nullptr)
+    return implementation = findModportSubroutine(*this, *modport);
   auto *classType = getParentScope()
                         ? getParentScope()->asSymbol().as_if<ClassType>()
                         : nullptr;
@@ -395,14 +399,14 @@ const SubroutineSymbol *MethodPrototypeSymbol::getSubroutine() const {
     return nullptr;
   Compilation &comp = classType->getCompilation();
   const Scope *outer = classType->getParentScope();
-  const SyntaxNode *body =
+  const Symbol *body =
       outer ? comp.findOutOfBlockDecl(*outer, classType->name, name) : nullptr;
   if (!body) {
     comp.addDiag(diag::ClassExternMethodNoBody, location)
         << name << classType->name;
     return nullptr;
   }
-  auto &decl = body->as<FunctionDeclarationSyntax>();
+  auto &decl = body->getSyntax()->as<FunctionDeclarationSyntax>();
   parsing::Token nameToken =
       decl.prototype->name->as<ScopedNameSyntax>().right->getFirstToken();
   auto &owner = const_cast<ClassType &>(*classType);
@@ -411,6 +415,7 @@ const SubroutineSymbol *MethodPrototypeSymbol::getSubroutine() const {
   MethodFlags methodFlags =
       MethodFlags(uint16_t(flags) & ~uint16_t(MethodFlags::InterfaceExtern));
   configureClassMethod(owner, method, methodFlags, visibility);
+  method.outOfBlockDecl = body;
   implementation = &method;
 
   std::string_view reason =
@@ -430,13 +435,13 @@ const SubroutineSymbol *MethodPrototypeSymbol::getSubroutine() const {
 bool Compilation::addOutOfBlockDecl(const Scope &scope,
                                     std::string_view className,
                                     std::string_view methodName,
-                                    const SyntaxNode &syntax) {
+                                    const Symbol &member) {
   return outOfBlockDecls
-      .try_emplace(std::make_tuple(&scope, className, methodName), &syntax)
+      .try_emplace(std::make_tuple(&scope, className, methodName), &member)
       .second;
 }
 
-const SyntaxNode *
+const Symbol *
 Compilation::findOutOfBlockDecl(const Scope &scope, std::string_view className,
                                 std::string_view methodName) const {
   auto it =

@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../elaboration/Elaboration.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
@@ -112,11 +114,8 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
   if (auto *scoped = leftSyntax.as_if<ScopedNameSyntax>()) {
     left = lookupScopedName(*scoped, context);
   } else if (leftSyntax.kind == SyntaxKind::UnitScope) {
-    for (const Scope *s = &context.scope; s; s = s->getParent())
-      if (s->asSymbol().kind == SymbolKind::CompilationUnit) {
-        left = &s->asSymbol();
-        break;
-      }
+    if (const Scope *unit = Lookup::compilationUnitOf(context.scope))
+      left = &unit->asSymbol();
   } else if (leftSyntax.kind == SyntaxKind::LocalScope) {
     // `local::x` in an inline constraint names x in the caller's scope.
     return Lookup::unqualified(context.scope,
@@ -164,10 +163,16 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
     found = cls->findMember(member.valueText());
   else
     found = unwrapMember(scope->find(member.valueText()));
+  if (auto *package = scope->asSymbol().as_if<PackageSymbol>();
+      !found && package)
+    found = findPackageExport(*package, member.valueText());
   if (!found) {
     if (auto *cls = scope->asSymbol().as_if<ClassType>())
       context.addDiag(diag::ClassUnknownMember, member.range())
           << member.valueText() << cls->name;
+    else if (left->kind == SymbolKind::CompilationUnit)
+      context.addDiag(diag::UnknownUnitMember, member.range())
+          << member.valueText();
     else
       context.addDiag(diag::UnknownPackageMember, member.range())
           << member.valueText() << left->name;

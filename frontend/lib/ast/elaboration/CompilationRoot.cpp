@@ -104,6 +104,9 @@ private:
     case SymbolKind::TimingPath:
       symbol.as<TimingPathSymbol>().getDelays();
       return;
+    case SymbolKind::NetAlias:
+      symbol.as<NetAliasSymbol>().getNetReferences();
+      return;
     case SymbolKind::PulseStyle:
       symbol.as<PulseStyleSymbol>().getTerminals();
       return;

@@ -153,6 +153,22 @@ const ParameterSymbol *resolveTarget(const Scope &scope,
   return param;
 }
 
+/// The bodies between the defparam and its target have contents of their
+/// own now: none of them may stand for other instances.
+void markChangedBodies(const ParameterSymbol &param, const Scope &from) {
+  const Symbol *stop = from.getContainingInstance();
+  const Scope *scope = param.getParentScope();
+  while (scope) {
+    const Symbol *container = scope->getContainingInstance();
+    auto *body = container ? container->as_if<InstanceBodySymbol>() : nullptr;
+    if (!body || body == stop)
+      return;
+    const_cast<InstanceBodySymbol *>(body)->hasDefParams = true;
+    const InstanceSymbol *instance = body->getParentInstance();
+    scope = instance ? instance->getParentScope() : nullptr;
+  }
+}
+
 } // namespace
 
 void expandDefParams(Scope &scope, const DefParamSyntax &syntax,
@@ -181,13 +197,7 @@ void expandDefParams(Scope &scope, const DefParamSyntax &syntax,
                                                     &scope, location);
     param.isOverridden = true;
     symbol.setTarget(param);
-    // The target no longer shares its body with instances that keep the
-    // default value.
-    if (auto *body =
-            param.getParentScope()
-                ? param.getParentScope()->asSymbol().as_if<InstanceBodySymbol>()
-                : nullptr)
-      const_cast<InstanceBodySymbol *>(body)->hasDefParams = true;
+    markChangedBodies(param, scope);
   }
 }
 

@@ -90,6 +90,16 @@ void expandDefParams(Scope &scope, const syntax::DefParamSyntax &syntax,
 /// Adds the `ConfigBlockSymbol` of a `config` declaration to `scope`.
 void addConfigBlock(Scope &scope, const syntax::ConfigDeclarationSyntax &syntax);
 
+/// Adds the items of an `export` declaration to a package.
+void addPackageExports(Scope &scope,
+                       const syntax::PackageImportDeclarationSyntax &syntax);
+/// A name a package exports but does not declare, or null.
+const Symbol *findPackageExport(const PackageSymbol &package,
+                                std::string_view name);
+
+/// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
+void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
+
 /// Adds a `specify` block, with its items, to `scope`.
 void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);
 /// Adds the specparams of a declaration in a module or specify block.
@@ -134,6 +144,45 @@ void addUdpInstances(Scope &scope, const PrimitiveSymbol &primitive,
 /// elaborates the body's instances, so this waits for the parameter
 /// overrides.
 void addBodyImplicitNets(InstanceBodySymbol &body);
+
+/// The interface instance, or interface array for an arrayed port, that an
+/// interface port stands for, following ports passed down from parents;
+/// null when it is not connected.
+const Symbol *resolveInterfacePort(const InterfacePortSymbol &port);
+
+/// The interface instance element `index` of an arrayed interface port
+/// stands for; null when there is none.
+const Symbol *selectInterfacePortElement(const InterfacePortSymbol &port,
+                                         int32_t index);
+
+/// The interface instance, array, array element or parent interface port a
+/// port connection names, with the modport it names (`inst.mp`); null,
+/// reported, when it names none.
+const Symbol *bindInterfaceConnection(const syntax::SyntaxNode &expr,
+                                      const ASTContext &context,
+                                      const ModportSymbol *&modport);
+
+/// The modport a port declaration `bus_if.mp p` names, in the interface
+/// instance the port is connected to; null when it names none or the
+/// instance has no such modport.
+const ModportSymbol *findDeclaredModport(const InterfacePortSymbol &port,
+                                         const Symbol &instance);
+
+/// Adds to `subroutine` the arguments its items declare in the old style,
+/// `input [7:0] a;`, appending them to `out`; such declarations in a
+/// subroutine with a port list are errors.
+void addItemArguments(SubroutineSymbol &subroutine,
+                      const syntax::FunctionDeclarationSyntax &syntax,
+                      llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
+
+/// Adds the subroutines a modport imports or exports to it, as prototypes.
+void addModportSubroutines(Compilation &comp, ModportSymbol &modport,
+                           const syntax::ModportSubroutinePortListSyntax &syntax);
+
+/// The subroutine of the interface a modport's prototype stands for; null,
+/// reported, when the interface has none of that name.
+const SubroutineSymbol *findModportSubroutine(const MethodPrototypeSymbol &port,
+                                              const ModportSymbol &modport);
 
 /// Binds the port connections of an instance from its syntax.
 std::span<const PortConnection *const>

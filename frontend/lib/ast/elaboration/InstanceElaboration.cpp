@@ -230,10 +230,16 @@ void applyOverrides(Compilation &comp, InstanceBodySymbol &body,
     auto &typeParam =
         const_cast<TypeParameterSymbol &>(param.as<TypeParameterSymbol>());
     ASTContext context(scope, location);
-    if (DataTypeSyntax::isKind(expr.kind)) {
+    // `.T(name_t)` reads like a value; the name decides.
+    if (const Type *type = context.tryBindTypeName(expr)) {
       const_cast<TypeAliasSymbol &>(typeParam.typeAlias)
-          .targetType.setType(comp.getType(expr, context));
+          .targetType.setType(*type);
       typeParam.isOverridden = true;
+    } else if (auto *id = expr.as_if<IdentifierNameSyntax>();
+               id && !Lookup::unqualified(scope, id->identifier.valueText(),
+                                          location)) {
+      comp.addDiag(diag::UndeclaredIdentifier, expr.sourceRange())
+          << id->identifier.valueText();
     } else {
       comp.addDiag(diag::NotAType, expr.sourceRange())
           << expr.getFirstToken().valueText();
@@ -302,14 +308,6 @@ InstanceSymbol &makeInstance(Scope &scope, const DefinitionSymbol &definition,
   instance.arrayPath = arrayPath;
   body.setParentInstance(instance);
   addBodyImplicitNets(body);
-  if (!syntax.parameters &&
-      !comp.hasFlag(CompilationFlags::DisableInstanceCaching)) {
-    // Instances without overrides share the body of the first one.
-    if (const InstanceBodySymbol *shared = comp.getDefaultBody(definition))
-      instance.setCanonicalBody(*shared);
-    else
-      comp.setDefaultBody(definition, body);
-  }
   return instance;
 }
 

@@ -98,6 +98,9 @@ public:
     case SyntaxKind::PackageImportDeclaration:
       addImports(member.as<PackageImportDeclarationSyntax>());
       return;
+    case SyntaxKind::PackageExportDeclaration:
+      addPackageExports(scope, member.as<PackageImportDeclarationSyntax>());
+      return;
     case SyntaxKind::GenvarDeclaration:
       for (const IdentifierNameSyntax *id :
            member.as<GenvarDeclarationSyntax>().identifiers) {
@@ -152,6 +155,9 @@ public:
       return;
     case SyntaxKind::SpecparamDeclaration:
       addSpecparams(scope, member.as<SpecparamDeclarationSyntax>());
+      return;
+    case SyntaxKind::NetAlias:
+      addNetAlias(scope, member.as<NetAliasSyntax>());
       return;
     case SyntaxKind::ConfigDeclaration:
       addConfigBlock(scope, member.as<ConfigDeclarationSyntax>());
@@ -415,6 +421,8 @@ public:
         arguments.push_back(&arg);
       }
     }
+    if (auto *declaration = syntax.as_if<FunctionDeclarationSyntax>())
+      addItemArguments(subroutine, *declaration, arguments);
     auto *memory = comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
         arguments.size() ? arguments.size() : 1);
     std::copy(arguments.begin(), arguments.end(), memory);
@@ -541,6 +549,11 @@ private:
           symbol.setSyntax(*clocking);
           symbol.target = scope.find(clocking->name.valueText());
           modport.addMember(symbol);
+          continue;
+        }
+        if (auto *subroutines =
+                ports->as_if<ModportSubroutinePortListSyntax>()) {
+          addModportSubroutines(comp, modport, *subroutines);
           continue;
         }
         auto *simple = ports->as_if<ModportSimplePortListSyntax>();

@@ -81,6 +81,9 @@ private:
                                        ref->select != nullptr);
       if (!part)
         return nullptr;
+      // Parts live in the body like other ports; the internal nets,
+      // declared first, keep the names.
+      body.addMember(*part);
       // Parts of mixed directions make an inout port.
       if (direction && *direction != part->direction)
         direction = ArgumentDirection::InOut;

@@ -222,39 +222,42 @@ private:
 
   const PortConnection &connectInterface(const InterfacePortSymbol &port,
                                          const SyntaxNode *expr, bool byName) {
-    std::string_view name;
+    const Symbol *target = nullptr;
+    const ModportSymbol *modport = nullptr;
     SourceRange range(instance.location, instance.location);
     if (byName) {
-      name = port.name;
-    } else if (auto *id =
-                   expr ? expr->as_if<IdentifierNameSyntax>() : nullptr) {
-      name = id->identifier.valueText();
-      range = id->sourceRange();
+      LookupResult result;
+      Lookup::unqualified(context.scope, port.name, context.lookupLocation,
+                          range, LookupFlags::None, result);
+      context.reportLookup(result);
+      target = result.found;
+      if (target && target->kind != SymbolKind::InterfacePort &&
+          !(target->kind == SymbolKind::Instance &&
+            target->as<InstanceSymbol>().isInterface())) {
+        comp.addDiag(diag::NotAnInterface, range) << port.name;
+        target = nullptr;
+      }
     } else if (expr) {
-      comp.addDiag(diag::UnsupportedExpression, expr->sourceRange());
-      return comp.emplace<PortConnection>(port, nullptr, nullptr);
+      range = expr->sourceRange();
+      target = bindInterfaceConnection(*expr, context, modport);
     } else {
       comp.addDiag(diag::InterfacePortNotConnected, instance.location)
           << port.name;
-      return comp.emplace<PortConnection>(port, nullptr, nullptr);
     }
-
-    LookupResult result;
-    Lookup::unqualified(context.scope, name, context.lookupLocation, range,
-                        LookupFlags::None, result);
-    context.reportLookup(result);
-    const Symbol *target = result.found;
     if (!target)
       return comp.emplace<PortConnection>(port, nullptr, nullptr);
-    bool isInterface = (target->kind == SymbolKind::Instance &&
-                        target->as<InstanceSymbol>().isInterface()) ||
-                       target->kind == SymbolKind::InterfacePort;
-    if (!isInterface) {
-      comp.addDiag(diag::NotAnInterface, range) << name;
-      return comp.emplace<PortConnection>(port, nullptr, nullptr);
+
+    const Symbol *resolved = target;
+    if (auto *passed = target->as_if<InterfacePortSymbol>())
+      resolved = resolveInterfacePort(*passed);
+    if (!modport && !port.modport.empty() && resolved &&
+        resolved->kind == SymbolKind::Instance) {
+      modport = findDeclaredModport(port, *resolved);
+      if (!modport)
+        comp.addDiag(diag::UnknownModport, range) << port.modport << port.name;
     }
-    const_cast<InterfacePortSymbol &>(port).setConnection(target, nullptr);
-    return comp.emplace<PortConnection>(port, target, nullptr);
+    const_cast<InterfacePortSymbol &>(port).setConnection(target, modport);
+    return comp.emplace<PortConnection>(port, target, modport);
   }
 
   const InstanceSymbol &instance;

@@ -18,6 +18,7 @@ namespace {
 bool isOutputTerminal(const PrimitiveSymbol &gate, size_t index, size_t count) {
   switch (gate.primitiveKind) {
   case PrimitiveKind::NInput:
+  case PrimitiveKind::UserDefined:
     return index == 0;
   case PrimitiveKind::NOutput:
     return index + 1 < count;

@@ -1,12 +1,12 @@
 //===- AssignmentPatternExpressions.cpp - Binding and folding '{...} ------===//
 //
 // Patterns are bound against their type's shape: the members of a struct,
-// the elements of a fixed-size array or vector, or any number of elements
-// of a dynamic array or queue. Keyed patterns are resolved here, element by
-// element, as IEEE 1800-2017 10.9.1 and 10.9.2 prescribe: an explicit
-// member name or index first, then a type key matching the element's type,
-// then the default; an unpacked struct or array element that neither
-// covers directly takes the keys into its own members.
+// the elements of a fixed-size array or vector, any number of elements of
+// a dynamic array or queue, or the entries of an associative array. Keyed
+// patterns are resolved here, element by element, as IEEE 1800-2017 10.9.1
+// and 10.9.2 prescribe: an explicit member name or index first, then a type key
+// matching the element's type, then the default; an unpacked struct or array
+// element that neither covers directly takes the keys into its own members.
 //
 //===----------------------------------------------------------------------===//
 
@@ -37,7 +37,7 @@ constexpr uint64_t maxPatternElements = SVInt::MAX_BITS;
 
 /// What a pattern builds for a type.
 struct PatternShape {
-  enum Kind { Struct, FixedArray, OpenArray };
+  enum Kind { Struct, FixedArray, OpenArray, AssociativeArray };
   Kind kind = FixedArray;
   /// The members of a struct, in declaration order.
   llvm::SmallVector<const FieldSymbol *, 8> fields;
@@ -45,8 +45,10 @@ struct PatternShape {
   const Type *element = nullptr;
   /// The range of a fixed-size array; `[w-1:0]` for an integer type.
   ConstantRange range;
+  /// The index type of an associative array; null for a wildcard index.
+  const Type *index = nullptr;
 
-  bool isFixed() const { return kind != OpenArray; }
+  bool isFixed() const { return kind == Struct || kind == FixedArray; }
   uint64_t size() const {
     return kind == Struct ? fields.size() : range.fullWidth();
   }
@@ -91,6 +93,11 @@ std::optional<PatternShape> shapeOf(Compilation &comp, const Type &type) {
   case SymbolKind::QueueType:
     shape.kind = PatternShape::OpenArray;
     shape.element = t.getArrayElementType();
+    return shape;
+  case SymbolKind::AssociativeArrayType:
+    shape.kind = PatternShape::AssociativeArray;
+    shape.element = t.getArrayElementType();
+    shape.index = t.getAssociativeIndexType();
     return shape;
   default:
     return std::nullopt;
@@ -184,15 +191,24 @@ public:
       return bad();
     std::optional<PatternShape> shape = shapeOf(comp, *type);
     if (!shape) {
-      context.addDiag(type->isAssociativeArray() ? diag::PatternAssociativeArray
-                                                 : diag::PatternBadTargetType,
-                      range)
-          << type->toString();
+      context.addDiag(diag::PatternBadTargetType, range) << type->toString();
       return bad();
     }
     if (!checkSize(*shape, range))
       return bad();
 
+    bool keyed =
+        syntax.pattern->kind == SyntaxKind::StructuredAssignmentPattern;
+    if (shape->kind == PatternShape::AssociativeArray) {
+      if (!keyed) {
+        context.addDiag(diag::PatternPositionalAssociative, range)
+            << type->toString();
+        return bad();
+      }
+      return bindAssociative(
+          *type, *shape,
+          syntax.pattern->as<StructuredAssignmentPatternSyntax>(), range);
+    }
     switch (syntax.pattern->kind) {
     case SyntaxKind::SimpleAssignmentPattern:
       return bindSimple(*type, *shape,
@@ -364,6 +380,54 @@ private:
     if (!ok)
       return bad();
     return bindKeyed(type, shape, explicitValues, keys, range);
+  }
+
+  /// `'{key: value, default: value}` for an associative array: the keys
+  /// and values as written, each converted to the index or element type.
+  const Expression &
+  bindAssociative(const Type &type, const PatternShape &shape,
+                  const StructuredAssignmentPatternSyntax &syntax,
+                  SourceRange range) {
+    llvm::SmallVector<const Expression *, 8> keys, values;
+    const Expression *defaultValue = nullptr;
+    bool ok = true;
+    for (const AssignmentPatternItemSyntax *item : syntax.items) {
+      const ExpressionSyntax &key = *item->key;
+      const Expression &value =
+          Expression::bindRValue(*shape.element, *item->expr, context);
+      ok &= !value.bad();
+      if (key.kind == SyntaxKind::DefaultPatternKeyExpression) {
+        if (defaultValue) {
+          context.addDiag(diag::PatternDuplicateKey, key.sourceRange())
+              << "default";
+          ok = false;
+        }
+        defaultValue = &value;
+        continue;
+      }
+      if (DataTypeSyntax::isKind(key.kind)) {
+        context.addDiag(diag::PatternBadAssociativeKey, key.sourceRange());
+        ok = false;
+        continue;
+      }
+      const Expression &bound =
+          shape.index ? Expression::bindRValue(*shape.index, key, context)
+                      : Expression::bind(key, context);
+      // A wildcard index takes integral keys only.
+      if (!shape.index && !bound.bad() && !bound.type->isIntegral()) {
+        context.addDiag(diag::IndexMustBeIntegral, key.sourceRange());
+        ok = false;
+      }
+      ok &= !bound.bad();
+      keys.push_back(&bound);
+      values.push_back(&value);
+    }
+    if (!ok)
+      return bad();
+    auto &result = comp.emplace<StructuredAssignmentPatternExpression>(
+        type, store(values), range);
+    result.setAssociativeKeys(store(keys), defaultValue);
+    return result;
   }
 
   /// The member a key names; null when the key is no member name.
@@ -552,6 +616,27 @@ AssignmentPatternExpressionBase::evalElements(EvalContext &context,
     return result;
   }
   return all;
+}
+
+ConstantValue
+StructuredAssignmentPatternExpression::evalImpl(EvalContext &context) const {
+  if (keys().empty() && !defaultValue())
+    return evalElements(context, 1);
+  // An associative array: a later entry for a key replaces an earlier one.
+  AssociativeArray map;
+  for (size_t i = 0; i < keys().size(); ++i) {
+    ConstantValue key = keys()[i]->eval(context);
+    ConstantValue value = elements()[i]->eval(context);
+    if (key.bad() || value.bad())
+      return ConstantValue();
+    map[std::move(key)] = std::move(value);
+  }
+  if (defaultValue()) {
+    map.defaultValue = defaultValue()->eval(context);
+    if (map.defaultValue.bad())
+      return ConstantValue();
+  }
+  return map;
 }
 
 ConstantValue

@@ -15,6 +15,7 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
+#include "../binding/HierarchicalNames.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -102,10 +103,32 @@ public:
     if (object)
       args.push_back(object);
     bool bad = false;
+    // `arr.find(x) with (x > 1)`: the one argument of an array method with
+    // a `with` clause names its iterator.
+    std::string_view iteratorName = "item";
+    if (withClause && object && argList &&
+        argList->parameters.count() == 1) {
+      auto *ordered = argList->parameters[0]->as_if<OrderedArgumentSyntax>();
+      auto *id = ordered && ordered->expr
+                     ? ordered->expr->as_if<IdentifierNameSyntax>()
+                     : nullptr;
+      if (id) {
+        iteratorName = id->identifier.valueText();
+        argList = nullptr;
+      }
+    }
     if (argList) {
       for (const ArgumentSyntax *arg : argList->parameters) {
         size_t index = args.size();
         if (auto *ordered = arg->as_if<OrderedArgumentSyntax>()) {
+          auto *timing = ordered->expr->as_if<TimingControlSyntax>();
+          if (timing && takesClockingEvent(subroutine.knownNameId)) {
+            const Expression &event =
+                bindClockingEventArgument(*timing, argContext);
+            bad |= event.bad();
+            args.push_back(&event);
+            continue;
+          }
           auto *exprSyntax = ordered->expr->as_if<ExpressionSyntax>();
           if (!exprSyntax) {
             context.addDiag(diag::BadSystemArgument, arg->sourceRange())
@@ -141,7 +164,7 @@ public:
                            : LookupLocation::max.getIndex();
       scope.setParent(context.scope, SymbolIndex(index - 1));
       auto &iter = comp.emplace<IteratorSymbol>(
-          "item", withClause->getFirstToken().location());
+          iteratorName, withClause->getFirstToken().location());
       iter.setType(element ? *element : comp.getErrorType());
       scope.addMember(iter);
       iterVar = &iter;
@@ -220,6 +243,12 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     methodName = access->name;
   } else if (auto *scoped = callee.as_if<ScopedNameSyntax>()) {
     auto *right = scoped->right->as_if<IdentifierNameSyntax>();
+    // `u.t(...)` calls a subroutine of another instance or scope.
+    if (const SubroutineSymbol *hierarchical = nullptr;
+        findHierarchicalSubroutine(*scoped, context, hierarchical))
+      return hierarchical
+                 ? fromArgs(*hierarchical, nullptr, args, range, context)
+                 : badExpr(comp);
     if (right && scoped->separator.kind == parsing::TokenKind::Dot) {
       objectSyntax = scoped->left;
       methodName = right->identifier;
@@ -284,6 +313,20 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
 
   context.addDiag(diag::UnsupportedExpression, callee.sourceRange());
   return badExpr(comp);
+}
+
+const Expression *CallExpression::bindBuiltInMethod(const Expression &object,
+                                                    parsing::Token name,
+                                                    SourceRange range,
+                                                    const ASTContext &context) {
+  auto objectKind = methodObjectKind(*object.type);
+  const SystemSubroutine *method =
+      objectKind ? SystemSubroutine::findMethod(*objectKind, name.valueText())
+                 : nullptr;
+  if (!method)
+    return nullptr;
+  return &SystemCallBinder(context).bind(*method, &object, nullptr, nullptr,
+                                         range);
 }
 
 const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,

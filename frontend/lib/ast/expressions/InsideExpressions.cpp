@@ -118,6 +118,39 @@ InsideExpression::fromSyntax(const InsideExpressionSyntax &syntax,
       syntax.sourceRange());
 }
 
+const Expression &
+ValueRangeExpression::bindCaseItem(const ExpressionSyntax &syntax,
+                                   const ASTContext &context) {
+  auto *range = syntax.as_if<OpenRangeExpressionSyntax>();
+  if (!range)
+    return Expression::bind(syntax, context);
+  Compilation &comp = context.getCompilation();
+  if (range->op.kind != parsing::TokenKind::Colon) {
+    context.addDiag(diag::UnsupportedValueRangeTolerance, syntax.sourceRange());
+    return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
+  }
+  const Expression &lower = Expression::bind(*range->left, context);
+  const Expression &upper = Expression::bind(*range->right, context);
+  if (lower.bad() || upper.bad())
+    return comp.emplace<InvalidExpression>(lower.bad() ? &lower : &upper,
+                                           comp.getErrorType());
+  for (const Expression *bound : {&lower, &upper}) {
+    if (!bound->type->isIntegral()) {
+      context.addDiag(diag::BadSetMembershipType, bound->sourceRange)
+          << bound->type->toString();
+      return comp.emplace<InvalidExpression>(bound, comp.getErrorType());
+    }
+  }
+  const Type &common = comp.getType(
+      std::max(lower.type->getBitWidth(), upper.type->getBitWidth()),
+      lower.type->isSigned() && upper.type->isSigned(),
+      lower.type->isFourState() || upper.type->isFourState());
+  return comp.emplace<ValueRangeExpression>(
+      common, ConversionExpression::propagateType(comp, lower, common),
+      ConversionExpression::propagateType(comp, upper, common),
+      syntax.sourceRange());
+}
+
 ConstantValue ValueRangeExpression::evalImpl(EvalContext &context) const {
   context.addDiag(diag::ExpressionNotConstant, sourceRange);
   return ConstantValue();

@@ -11,6 +11,7 @@
 #include "slang/ast/Compilation.h"
 
 #include "../classes/ClassElaboration.h"
+#include "StringOperators.h"
 
 #include <algorithm>
 
@@ -211,6 +212,10 @@ const Expression &UnaryExpression::fromComponents(Compilation &comp,
   if (operand.bad())
     return makeBad(comp, operand);
   const Type &type = *operand.type;
+  // `!handle` is true for null.
+  if (op == UnaryOperator::LogicalNot && type.getCanonicalType().isClass())
+    return comp.emplace<UnaryExpression>(op, comp.getLogicType(), operand,
+                                         sourceRange);
   bool isNumeric = type.isNumeric();
   bool floatingAllowed = op == UnaryOperator::Plus ||
                          op == UnaryOperator::Minus ||
@@ -254,6 +259,9 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (const Expression *types = TypeReferenceExpression::bindOperator(
           comp, op, lhs, rhs, sourceRange))
     return *types;
+  if (const Expression *strings =
+          bindStringComparison(comp, op, lhs, rhs, sourceRange))
+    return *strings;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;

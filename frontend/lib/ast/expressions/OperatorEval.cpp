@@ -5,6 +5,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
+#include "StringOperators.h"
+
 #include <cmath>
 
 namespace slang::ast {
@@ -135,6 +137,8 @@ ConstantValue BinaryExpression::evalImpl(EvalContext &context) const {
   ConstantValue rv = right().eval(context);
   if (rv.bad())
     return rv;
+  if (lv.isString() && rv.isString())
+    return evalStringComparison(op, lv, rv);
 
   if (!lv.isInteger() || !rv.isInteger()) {
     double l = asDouble(lv);

@@ -5,6 +5,7 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
+#include "StringOperators.h"
 #include "TargetTypedBinding.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -259,11 +260,15 @@ ConstantValue MemberAccessExpression::evalImpl(EvalContext &context) const {
 const Expression &ConcatenationExpression::fromComponents(
     Compilation &comp, std::span<const Expression *const> operands,
     SourceRange sourceRange) {
+  for (const Expression *operand : operands)
+    if (operand->bad())
+      return makeBad(comp, *operand);
+  if (const Expression *strings =
+          bindStringConcatenation(comp, operands, sourceRange))
+    return *strings;
   uint64_t width = 0;
   bool fourState = false;
   for (const Expression *operand : operands) {
-    if (operand->bad())
-      return makeBad(comp, *operand);
     if (operand->type->isVoid())
       continue;
     if (!operand->type->isIntegral()) {
@@ -293,6 +298,16 @@ const Expression &ConcatenationExpression::fromComponents(
 ConstantValue ConcatenationExpression::evalImpl(EvalContext &context) const {
   if (type->isUnpackedArray())
     return evalUnpackedConcatenation(*this, context);
+  if (type->isString()) {
+    std::string text;
+    for (const Expression *operand : operands()) {
+      ConstantValue value = operand->eval(context);
+      if (value.bad() || !value.isString())
+        return ConstantValue();
+      text += value.str();
+    }
+    return text;
+  }
   llvm::SmallVector<SVInt, 4> values;
   for (const Expression *operand : operands()) {
     if (operand->type->isVoid())

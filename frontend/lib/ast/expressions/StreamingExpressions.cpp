@@ -187,6 +187,10 @@ bindStream(const StreamingConcatenationExpressionSyntax &syntax,
   bool fixedSize = true;
   bool fourState = false;
   bool failed = !sliceSize;
+  if (syntax.expressions.empty()) {
+    context.addDiag(diag::EmptyStreamingConcatenation, range);
+    failed = true;
+  }
   for (const StreamExpressionSyntax *item : syntax.expressions) {
     const Expression &operand = Expression::bind(*item->expression, context);
     if (operand.bad()) {

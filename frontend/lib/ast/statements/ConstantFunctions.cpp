@@ -7,6 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ConstantEvaluation.h"
+
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
@@ -18,22 +20,6 @@
 namespace slang::ast {
 
 namespace {
-
-/// The value a variable of `type` holds before any assignment.
-ConstantValue initialValue(const Type &type) {
-  const Type &canonical = type.getCanonicalType();
-  if (canonical.isIntegral())
-    return canonical.isFourState()
-               ? SVInt::createFillX(canonical.getBitWidth(),
-                                    canonical.isSigned())
-               : SVInt(canonical.getBitWidth(), 0, canonical.isSigned());
-  if (canonical.isFloating())
-    return canonical.getBitWidth() == 32 ? ConstantValue(shortreal_t(0))
-                                         : ConstantValue(real_t(0));
-  if (canonical.isString())
-    return std::string();
-  return ConstantValue();
-}
 
 enum class Flow { Next, Fail, Return, Break, Continue };
 
@@ -63,7 +49,7 @@ public:
     }
     case StatementKind::VariableDeclaration: {
       const VariableSymbol &var = stmt.as<VariableDeclStatement>().symbol;
-      ConstantValue value = initialValue(var.getType());
+      ConstantValue value = defaultConstantValue(var.getType());
       if (const Expression *init = var.getInitializer()) {
         value = init->eval(context);
         if (value.bad())
@@ -115,7 +101,7 @@ public:
       for (const VariableSymbol *var : loop.loopVars) {
         const Expression *init = var->getInitializer();
         ConstantValue value =
-            init ? init->eval(context) : initialValue(var->getType());
+            init ? init->eval(context) : defaultConstantValue(var->getType());
         if (value.bad())
           return init ? Flow::Fail : fail(stmt);
         context.setLocal(*var, std::move(value));
@@ -140,6 +126,11 @@ public:
           if (!effect(*step))
             return Flow::Fail;
       }
+    }
+    case StatementKind::ForeachLoop: {
+      auto &loop = stmt.as<ForeachLoopStatement>();
+      Flow flow = runForeach(loop, 0);
+      return flow == Flow::Break ? Flow::Next : flow;
     }
     case StatementKind::RepeatLoop: {
       auto &loop = stmt.as<RepeatLoopStatement>();
@@ -200,20 +191,77 @@ private:
     return Flow::Fail;
   }
 
+  /// Runs the body for every index of dimension `dim` and the ones inside
+  /// it; the array's dimensions have fixed ranges here.
+  Flow runForeach(const ForeachLoopStatement &loop, size_t dim) {
+    if (dim == loop.loopDims.size()) {
+      Flow flow = run(loop.body);
+      return flow == Flow::Continue ? Flow::Next : flow;
+    }
+    const ForeachLoopStatement::LoopDim &loopDim = loop.loopDims[dim];
+    if (!loopDim.range)
+      return fail(loop);
+    ConstantRange range = *loopDim.range;
+    int32_t step = range.isLittleEndian() ? -1 : 1;
+    for (int32_t index = range.left;; index += step) {
+      if (loopDim.loopVar)
+        context.setLocal(*loopDim.loopVar,
+                         SVInt(32, uint64_t(int64_t(index)), true));
+      Flow flow = runForeach(loop, dim + 1);
+      if (flow != Flow::Next)
+        return flow;
+      if (index == range.right)
+        return Flow::Next;
+    }
+  }
+
   Flow runCase(const CaseStatement &stmt) {
     ConstantValue value = stmt.expr.eval(context);
     if (value.bad())
       return Flow::Fail;
     for (auto &group : stmt.items) {
       for (const Expression *item : group.expressions) {
-        ConstantValue itemValue = item->eval(context);
-        if (itemValue.bad())
+        std::optional<bool> hit = itemMatches(stmt.condition, value, *item);
+        if (!hit)
           return Flow::Fail;
-        if (matches(stmt.condition, value, itemValue))
+        if (*hit)
           return group.stmt ? run(*group.stmt) : Flow::Next;
       }
     }
     return stmt.defaultCase ? run(*stmt.defaultCase) : Flow::Next;
+  }
+
+  /// Whether a case item selects `value`; a range item of `case inside`
+  /// holds the values between its bounds. Empty when the item is not
+  /// constant.
+  std::optional<bool> itemMatches(CaseStatementCondition condition,
+                                  const ConstantValue &value,
+                                  const Expression &item) {
+    if (auto *range = item.as_if<ValueRangeExpression>()) {
+      ConstantValue lower = range->left().eval(context);
+      ConstantValue upper = range->right().eval(context);
+      if (lower.bad() || upper.bad())
+        return std::nullopt;
+      if (!value.isInteger() || !lower.isInteger() || !upper.isInteger())
+        return false;
+      const SVInt &v = value.integer();
+      bool isSigned = v.isSigned() && lower.integer().isSigned() &&
+                      upper.integer().isSigned();
+      bitwidth_t width =
+          std::max({v.getBitWidth(), lower.integer().getBitWidth(),
+                    upper.integer().getBitWidth()});
+      SVInt x = v.extend(width, isSigned);
+      SVInt lo = lower.integer().extend(width, isSigned);
+      SVInt hi = upper.integer().extend(width, isSigned);
+      x.setSigned(isSigned);
+      lo.setSigned(isSigned);
+      hi.setSigned(isSigned);
+      return bool(lo <= x) && bool(x <= hi);
+    }
+    ConstantValue itemValue = item.eval(context);
+    if (itemValue.bad())
+      return std::nullopt;
+    return matches(condition, value, itemValue);
   }
 
   /// `case` compares with `===`; `casez` ignores z bits and `casex` x and z
@@ -242,20 +290,17 @@ private:
   }
 
   /// Runs an expression for its effect: assignments and increments of
-  /// locals, or any constant expression.
+  /// locals or their parts, or any constant expression.
   bool effect(const Expression &expr) {
     if (auto *assign = expr.as_if<AssignmentExpression>()) {
-      auto *target = assign->left().as_if<NamedValueExpression>();
-      if (!target || !context.findLocal(target->symbol) ||
-          assign->isNonBlocking) {
+      if (assign->isNonBlocking) {
         context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
         return false;
       }
       ConstantValue value = assign->right().eval(context);
       if (value.bad())
         return false;
-      context.setLocal(target->symbol, std::move(value));
-      return true;
+      return storeConstant(context, assign->left(), std::move(value));
     }
     if (auto *unary = expr.as_if<UnaryExpression>()) {
       bool increment = unary->op == UnaryOperator::Preincrement ||
@@ -263,18 +308,18 @@ private:
       bool decrement = unary->op == UnaryOperator::Predecrement ||
                        unary->op == UnaryOperator::Postdecrement;
       if (increment || decrement) {
-        auto *target = unary->operand().as_if<NamedValueExpression>();
-        ConstantValue *local =
-            target ? context.findLocal(target->symbol) : nullptr;
-        if (!local || !local->isInteger()) {
-          context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
-          return false;
-        }
-        if (increment)
-          ++local->integer();
-        else
-          --local->integer();
-        return true;
+        return updateConstant(
+            context, unary->operand(), [&](ConstantValue &value) {
+              if (!value.isInteger()) {
+                context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
+                return false;
+              }
+              if (increment)
+                ++value.integer();
+              else
+                --value.integer();
+              return true;
+            });
       }
     }
     return !expr.eval(context).bad();
@@ -319,7 +364,7 @@ ConstantValue CallExpression::evalImpl(EvalContext &context) const {
   for (size_t i = 0; i < values.size(); ++i)
     context.setLocal(*function.arguments[i], std::move(values[i]));
   if (function.returnValVar) {
-    ConstantValue initial = initialValue(function.getReturnType());
+    ConstantValue initial = defaultConstantValue(function.getReturnType());
     if (initial.bad()) {
       context.popFrame();
       context.addDiag(diag::ConstEvalNotConstantFunction, sourceRange)

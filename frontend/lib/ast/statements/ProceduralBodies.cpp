@@ -1,9 +1,9 @@
 //===- ProceduralBodies.cpp - Binding the bodies of procedures ------------===//
 
 #include "slang/ast/ASTContext.h"
+#include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
-#include "slang/ast/Statement.h"
 #include "slang/syntax/AllSyntax.h"
 
 namespace slang::ast {
@@ -30,6 +30,10 @@ const Statement *ProceduralBlockSymbol::getBody() const {
     statement = member->statement;
   if (!statement)
     return nullptr;
+  // A name into one of its own blocks, found while binding, sees the body
+  // as empty instead of binding it again.
+  body = &getParentScope()->getCompilation().emplace<EmptyStatement>(
+      statement->sourceRange());
   body = &Statement::bind(*statement, context, stmtContext);
   return body;
 }

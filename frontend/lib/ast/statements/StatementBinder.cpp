@@ -298,6 +298,11 @@ private:
                            : LookupLocation::max.getIndex();
       // Lookups leaving the block continue where the block stands.
       blockSymbol->setParent(outer, SymbolIndex(index - 1));
+      // A named block is a scope of the hierarchy, named from outside.
+      if (!name.empty()) {
+        const_cast<Scope &>(outer).addMember(*blockSymbol);
+        blockSymbol->setIndex(SymbolIndex(index - 1));
+      }
       ownContext.emplace(*blockSymbol, LookupLocation::max, context.flags);
       bodyContext = &*ownContext;
     }
@@ -389,7 +394,10 @@ private:
       auto &standard = item->as<StandardCaseItemSyntax>();
       PendingGroup group;
       for (const ExpressionSyntax *itemExpr : standard.expressions) {
-        const Expression &bound = Expression::bind(*itemExpr, context);
+        const Expression &bound =
+            condition == CaseStatementCondition::Inside
+                ? ValueRangeExpression::bindCaseItem(*itemExpr, context)
+                : Expression::bind(*itemExpr, context);
         bad |= bound.bad();
         group.expressions.push_back(&bound);
       }

@@ -2,6 +2,8 @@
 
 #include "StatementBinding.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
@@ -56,7 +58,10 @@ public:
 
   const TimingControl &bind(const TimingControlSyntax &syntax) {
     TimingControl &result = const_cast<TimingControl &>(bindKind(syntax));
-    result.syntax = &syntax;
+    // A clocking block's event is shared by every control naming the block
+    // and keeps the syntax of its declaration.
+    if (!result.syntax)
+      result.syntax = &syntax;
     return result;
   }
 
@@ -112,8 +117,10 @@ private:
     case SyntaxKind::OneStepDelay:
       return comp.emplace<OneStepDelayControl>(range);
     case SyntaxKind::EventControl: {
-      const Expression &expr =
-          Expression::bind(*syntax.as<EventControlSyntax>().eventName, context);
+      auto &name = *syntax.as<EventControlSyntax>().eventName;
+      if (const TimingControl *event = findClockingBlockEvent(name, context))
+        return *event;
+      const Expression &expr = Expression::bind(name, context);
       return signalEvent(expr, EdgeKind::None, nullptr, range);
     }
     case SyntaxKind::EventControlWithExpression:
@@ -215,6 +222,10 @@ private:
     default:
       break;
     }
+    if (edge == EdgeKind::None && !syntax.iffClause)
+      if (const TimingControl *event =
+              findClockingBlockEvent(*syntax.expr, context))
+        return *event;
     const Expression &expr = Expression::bind(*syntax.expr, context);
     const Expression *iff = nullptr;
     if (syntax.iffClause) {

@@ -160,12 +160,9 @@ const Statement *SubroutineSymbol::getBody() const {
           &Statement::bind(item->as<StatementSyntax>(), context, stmtContext));
       continue;
     }
-    if (item->kind == SyntaxKind::PortDeclaration) {
-      // Arguments declared among the items, in the old style, are not
-      // built as arguments by the declaration builder.
-      comp.addDiag(diag::UnsupportedMember, item->sourceRange());
+    // Arguments declared among the items are members already.
+    if (item->kind == SyntaxKind::PortDeclaration)
       continue;
-    }
     declareBlockItem(self, *item, defaultLifetime, statements);
   }
 

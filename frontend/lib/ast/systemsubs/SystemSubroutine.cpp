@@ -140,7 +140,12 @@ TableSubroutine::bindArgument(size_t index,
                               const ASTContext &context) const {
   Compilation &comp = context.getCompilation();
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
-  const Expression &expr = Expression::bind(syntax, context);
+  const Expression &expr =
+      rule == ArgRule::TypeOnly
+          ? Expression::bind(
+                syntax, ASTContext(context.scope, context.lookupLocation,
+                                   context.flags | ASTFlags::AllowDataType))
+          : Expression::bind(syntax, context);
   if (expr.bad())
     return expr;
   switch (rule) {
@@ -270,6 +275,8 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
       ok = type.isEvent();
       break;
     case ArgRule::Any:
+      ok = !type.isVoid() || arg.kind == ExpressionKind::ClockingEvent;
+      break;
     case ArgRule::Output:
     case ArgRule::Inout:
     case ArgRule::TypeOnly:

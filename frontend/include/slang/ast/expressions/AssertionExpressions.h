@@ -11,6 +11,7 @@ namespace slang::ast {
 
 class AssertionExpr;
 class Symbol;
+class TimingControl;
 
 /// `s1(a, b)`, `p`, `my_let(x)`: a named sequence, property or `let` with
 /// its body bound once more for this use, every formal argument replaced by
@@ -21,7 +22,8 @@ public:
   /// The `SequenceSymbol`, `PropertySymbol` or `LetDeclSymbol`.
   const Symbol &symbol;
   const AssertionExpr &body;
-  /// The local variables of this expansion, in declaration order.
+  /// The local variables of the declaration, in declaration order; their
+  /// initializers run at each start of an attempt of this instance.
   std::span<const Symbol *const> localVars;
   /// A property that names itself inside its own body; the inner use is
   /// not expanded again and its body is invalid.
@@ -40,6 +42,26 @@ public:
 
   static bool isKind(ExpressionKind kind) {
     return kind == ExpressionKind::AssertionInstance;
+  }
+};
+
+/// `@(posedge clk)` as an argument of a sampled-value function such as
+/// `$past(x, 1, en, @(posedge clk))`; its type is void.
+class ClockingEventExpression : public Expression {
+public:
+  const TimingControl &timingControl;
+
+  ClockingEventExpression(const Type &voidType,
+                          const TimingControl &timingControl,
+                          SourceRange sourceRange)
+      : Expression(ExpressionKind::ClockingEvent, voidType, sourceRange),
+        timingControl(timingControl) {}
+
+  /// An event is never a constant.
+  ConstantValue evalImpl(EvalContext &context) const;
+
+  static bool isKind(ExpressionKind kind) {
+    return kind == ExpressionKind::ClockingEvent;
   }
 };
 

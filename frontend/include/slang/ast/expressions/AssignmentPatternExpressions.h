@@ -83,7 +83,9 @@ public:
 };
 
 /// `'{name: v, int: v, 3: v, default: v}`, with the keys resolved into one
-/// element per member or element.
+/// element per member or element. For an associative array the elements
+/// are the values as written, each with its key, and the default stays
+/// apart.
 class StructuredAssignmentPatternExpression
     : public AssignmentPatternExpressionBase {
 public:
@@ -94,13 +96,25 @@ public:
             ExpressionKind::StructuredAssignmentPattern, type, elements,
             sourceRange) {}
 
-  ConstantValue evalImpl(EvalContext &context) const {
-    return evalElements(context, 1);
+  /// The key of each element of an associative array; empty otherwise.
+  std::span<const Expression *const> keys() const { return keyList; }
+  /// The value of keys an associative array does not hold; null otherwise.
+  const Expression *defaultValue() const { return defaultExpr; }
+  void setAssociativeKeys(std::span<const Expression *const> keys,
+                          const Expression *defaultValue) {
+    keyList = keys;
+    defaultExpr = defaultValue;
   }
+
+  ConstantValue evalImpl(EvalContext &context) const;
 
   static bool isKind(ExpressionKind kind) {
     return kind == ExpressionKind::StructuredAssignmentPattern;
   }
+
+private:
+  std::span<const Expression *const> keyList;
+  const Expression *defaultExpr = nullptr;
 };
 
 /// `'{n{a, b}}`: the items repeated a constant number of times.

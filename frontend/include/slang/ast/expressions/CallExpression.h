@@ -5,6 +5,7 @@
 
 #include "slang/ast/Expression.h"
 #include "slang/ast/SemanticFacts.h"
+#include "slang/parsing/Token.h"
 
 #include <span>
 #include <string_view>
@@ -75,6 +76,14 @@ public:
                                     const syntax::ArgumentListSyntax *args,
                                     SourceRange range,
                                     const ASTContext &context);
+
+  /// `value.name` without parentheses, when `name` is a built-in method of
+  /// the value's type that takes no arguments (`ev.triggered`, `s.len`);
+  /// null, reporting nothing, when the type has no such method.
+  static const Expression *bindBuiltInMethod(const Expression &object,
+                                             parsing::Token name,
+                                             SourceRange range,
+                                             const ASTContext &context);
 
   static bool isKind(ExpressionKind kind) {
     return kind == ExpressionKind::Call;

@@ -8,6 +8,7 @@
 #include <span>
 
 namespace slang::syntax {
+struct ExpressionSyntax;
 struct InsideExpressionSyntax;
 } // namespace slang::syntax
 
@@ -27,6 +28,11 @@ public:
 
   /// A range is never a value of its own; only its set folds it.
   ConstantValue evalImpl(EvalContext &context) const;
+
+  /// An item of a `case inside`: a value, or a range `[lo:hi]` whose bounds
+  /// share one type.
+  static const Expression &bindCaseItem(const syntax::ExpressionSyntax &syntax,
+                                        const ASTContext &context);
 
   static bool isKind(ExpressionKind kind) {
     return kind == ExpressionKind::ValueRange;

@@ -96,9 +96,12 @@ public:
 
   /// The body shared by every instance of the same definition with the
   /// same parameter values, when it is not this instance's own body.
-  const InstanceBodySymbol *getCanonicalBody() const { return canonicalBody; }
+  /// Decided on first use, once the parameters have their final values;
+  /// the earliest instance of a scope with given values keeps its body.
+  const InstanceBodySymbol *getCanonicalBody() const;
   void setCanonicalBody(const InstanceBodySymbol &canonical) {
     canonicalBody = &canonical;
+    canonicalResolved = true;
   }
 
   /// The connections of the body's ports, in port order; bound from the
@@ -114,7 +117,9 @@ public:
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Instance; }
 
 private:
-  const InstanceBodySymbol *canonicalBody = nullptr;
+  friend class InstanceCache;
+  mutable const InstanceBodySymbol *canonicalBody = nullptr;
+  mutable bool canonicalResolved = false;
   mutable std::span<const PortConnection *const> connections;
   mutable bool connectionsBound = false;
 };

@@ -42,7 +42,14 @@ public:
   NetAliasSymbol(std::string_view name, SourceLocation location)
       : Symbol(SymbolKind::NetAlias, name, location) {}
 
+  /// The joined net expressions in source order, bound on first use.
+  std::span<const Expression *const> getNetReferences() const;
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::NetAlias; }
+
+private:
+  mutable bool resolved = false;
+  mutable std::span<const Expression *const> references;
 };
 
 /// A module path of a specify block: `(a, b *> y) = (1, 2);`, possibly

@@ -44,6 +44,7 @@ public:
   /// `v[3:0]`, bound in the body on first use; null otherwise.
   const Expression *getInternalExpr() const;
   void setInternalExpr(const Expression &expr) { internalExpr = &expr; }
+  /// The port reference `v[3:0]` the internal expression is bound from.
   void setInternalExprSyntax(const syntax::SyntaxNode &syntax) {
     internalExprSyntax = &syntax;
   }

@@ -55,6 +55,10 @@ public:
   std::span<const FormalArgumentSymbol *const> arguments;
   /// The virtual method of a base class this method overrides.
   const SubroutineSymbol *overrides = nullptr;
+  /// For a method whose body is given outside its class: the member that
+  /// stands for the body in the enclosing scope. Names the class does not
+  /// declare are looked up from there.
+  const Symbol *outOfBlockDecl = nullptr;
   /// The variable named after a function that holds its result; null for
   /// tasks and void functions.
   const VariableSymbol *returnValVar = nullptr;

@@ -1,0 +1,78 @@
+//===- SubroutineArguments.cpp - Arguments declared among the items -------===//
+//
+// A function or task written without a port list declares its arguments
+// among its items, `input [7:0] a;`, in the order of those declarations
+// (IEEE 1800-2017 13.3 and 13.4).
+//
+//===----------------------------------------------------------------------===//
+
+#include "../elaboration/Elaboration.h"
+
+#include "slang/ast/Compilation.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+using parsing::Token;
+using parsing::TokenKind;
+
+namespace {
+
+ArgumentDirection directionOf(Token token) {
+  switch (token.kind) {
+  case TokenKind::OutputKeyword:
+    return ArgumentDirection::Out;
+  case TokenKind::InoutKeyword:
+    return ArgumentDirection::InOut;
+  case TokenKind::RefKeyword:
+    return ArgumentDirection::Ref;
+  default:
+    return ArgumentDirection::In;
+  }
+}
+
+} // namespace
+
+void addItemArguments(
+    SubroutineSymbol &subroutine, const FunctionDeclarationSyntax &syntax,
+    llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out) {
+  Compilation &comp = subroutine.getCompilation();
+  bool hasHeaderList = syntax.prototype->portList != nullptr;
+  for (const SyntaxNode *item : syntax.items) {
+    auto *decl = item->as_if<PortDeclarationSyntax>();
+    if (!decl)
+      continue;
+    if (hasHeaderList) {
+      comp.addDiag(diag::MixedArgumentStyles, decl->sourceRange())
+          << subroutine.name;
+      continue;
+    }
+    Token direction;
+    const DataTypeSyntax *type = nullptr;
+    if (auto *var = decl->header->as_if<VariablePortHeaderSyntax>()) {
+      direction = var->direction;
+      type = var->dataType;
+    } else if (auto *net = decl->header->as_if<NetPortHeaderSyntax>()) {
+      direction = net->direction;
+      type = net->dataType;
+    } else {
+      comp.addDiag(diag::UnsupportedMember, decl->header->sourceRange());
+      continue;
+    }
+    for (const DeclaratorSyntax *declarator : decl->declarators) {
+      auto &arg = comp.emplace<FormalArgumentSymbol>(
+          declarator->name.valueText(), declarator->name.location(),
+          directionOf(direction), VariableLifetime::Automatic);
+      arg.setSyntax(*declarator);
+      arg.getDeclaredTypeRef().setTypeSyntax(*type,
+                                             declarator->dimensions.items());
+      if (declarator->initializer)
+        arg.getDeclaredTypeRef().setInitializerSyntax(
+            *declarator->initializer->expr);
+      subroutine.addMember(arg);
+      out.push_back(&arg);
+    }
+  }
+}
+
+} // namespace slang::ast

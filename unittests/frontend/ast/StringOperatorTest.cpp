@@ -1,0 +1,92 @@
+//===- StringOperatorTest.cpp - Comparing and joining strings -------------===//
+
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/syntax/SyntaxTree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace slang;
+using namespace slang::ast;
+
+namespace {
+
+struct Design {
+  std::unique_ptr<Compilation> comp;
+  Diagnostics diagnostics;
+
+  const InstanceBodySymbol &top() {
+    return comp->getRoot().topInstances[0]->body;
+  }
+
+  std::string codes() const {
+    std::string result;
+    for (const Diagnostic &d : diagnostics)
+      result += (result.empty() ? "" : " ") + std::string(toString(d.code));
+    return result;
+  }
+};
+
+Design elaborate(std::string_view text) {
+  Design design;
+  design.comp = std::make_unique<Compilation>();
+  design.comp->addSyntaxTree(syntax::SyntaxTree::fromText(text));
+  design.diagnostics = design.comp->getAllDiagnostics();
+  return design;
+}
+
+TEST(StringOperatorTest, ComparisonsAndConcatenationsOfStrings) {
+  struct Case {
+    const char *expr, *type, *value;
+  };
+  const Case cases[] = {
+      {"A == \"ab\"", "bit", "1'b1"},
+      {"\"ab\" != A", "bit", "1'b0"},
+      {"A == B", "bit", "1'b0"},
+      {"A < B", "bit", "1'b1"},
+      {"B >= A", "bit", "1'b1"},
+      {"A === \"ab\"", "bit", "1'b1"},
+      {"{A, B}", "string", "abcd"},
+      {"{A, \"-\", B}", "string", "ab-cd"},
+      {"{\"<\", {A, B}, \">\"}", "string", "<abcd>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expr);
+    Design d = elaborate(std::string("module top;\n"
+                                     "  localparam string A = \"ab\";\n"
+                                     "  localparam string B = \"cd\";\n"
+                                     "  localparam P = ") +
+                         c.expr + ";\nendmodule\n");
+    EXPECT_EQ(d.codes(), "");
+    auto *param = d.top().find<ParameterSymbol>("P");
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->getType().toString(), c.type);
+    const ConstantValue &value = param->getValue();
+    std::string text = value.isInteger()
+                           ? value.integer().toString(LiteralBase::Binary, true)
+                           : value.toString();
+    EXPECT_EQ(text, c.value);
+  }
+
+  // Strings take no arithmetic, and join only with strings and literals.
+  struct ErrorCase {
+    const char *body;
+    const char *codes;
+  };
+  const ErrorCase errors[] = {
+      {"string s, t; wire w = s + t;", "BadBinaryExpression"},
+      {"string s; wire w = s == 5;", "BadBinaryExpression"},
+      {"string s; logic [7:0] v; string u = {s, v};",
+       "BadConcatenationOperand"},
+  };
+  for (const ErrorCase &c : errors) {
+    SCOPED_TRACE(c.body);
+    Design e = elaborate("module top; " + std::string(c.body) + " endmodule");
+    EXPECT_EQ(e.codes(), c.codes);
+  }
+}
+
+} // namespace
