@@ -256,12 +256,12 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (const Expression *handles =
           bindHandleComparison(comp, op, lhs, rhs, sourceRange))
     return *handles;
-  if (const Expression *strings =
-          bindStringComparison(comp, op, lhs, rhs, sourceRange))
-    return *strings;
   if (const Expression *types = TypeReferenceExpression::bindOperator(
           comp, op, lhs, rhs, sourceRange))
     return *types;
+  if (const Expression *strings =
+          bindStringComparison(comp, op, lhs, rhs, sourceRange))
+    return *strings;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
