@@ -41,6 +41,20 @@ module enum_map(output letter_t e);
   assign e = E[0];
 endmodule
 
+// Multi-dimensional packed elements are packed into their array type.
+// CHECK-LABEL: quarn.module @packed_elements
+// CHECK:      [[B0:%.+]] = quarn.constant 18 : !quarn.l8
+// CHECK-NEXT: [[P0:%.+]] = quarn.sbv_to_packed [[B0]] : !quarn.l8 -> !quarn.array<2 x !quarn.l4>
+// CHECK-NEXT: [[B1:%.+]] = quarn.constant 52 : !quarn.l8
+// CHECK-NEXT: [[P1:%.+]] = quarn.sbv_to_packed [[B1]] : !quarn.l8 -> !quarn.array<2 x !quarn.l4>
+// CHECK-NEXT: [[P:%.+]] = quarn.array_create [[P0]], [[P1]] : ({{.+}}) -> !quarn.uarray<2 x !quarn.array<2 x !quarn.l4>>
+// CHECK-NEXT: [[SEL:%.+]] = quarn.extract [[P]] from 1 :
+// CHECK-NEXT: quarn.assign %v, [[SEL]] : <!quarn.array<2 x !quarn.l4>>
+module packed_elements(output logic [1:0][3:0] v);
+  localparam logic [1:0][3:0] P[2] = '{8'h12, 8'h34};
+  assign v = P[0];
+endmodule
+
 // A descending range: D[3] is the leftmost element, the highest offset.
 // CHECK-LABEL: quarn.module @descending
 // CHECK:      [[D3:%.+]] = quarn.constant 49 : !quarn.l8
