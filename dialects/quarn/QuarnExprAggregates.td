@@ -52,8 +52,10 @@ def ExtractOp : QE_Op<"extract", [Pure]> {
   let summary = "bits or elements at a constant offset";
   let description = [{
     Takes the bits of an integer or packed value starting at bit `lowBit`, or
-    the element or slice of an array starting at element `lowBit`. The offset
-    may lie outside the input, where the selected bits are unknown.
+    the element or slice of an array starting at element `lowBit`. Elements
+    are numbered like bits, from the right: element 0 is the last operand of
+    `quarn.array_create`. The offset may lie outside the input, where the
+    selected bits are unknown.
   }];
   let arguments = (ins QE_Selectable:$input, I32Attr:$lowBit);
   let results = (outs QE_Unpacked:$result);
@@ -71,6 +73,10 @@ def ExtractRefOp : QE_Op<"extract_ref", [Pure]> {
 }
 def DynExtractOp : QE_Op<"dyn_extract", [Pure]> {
   let summary = "bits or elements at a computed offset";
+  let description = [{
+    Like `quarn.extract` with the offset given as a value; elements are
+    numbered the same way, element 0 being the rightmost.
+  }];
   let arguments = (ins QE_Selectable:$input, QE_Int:$lowBit);
   let results = (outs QE_Unpacked:$result);
   let assemblyFormat = [{
@@ -133,7 +139,13 @@ def UnionExtractRefOp
 //===----------------------------------------------------------------------===//
 
 def ArrayCreateOp : QE_Op<"array_create", [Pure]> {
-  let summary = "a fixed-size array from its elements, the first at index 0";
+  let summary = "a fixed-size array from its elements, leftmost first";
+  let description = [{
+    The first operand is the leftmost element of the array, at the highest
+    index; the last operand is at index 0. Selects count their offsets from
+    that end, so `quarn.extract %a from 0` of an array built from `%x, %y`
+    gives `%y`.
+  }];
   let arguments = (ins Variadic<QE_Unpacked>:$elements);
   let results = (outs QE_FixedArray:$result);
   let assemblyFormat =

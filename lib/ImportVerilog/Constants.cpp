@@ -102,22 +102,24 @@ mlir::Value Context::materializeFixedSizeUnpackedArrayType(
     return quarn::ArrayCreateOp::create(builder, loc, array, elements);
   }
 
-  if (!elementType.isIntegral() || !llvm::isa<quarn::UnpackedType>(targetType))
+  // Each element is converted to the array's own element type, so that an
+  // array of packed structs or enumerations holds values of that type and
+  // selects from it agree with the declared array.
+  auto array = llvm::dyn_cast<quarn::UnpackedArrayType>(targetType);
+  if (!array || !elementType.isIntegral() ||
+      value.elements().size() != array.getSize())
     return {};
-  auto intType = quarn::IntType::get(getContext(), elementType.getBitWidth(),
-                                     isFourValuedType(targetType)
-                                         ? quarn::Domain::FourValued
-                                         : quarn::Domain::TwoValued);
   llvm::SmallVector<mlir::Value> elements;
   for (const slang::ConstantValue &element : value.elements()) {
     if (!element.isInteger())
       return {};
-    elements.push_back(quarn::ConstantOp::create(
-        builder, loc, intType, convertSVIntToFVInt(element.integer())));
+    mlir::Value converted =
+        materializeSVInt(element.integer(), elementType, loc);
+    if (!converted)
+      return {};
+    elements.push_back(converted);
   }
-  auto resultType =
-      quarn::UnpackedArrayType::get(getContext(), elements.size(), intType);
-  return quarn::ArrayCreateOp::create(builder, loc, resultType, elements);
+  return quarn::ArrayCreateOp::create(builder, loc, array, elements);
 }
 
 mlir::Value Context::materializeConstant(const slang::ConstantValue &constant,
