@@ -197,7 +197,7 @@ TEST(ElaborationTest, UnknownModules) {
   EXPECT_EQ(uninstantiated.definitionName, "missing");
 }
 
-TEST(ElaborationTest, InstancesInUntakenBranchesStayPlaceholders) {
+TEST(ElaborationTest, InstancesInUntakenBranchesStayUninstantiated) {
   // At N == 1 the untaken branch instantiates the definition with N == 1
   // again; elaborating it would double the instances at every level until
   // the depth limit.
@@ -223,17 +223,17 @@ endmodule
 
   struct Counter : ASTVisitor<Counter> {
     size_t instances = 0;
-    size_t placeholders = 0;
+    size_t uninstantiated = 0;
     void handle(const InstanceSymbol &instance) {
       ++instances;
       visitDefault(instance);
     }
-    void handle(const UninstantiatedDefSymbol &) { ++placeholders; }
+    void handle(const UninstantiatedDefSymbol &) { ++uninstantiated; }
   } counter;
   d.root().visit(counter);
-  // top and 1 + 2 + 4 trees; each of the 4 leaves keeps two placeholders.
+  // top and 1 + 2 + 4 trees; each of the 4 leaves keeps two uninstantiated instances.
   EXPECT_EQ(counter.instances, 8u);
-  EXPECT_EQ(counter.placeholders, 8u);
+  EXPECT_EQ(counter.uninstantiated, 8u);
 
   const Scope &leafBody =
       member<InstanceSymbol>(
