@@ -10,8 +10,8 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
-#include "../expressions/TargetTypedBinding.h"
 #include "../elaboration/Elaboration.h"
+#include "../expressions/TargetTypedBinding.h"
 #include "HierarchicalNames.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -214,8 +214,8 @@ private:
       return bad(&object);
     }
     case SyntaxKind::InsideExpression:
-      return InsideExpression::fromSyntax(
-          syntax.as<InsideExpressionSyntax>(), context);
+      return InsideExpression::fromSyntax(syntax.as<InsideExpressionSyntax>(),
+                                          context);
     case SyntaxKind::AssignmentPatternExpression:
       return AssignmentPatternExpressionBase::fromSyntax(
           syntax.as<AssignmentPatternExpressionSyntax>(), nullptr, context);
@@ -432,62 +432,6 @@ private:
     return false;
   }
 
-  /// The symbol named `name` by upward resolution from the context: an
-  /// ancestor instance of that name, or a member of the scope holding one
-  /// (IEEE 1800-2017 23.8).
-  const Symbol *findUpward(std::string_view name) {
-    const Symbol *body = context.scope.getContainingInstance();
-    // Each step moves to an enclosing instance, so the walk ends at the
-    // root.
-    while (auto *instanceBody =
-               body ? body->as_if<InstanceBodySymbol>() : nullptr) {
-      const InstanceSymbol *instance = instanceBody->getParentInstance();
-      if (!instance)
-        return nullptr;
-      if (instance->name == name || instance->getDefinition().name == name)
-        return instance;
-      const Scope *parent = instance->getParentScope();
-      if (!parent)
-        return nullptr;
-      if (const Symbol *found = parent->find(name))
-        return found;
-      body = parent->getContainingInstance();
-    }
-    return nullptr;
-  }
-
-  /// The element of a generate or instance array that `[index]` selects.
-  const Symbol *selectElement(const Symbol &symbol,
-                              const ElementSelectSyntax &select) {
-    auto *bit =
-        select.selector ? select.selector->as_if<BitSelectSyntax>() : nullptr;
-    if (!bit)
-      return nullptr;
-    ASTContext constant(context.scope, context.lookupLocation,
-                        ASTFlags::Constant);
-    std::optional<int32_t> index = constant.evalInteger(*bit->expr);
-    if (!index)
-      return nullptr;
-    if (auto *array = symbol.as_if<GenerateBlockArraySymbol>()) {
-      for (const GenerateBlockSymbol *entry : array->entries) {
-        if (entry->arrayIndex && entry->arrayIndex->as<int32_t>() == *index)
-          return entry;
-      }
-      return nullptr;
-    }
-    if (auto *port = symbol.as_if<InterfacePortSymbol>())
-      return selectInterfacePortElement(*port, *index);
-    if (auto *array = symbol.as_if<InstanceArraySymbol>()) {
-      for (const Symbol &member : array->members()) {
-        if (auto *inst = member.as_if<InstanceSymbol>();
-            inst && !inst->arrayPath.empty() &&
-            inst->arrayPath.back() == *index)
-          return inst;
-      }
-    }
-    return nullptr;
-  }
-
   const Expression &bindHierarchical(const ScopedNameSyntax &syntax,
                                      SourceRange range) {
     llvm::SmallVector<PathComponent, 4> path;
@@ -524,7 +468,7 @@ private:
       // A value found lexically (a struct variable) does not start a
       // hierarchical path; an instance up the hierarchy may.
       if (!current || current->isValue()) {
-        if (const Symbol *upward = findUpward(first))
+        if (const Symbol *upward = findUpwardInstance(context.scope, first))
           current = upward;
       }
       if (!current)
@@ -541,7 +485,7 @@ private:
       next = 1;
       firstIsPort = current->kind == SymbolKind::InterfacePort;
       for (const ElementSelectSyntax *select : path[0].selectors) {
-        current = selectElement(*current, *select);
+        current = selectHierarchyElement(*current, *select, context);
         if (!current) {
           context.addDiag(diag::UnknownHierarchicalName, path[0].name.range())
               << first;
@@ -588,7 +532,7 @@ private:
         // Selects on the final value are part selects, bound below.
         if (member->isValue())
           break;
-        member = selectElement(*member, *select);
+        member = selectHierarchyElement(*member, *select, context);
         if (!member) {
           context.addDiag(diag::UnknownHierarchicalName,
                           path[next].name.range())
@@ -638,8 +582,8 @@ private:
       if (current->type->isError())
         return bad(current);
       if (current->type->isClass()) {
-        current = bindClassMemberAccess(*current, component.name, range,
-                                        context);
+        current =
+            bindClassMemberAccess(*current, component.name, range, context);
         for (const ElementSelectSyntax *select : component.selectors)
           current = &applySelect(*current, *select, range);
         continue;

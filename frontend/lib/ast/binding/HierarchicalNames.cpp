@@ -50,6 +50,59 @@ const Scope *bodyOwner(const Scope &scope) {
 
 } // namespace
 
+/// An instance above the context named `name`, by instance or definition
+/// name, or a member of the scope holding one.
+const Symbol *findUpwardInstance(const Scope &scope, std::string_view name) {
+  const Symbol *body = scope.getContainingInstance();
+  // Each step moves to an enclosing instance, so the walk ends at the root.
+  while (auto *instanceBody =
+             body ? body->as_if<InstanceBodySymbol>() : nullptr) {
+    const InstanceSymbol *instance = instanceBody->getParentInstance();
+    if (!instance)
+      return nullptr;
+    if (instance->name == name || instance->getDefinition().name == name)
+      return instance;
+    const Scope *parent = instance->getParentScope();
+    if (!parent)
+      return nullptr;
+    if (const Symbol *found = parent->find(name))
+      return found;
+    body = parent->getContainingInstance();
+  }
+  return nullptr;
+}
+
+/// The element `[index]` selects of an instance array, generate array or
+/// arrayed interface port.
+const Symbol *selectHierarchyElement(const Symbol &symbol,
+                                     const ElementSelectSyntax &select,
+                                     const ASTContext &context) {
+  auto *bit =
+      select.selector ? select.selector->as_if<BitSelectSyntax>() : nullptr;
+  if (!bit)
+    return nullptr;
+  ASTContext constant(context.scope, context.lookupLocation,
+                      ASTFlags::Constant);
+  std::optional<int32_t> index = constant.evalInteger(*bit->expr);
+  if (!index)
+    return nullptr;
+  if (auto *port = symbol.as_if<InterfacePortSymbol>())
+    return selectInterfacePortElement(*port, *index);
+  if (auto *array = symbol.as_if<GenerateBlockArraySymbol>()) {
+    for (const GenerateBlockSymbol *entry : array->entries)
+      if (entry->arrayIndex && entry->arrayIndex->as<int32_t>() == *index)
+        return entry;
+    return nullptr;
+  }
+  if (auto *array = symbol.as_if<InstanceArraySymbol>()) {
+    for (const Symbol &member : array->members())
+      if (auto *inst = member.as_if<InstanceSymbol>();
+          inst && !inst->arrayPath.empty() && inst->arrayPath.back() == *index)
+        return inst;
+  }
+  return nullptr;
+}
+
 const StatementBlockSymbol *findNamedBlock(const Scope &scope,
                                            std::string_view name) {
   auto asBlock = [&]() -> const StatementBlockSymbol * {
@@ -125,59 +178,6 @@ bool flatten(const SyntaxNode &node, llvm::SmallVectorImpl<PathStep> &steps,
   return false;
 }
 
-/// An instance above the context named `name`, by instance or definition
-/// name, or a member of the scope holding one.
-const Symbol *findUpwardInstance(const Scope &scope, std::string_view name) {
-  const Symbol *body = scope.getContainingInstance();
-  // Each step moves to an enclosing instance, so the walk ends at the root.
-  while (auto *instanceBody =
-             body ? body->as_if<InstanceBodySymbol>() : nullptr) {
-    const InstanceSymbol *instance = instanceBody->getParentInstance();
-    if (!instance)
-      return nullptr;
-    if (instance->name == name || instance->getDefinition().name == name)
-      return instance;
-    const Scope *parent = instance->getParentScope();
-    if (!parent)
-      return nullptr;
-    if (const Symbol *found = parent->find(name))
-      return found;
-    body = parent->getContainingInstance();
-  }
-  return nullptr;
-}
-
-/// The element `[index]` selects of an instance array, generate array or
-/// arrayed interface port.
-const Symbol *selectElement(const Symbol &symbol,
-                            const ElementSelectSyntax &select,
-                            const ASTContext &context) {
-  auto *bit =
-      select.selector ? select.selector->as_if<BitSelectSyntax>() : nullptr;
-  if (!bit)
-    return nullptr;
-  ASTContext constant(context.scope, context.lookupLocation,
-                      ASTFlags::Constant);
-  std::optional<int32_t> index = constant.evalInteger(*bit->expr);
-  if (!index)
-    return nullptr;
-  if (auto *port = symbol.as_if<InterfacePortSymbol>())
-    return selectInterfacePortElement(*port, *index);
-  if (auto *array = symbol.as_if<GenerateBlockArraySymbol>()) {
-    for (const GenerateBlockSymbol *entry : array->entries)
-      if (entry->arrayIndex && entry->arrayIndex->as<int32_t>() == *index)
-        return entry;
-    return nullptr;
-  }
-  if (auto *array = symbol.as_if<InstanceArraySymbol>()) {
-    for (const Symbol &member : array->members())
-      if (auto *inst = member.as_if<InstanceSymbol>();
-          inst && !inst->arrayPath.empty() && inst->arrayPath.back() == *index)
-        return inst;
-  }
-  return nullptr;
-}
-
 /// The scope whose members a name after `symbol` and a dot denotes.
 const Scope *scopeBehind(const Symbol &symbol) {
   if (auto *instance = symbol.as_if<InstanceSymbol>())
@@ -223,7 +223,7 @@ bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
     if (!current)
       return false;
     for (const ElementSelectSyntax *select : steps[0].selectors)
-      if (!(current = selectElement(*current, *select, context)))
+      if (!(current = selectHierarchyElement(*current, *select, context)))
         return false;
     next = 1;
   }
@@ -238,7 +238,7 @@ bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
     if (!current)
       return false;
     for (const ElementSelectSyntax *select : steps[next].selectors)
-      if (!(current = selectElement(*current, *select, context)))
+      if (!(current = selectHierarchyElement(*current, *select, context)))
         return false;
   }
   const Scope *scope = scopeBehind(*current);

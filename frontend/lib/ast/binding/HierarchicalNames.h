@@ -1,4 +1,4 @@
-//===- HierarchicalNames.h - Named blocks and subroutines by path -*- C++
+//===- HierarchicalNames.h - Named blocks and subroutines by path *- C++
 //-*-===//
 
 #ifndef SLANG_LIB_AST_BINDING_HIERARCHICALNAMES_H
@@ -9,12 +9,24 @@
 #include <string_view>
 
 namespace slang::syntax {
+class ElementSelectSyntax;
 class ScopedNameSyntax;
 } // namespace slang::syntax
 
 namespace slang::ast {
 
 class ASTContext;
+
+/// An instance above `scope` named `name`, by instance or definition name,
+/// or a member of the scope holding one (IEEE 1800-2017 23.8).
+const Symbol *findUpwardInstance(const Scope &scope, std::string_view name);
+
+/// The element `[index]` selects of an instance array, generate array or
+/// arrayed interface port; null when the index is not constant or out of
+/// range.
+const Symbol *selectHierarchyElement(const Symbol &symbol,
+                                     const syntax::ElementSelectSyntax &select,
+                                     const ASTContext &context);
 
 /// The named block `name` directly inside `scope`, binding the procedures
 /// that may hold it; null when there is none.
