@@ -63,6 +63,21 @@ std::string_view getProcedureKindKeyword(ProceduralBlockKind kind) {
   return "<invalid>";
 }
 
+std::optional<ArgumentDirection> getDirection(parsing::TokenKind kind) {
+  switch (kind) {
+  case parsing::TokenKind::InputKeyword:
+    return ArgumentDirection::In;
+  case parsing::TokenKind::OutputKeyword:
+    return ArgumentDirection::Out;
+  case parsing::TokenKind::InoutKeyword:
+    return ArgumentDirection::InOut;
+  case parsing::TokenKind::RefKeyword:
+    return ArgumentDirection::Ref;
+  default:
+    return std::nullopt;
+  }
+}
+
 std::string_view getDirectionKeyword(ArgumentDirection direction) {
   switch (direction) {
   case ArgumentDirection::In:

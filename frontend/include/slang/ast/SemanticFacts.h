@@ -10,8 +10,10 @@
 #define SLANG_AST_SEMANTICFACTS_H
 
 #include "slang/ast/EnumMacros.h"
+#include "slang/parsing/TokenKind.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace slang::ast {
 
@@ -51,6 +53,9 @@ enum class ArgumentDirection : uint8_t {
 std::string_view toString(ArgumentDirection direction);
 /// The keyword of a direction: `input`, `output`, `inout`, `ref`.
 std::string_view getDirectionKeyword(ArgumentDirection direction);
+/// The direction a keyword names; none for a token that is no direction
+/// keyword, where each declaration has its own default.
+std::optional<ArgumentDirection> getDirection(parsing::TokenKind kind);
 
 // clang-format off
 #define SLANG_VARIABLE_LIFETIMES(x)                                            \

@@ -22,22 +22,6 @@ using parsing::TokenKind;
 
 namespace {
 
-std::optional<ArgumentDirection> directionFor(TokenKind kind) {
-  switch (kind) {
-  case TokenKind::InputKeyword:
-    return ArgumentDirection::In;
-  case TokenKind::OutputKeyword:
-    return ArgumentDirection::Out;
-  case TokenKind::InoutKeyword:
-    return ArgumentDirection::InOut;
-  case TokenKind::RefKeyword:
-    return ArgumentDirection::Ref;
-  default:
-    return std::nullopt;
-  }
-}
-
-/// How deep `scope` sits in the instance hierarchy.
 /// Whether `scope` lies in a generate block whose condition did not select
 /// it.
 bool inUninstantiatedBlock(const Scope &scope) {
@@ -49,6 +33,7 @@ bool inUninstantiatedBlock(const Scope &scope) {
   return false;
 }
 
+/// How deep `scope` sits in the instance hierarchy.
 uint32_t instanceDepth(const Scope &scope) {
   uint32_t depth = 0;
   for (const Scope *s = &scope; s; s = s->getParent()) {
@@ -56,37 +41,6 @@ uint32_t instanceDepth(const Scope &scope) {
       ++depth;
   }
   return depth;
-}
-
-NetKind netKindOf(TokenKind kind) {
-  switch (kind) {
-  case TokenKind::TriKeyword:
-    return NetKind::Tri;
-  case TokenKind::WAndKeyword:
-    return NetKind::WAnd;
-  case TokenKind::WOrKeyword:
-    return NetKind::WOr;
-  case TokenKind::TriAndKeyword:
-    return NetKind::TriAnd;
-  case TokenKind::TriOrKeyword:
-    return NetKind::TriOr;
-  case TokenKind::Tri0Keyword:
-    return NetKind::Tri0;
-  case TokenKind::Tri1Keyword:
-    return NetKind::Tri1;
-  case TokenKind::TriRegKeyword:
-    return NetKind::TriReg;
-  case TokenKind::Supply0Keyword:
-    return NetKind::Supply0;
-  case TokenKind::Supply1Keyword:
-    return NetKind::Supply1;
-  case TokenKind::UWireKeyword:
-    return NetKind::UWire;
-  case TokenKind::InterconnectKeyword:
-    return NetKind::Interconnect;
-  default:
-    return NetKind::Wire;
-  }
 }
 
 /// Builds the port list of a body. ANSI ports create their internal net or
@@ -163,7 +117,7 @@ private:
     }
     bool implicitType = typeSyntax->kind == SyntaxKind::ImplicitType;
     ArgumentDirection direction = ArgumentDirection::InOut;
-    if (auto dir = directionFor(directionToken.kind)) {
+    if (auto dir = getDirection(directionToken.kind)) {
       direction = *dir;
     } else if (previous.valid) {
       // With direction, kind and type all left out, the port repeats the
@@ -706,7 +660,9 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
     internal = &var;
   } else {
     const NetType &netType = comp.getNetType(
-        netToken.valid() ? netKindOf(netToken.kind) : NetKind::Wire);
+        netToken.valid()
+            ? netKindForKeyword(netToken.kind).value_or(NetKind::Wire)
+            : NetKind::Wire);
     internal = &comp.emplace<NetSymbol>(name, location, netType);
   }
   internal->setSyntax(decl);

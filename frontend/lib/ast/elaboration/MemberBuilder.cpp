@@ -376,22 +376,9 @@ public:
     const DataTypeSyntax *previousType = nullptr;
     if (proto.portList) {
       for (const FunctionPortSyntax *port : proto.portList->ports) {
-        switch (port->direction.kind) {
-        case TokenKind::InputKeyword:
-          direction = ArgumentDirection::In;
-          break;
-        case TokenKind::OutputKeyword:
-          direction = ArgumentDirection::Out;
-          break;
-        case TokenKind::InoutKeyword:
-          direction = ArgumentDirection::InOut;
-          break;
-        case TokenKind::RefKeyword:
-          direction = ArgumentDirection::Ref;
-          break;
-        default:
-          break;
-        }
+        if (std::optional<ArgumentDirection> written =
+                getDirection(port->direction.kind))
+          direction = *written;
         const DataTypeSyntax *typeSyntax = port->dataType;
         auto *implicit =
             typeSyntax ? typeSyntax->as_if<ImplicitTypeSyntax>() : nullptr;
@@ -516,20 +503,8 @@ private:
       comp.addDiag(diag::UnsupportedMember, syntax.sourceRange());
       return;
     }
-    ArgumentDirection direction = ArgumentDirection::InOut;
-    switch (directionToken.kind) {
-    case TokenKind::InputKeyword:
-      direction = ArgumentDirection::In;
-      break;
-    case TokenKind::OutputKeyword:
-      direction = ArgumentDirection::Out;
-      break;
-    case TokenKind::RefKeyword:
-      direction = ArgumentDirection::Ref;
-      break;
-    default:
-      break;
-    }
+    ArgumentDirection direction =
+        getDirection(directionToken.kind).value_or(ArgumentDirection::InOut);
     for (const DeclaratorSyntax *decl : syntax.declarators) {
       std::string_view name = decl->name.valueText();
       if (dataNames && dataNames->contains(name))
@@ -564,20 +539,8 @@ private:
           comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
           continue;
         }
-        ArgumentDirection direction = ArgumentDirection::In;
-        switch (simple->direction.kind) {
-        case TokenKind::OutputKeyword:
-          direction = ArgumentDirection::Out;
-          break;
-        case TokenKind::InoutKeyword:
-          direction = ArgumentDirection::InOut;
-          break;
-        case TokenKind::RefKeyword:
-          direction = ArgumentDirection::Ref;
-          break;
-        default:
-          break;
-        }
+        ArgumentDirection direction = getDirection(simple->direction.kind)
+                                          .value_or(ArgumentDirection::In);
         for (const ModportPortSyntax *port : simple->ports)
           addModportPort(modport, *port, direction);
       }

@@ -143,16 +143,7 @@ private:
       dir = var->direction;
     else if (auto *net = decl.header->as_if<NetPortHeaderSyntax>())
       dir = net->direction;
-    switch (dir.kind) {
-    case TokenKind::InputKeyword:
-      return ArgumentDirection::In;
-    case TokenKind::OutputKeyword:
-      return ArgumentDirection::Out;
-    case TokenKind::RefKeyword:
-      return ArgumentDirection::Ref;
-    default:
-      return ArgumentDirection::InOut;
-    }
+    return getDirection(dir.kind).value_or(ArgumentDirection::InOut);
   }
 
   const PortDeclarationSyntax *findDeclaration(std::string_view name) {

@@ -16,22 +16,7 @@ using namespace syntax;
 using parsing::Token;
 using parsing::TokenKind;
 
-namespace {
-
-ArgumentDirection directionOf(Token token) {
-  switch (token.kind) {
-  case TokenKind::OutputKeyword:
-    return ArgumentDirection::Out;
-  case TokenKind::InoutKeyword:
-    return ArgumentDirection::InOut;
-  case TokenKind::RefKeyword:
-    return ArgumentDirection::Ref;
-  default:
-    return ArgumentDirection::In;
-  }
-}
-
-} // namespace
+namespace {} // namespace
 
 void addItemArguments(
     SubroutineSymbol &subroutine, const FunctionDeclarationSyntax &syntax,
@@ -62,7 +47,8 @@ void addItemArguments(
     for (const DeclaratorSyntax *declarator : decl->declarators) {
       auto &arg = comp.emplace<FormalArgumentSymbol>(
           declarator->name.valueText(), declarator->name.location(),
-          directionOf(direction), VariableLifetime::Automatic);
+          getDirection(direction.kind).value_or(ArgumentDirection::In),
+          VariableLifetime::Automatic);
       arg.setSyntax(*declarator);
       arg.getDeclaredTypeRef().setTypeSyntax(*type,
                                              declarator->dimensions.items());

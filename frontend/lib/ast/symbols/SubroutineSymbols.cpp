@@ -20,26 +20,12 @@ using parsing::TokenKind;
 
 namespace {
 
-std::optional<ArgumentDirection> directionFor(Token token) {
-  switch (token.kind) {
-  case TokenKind::InputKeyword:
-    return ArgumentDirection::In;
-  case TokenKind::OutputKeyword:
-    return ArgumentDirection::Out;
-  case TokenKind::InoutKeyword:
-    return ArgumentDirection::InOut;
-  case TokenKind::RefKeyword:
-    return ArgumentDirection::Ref;
-  default:
-    return std::nullopt;
-  }
-}
-
 /// Imported subroutines have a prototype only: arguments are automatic and
 /// `ref` ones are rejected, as no foreign function can hold a reference.
 class DPIImportBuilder {
 public:
-  DPIImportBuilder(Compilation &comp, Scope &scope) : comp(comp), scope(scope) {}
+  DPIImportBuilder(Compilation &comp, Scope &scope)
+      : comp(comp), scope(scope) {}
 
   SubroutineSymbol &build(const DPIImportSyntax &syntax) {
     const FunctionPrototypeSyntax &prototype = *syntax.method;
@@ -71,9 +57,8 @@ public:
     if (prototype.portList)
       addPorts(subroutine, *prototype.portList, arguments);
     if (!arguments.empty()) {
-      auto *memory =
-          comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
-              arguments.size());
+      auto *memory = comp.getAllocator().Allocate<const FormalArgumentSymbol *>(
+          arguments.size());
       std::copy(arguments.begin(), arguments.end(), memory);
       subroutine.arguments = {memory, arguments.size()};
     }
@@ -83,12 +68,13 @@ public:
 private:
   /// An argument without a direction takes the previous one's, `input`
   /// for the first; without a type either, it takes the previous type.
-  void addPorts(SubroutineSymbol &subroutine, const FunctionPortListSyntax &list,
+  void addPorts(SubroutineSymbol &subroutine,
+                const FunctionPortListSyntax &list,
                 llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out) {
     ArgumentDirection direction = ArgumentDirection::In;
     const DataTypeSyntax *lastType = nullptr;
     for (const FunctionPortSyntax *port : list.ports) {
-      auto explicitDirection = directionFor(port->direction);
+      auto explicitDirection = getDirection(port->direction.kind);
       if (explicitDirection)
         direction = *explicitDirection;
       const DataTypeSyntax *type = port->dataType;
@@ -111,8 +97,7 @@ private:
       if (port->declarator->initializer)
         declared.setInitializerSyntax(*port->declarator->initializer->expr);
       if (direction == ArgumentDirection::Ref)
-        comp.addDiag(diag::DPIRefArgument, port->direction.range())
-            << arg.name;
+        comp.addDiag(diag::DPIRefArgument, port->direction.range()) << arg.name;
       subroutine.addMember(arg);
       out.push_back(&arg);
       lastType = type;
@@ -125,9 +110,9 @@ private:
 
 } // namespace
 
-SubroutineSymbol &
-SubroutineSymbol::fromDPIImport(Compilation &compilation,
-                                const DPIImportSyntax &syntax, Scope &scope) {
+SubroutineSymbol &SubroutineSymbol::fromDPIImport(Compilation &compilation,
+                                                  const DPIImportSyntax &syntax,
+                                                  Scope &scope) {
   return DPIImportBuilder(compilation, scope).build(syntax);
 }
 
