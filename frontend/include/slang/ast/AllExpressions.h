@@ -19,6 +19,7 @@
 #include "slang/ast/expressions/StreamingExpressions.h"
 #include "slang/ast/expressions/TaggedUnionExpressions.h"
 #include "slang/ast/expressions/TypeReferenceExpressions.h"
+#include "slang/ast/expressions/VirtualInterfaceExpressions.h"
 
 #include <utility>
 
@@ -53,7 +54,8 @@
   x(ClockingEvent, ClockingEventExpression)                                    \
   x(DataType, DataTypeExpression)                                              \
   x(TaggedUnion, TaggedUnionExpression)                                        \
-  x(TypeReference, TypeReferenceExpression)
+  x(TypeReference, TypeReferenceExpression)                                    \
+  x(ArbitrarySymbol, ArbitrarySymbolExpression)
 // clang-format on
 
 namespace slang::ast {

@@ -12,6 +12,7 @@
 #include "../classes/ClassElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -394,6 +395,8 @@ private:
       return bindAssertionPortReference(*port, range, context);
     if (isAssertionInstanceKind(result.found->kind))
       return bindAssertionInstance(*result.found, nullptr, range, context);
+    if (auto *iface = bindInterfaceReference(*result.found, range, context))
+      return *iface;
     context.addDiag(diag::NotAValue, range) << name;
     return bad();
   }
@@ -581,6 +584,13 @@ private:
       // A declaration whose type failed has been reported already.
       if (current->type->isError())
         return bad(current);
+      if (current->type->isVirtualInterface()) {
+        current = &bindVirtualInterfaceMember(*current, component.name, range,
+                                              context);
+        for (const ElementSelectSyntax *select : component.selectors)
+          current = &applySelect(*current, *select, range);
+        continue;
+      }
       if (current->type->isClass()) {
         current =
             bindClassMemberAccess(*current, component.name, range, context);

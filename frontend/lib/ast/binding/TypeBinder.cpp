@@ -8,6 +8,7 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
+#include "../types/VirtualInterfaces.h"
 
 namespace slang::ast {
 
@@ -68,6 +69,9 @@ public:
       return cached(syntax, [&] {
         return &bindStructUnion(syntax.as<StructUnionTypeSyntax>());
       });
+    case SyntaxKind::VirtualInterfaceType:
+      return bindVirtualInterfaceType(syntax.as<VirtualInterfaceTypeSyntax>(),
+                                      context);
     default:
       context.addDiag(diag::UnsupportedType, syntax.sourceRange());
       return comp.getErrorType();

@@ -502,9 +502,11 @@ const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
   const Type &lt = lhs.type->getCanonicalType();
   const Type &rt = rhs.type->getCanonicalType();
   auto isHandle = [](const Type &t) {
-    return t.isClass() || t.isNull() || t.isCHandle();
+    return t.isClass() || t.isNull() || t.isCHandle() || t.isVirtualInterface();
   };
-  if (!(lt.isClass() || rt.isClass()) && !(lt.isNull() && isHandle(rt)) &&
+  bool anyObject = lt.isClass() || rt.isClass() || lt.isVirtualInterface() ||
+                   rt.isVirtualInterface();
+  if (!anyObject && !(lt.isNull() && isHandle(rt)) &&
       !(rt.isNull() && isHandle(lt)))
     return nullptr;
   // A handle is true when it is not null, so logical operators take it.

@@ -16,6 +16,7 @@
 
 #include "../classes/ClassElaboration.h"
 #include "../binding/HierarchicalNames.h"
+#include "../types/VirtualInterfaces.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -261,6 +262,8 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
       return badExpr(comp, &object);
     if (object.type->isClass())
       return bindClassMethodCall(object, methodName, args, range, context);
+    if (object.type->isVirtualInterface())
+      return bindVirtualInterfaceCall(object, methodName, args, range, context);
     std::string_view name = methodName.valueText();
     auto objectKind = methodObjectKind(*object.type);
     const SystemSubroutine *method =

@@ -179,6 +179,10 @@ bool Type::isAssignmentCompatible(const Type &rhs) const {
     if (auto *source = r.as_if<ClassType>())
       return target->isAssignableFrom(*source);
 
+  if (auto *target = l.as_if<VirtualInterfaceType>())
+    if (auto *source = r.as_if<VirtualInterfaceType>())
+      return target->isAssignableFrom(*source);
+
   // `null` is the empty value of every handle type.
   if (r.isNull())
     return l.isClass() || l.isCHandle() || l.isEvent() ||

@@ -292,6 +292,9 @@ public:
       : Type(SymbolKind::VirtualInterfaceType, "", SourceLocation()),
         iface(iface), modport(modport), isRealIface(isRealIface) {}
 
+  /// Whether a handle of this type may take a value of `source`'s type.
+  bool isAssignableFrom(const VirtualInterfaceType &source) const;
+
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::VirtualInterfaceType;
   }

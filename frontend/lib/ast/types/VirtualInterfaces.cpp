@@ -1,0 +1,162 @@
+//===- VirtualInterfaces.cpp - Virtual interface binding ------------------===//
+
+#include "VirtualInterfaces.h"
+
+#include "slang/ast/AllExpressions.h"
+#include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
+#include "slang/ast/EvalContext.h"
+
+#include "../elaboration/Elaboration.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+
+namespace {
+
+const Expression &invalid(Compilation &comp,
+                          const Expression *child = nullptr) {
+  return comp.emplace<InvalidExpression>(child, comp.getErrorType());
+}
+
+/// The modport `name` of `body`, or null after a diagnostic.
+const ModportSymbol *findModport(const InstanceBodySymbol &body,
+                                 parsing::Token name,
+                                 const ASTContext &context) {
+  const ModportSymbol *modport = body.find<ModportSymbol>(name.valueText());
+  if (!modport)
+    context.addDiag(diag::VirtualIfaceUnknownModport, name.range())
+        << name.valueText() << body.getDefinition().name;
+  return modport;
+}
+
+} // namespace
+
+ConstantValue ArbitrarySymbolExpression::evalImpl(EvalContext &context) const {
+  context.addDiag(diag::ExpressionNotConstant, sourceRange);
+  return ConstantValue();
+}
+
+bool VirtualInterfaceType::isAssignableFrom(
+    const VirtualInterfaceType &source) const {
+  if (&iface.getDefinition() != &source.iface.getDefinition())
+    return false;
+  // An instance or a handle without a modport may be restricted to any
+  // modport; two restricted handles must name the same one.
+  return !modport || !source.modport || source.modport->name == modport->name;
+}
+
+const Type &bindVirtualInterfaceType(const VirtualInterfaceTypeSyntax &syntax,
+                                     const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  if (const Type *known = comp.getTypeForSyntax(syntax))
+    return *known;
+  auto remember = [&](const Type &type) -> const Type & {
+    comp.setTypeForSyntax(syntax, type);
+    return type;
+  };
+
+  std::string_view name = syntax.name.valueText();
+  const DefinitionSymbol *definition = comp.getDefinition(name);
+  if (!definition || definition->definitionKind != DefinitionKind::Interface) {
+    context.addDiag(diag::VirtualIfaceNotInterface, syntax.name.range())
+        << name;
+    return remember(comp.getErrorType());
+  }
+
+  // The type refers to an instance of its own, with the parameter values
+  // written on the type; it stands for no instance of the design.
+  InstanceBodySymbol &body =
+      createInstanceBody(comp, *definition, syntax.parameters, context.scope,
+                         context.lookupLocation);
+  auto &instance = comp.emplace<InstanceSymbol>(definition->name,
+                                                syntax.name.location(), body);
+  body.setParentInstance(instance);
+  addBodyImplicitNets(body);
+
+  const ModportSymbol *modport = nullptr;
+  if (syntax.modport) {
+    modport = findModport(body, syntax.modport->member, context);
+    if (!modport)
+      return remember(comp.getErrorType());
+  }
+  return remember(comp.emplace<VirtualInterfaceType>(instance, modport,
+                                                     /*isRealIface=*/false));
+}
+
+const Expression *bindInterfaceReference(const Symbol &symbol,
+                                         SourceRange range,
+                                         const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  const Symbol *target = &symbol;
+  const ModportSymbol *modport = nullptr;
+  // An interface port stands for whatever it is connected to, through any
+  // chain of ports.
+  while (auto *port = target->as_if<InterfacePortSymbol>()) {
+    auto [connection, connectedModport] = port->getConnection();
+    if (!modport)
+      modport = connectedModport;
+    if (!connection)
+      return nullptr;
+    target = connection;
+  }
+  auto *instance = target->as_if<InstanceSymbol>();
+  if (!instance || !instance->isInterface())
+    return nullptr;
+  auto &type = comp.emplace<VirtualInterfaceType>(*instance, modport,
+                                                  /*isRealIface=*/true);
+  return &comp.emplace<ArbitrarySymbolExpression>(type, symbol, range);
+}
+
+const Expression &bindVirtualInterfaceMember(const Expression &handle,
+                                             parsing::Token member,
+                                             SourceRange range,
+                                             const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  auto &type = handle.type->getCanonicalType().as<VirtualInterfaceType>();
+  std::string_view name = member.valueText();
+  const Symbol *found = nullptr;
+  if (type.modport) {
+    found = type.modport->find(name);
+    if (!found) {
+      context.addDiag(diag::VirtualIfaceModportMember, member.range())
+          << name << type.modport->name;
+      return invalid(comp, &handle);
+    }
+  } else {
+    found = type.iface.body.find(name);
+  }
+  auto *value = found ? found->as_if<ValueSymbol>() : nullptr;
+  if (!value) {
+    context.addDiag(diag::UnknownMember, member.range())
+        << name << handle.type->toString();
+    return invalid(comp, &handle);
+  }
+  return comp.emplace<MemberAccessExpression>(value->getType(), handle, *value,
+                                              range);
+}
+
+const Expression &bindVirtualInterfaceCall(const Expression &handle,
+                                           parsing::Token method,
+                                           const ArgumentListSyntax *args,
+                                           SourceRange range,
+                                           const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  auto &type = handle.type->getCanonicalType().as<VirtualInterfaceType>();
+  std::string_view name = method.valueText();
+  if (type.modport && !type.modport->find(name)) {
+    context.addDiag(diag::VirtualIfaceModportMember, method.range())
+        << name << type.modport->name;
+    return invalid(comp, &handle);
+  }
+  const auto *subroutine = type.iface.body.find<SubroutineSymbol>(name);
+  if (!subroutine) {
+    context.addDiag(diag::UnknownMember, method.range())
+        << name << handle.type->toString();
+    return invalid(comp, &handle);
+  }
+  return CallExpression::fromArgs(*subroutine, nullptr, args, range, context);
+}
+
+} // namespace slang::ast

@@ -1,0 +1,44 @@
+//===- VirtualInterfaces.h - Virtual interface binding ----------*- C++ -*-===//
+//
+// Binding of `virtual I` and `virtual I.mp` types, of interface instances
+// used as their values, and of the members reached through a handle.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef SLANG_LIB_AST_TYPES_VIRTUALINTERFACES_H
+#define SLANG_LIB_AST_TYPES_VIRTUALINTERFACES_H
+
+#include "slang/ast/ASTContext.h"
+#include "slang/ast/Expression.h"
+#include "slang/parsing/Token.h"
+#include "slang/syntax/AllSyntax.h"
+
+namespace slang::ast {
+
+/// The type `virtual [interface] I [#(...)] [.mp]` names; the error type
+/// after a diagnostic.
+const Type &
+bindVirtualInterfaceType(const syntax::VirtualInterfaceTypeSyntax &syntax,
+                         const ASTContext &context);
+
+/// An interface instance or interface port named where a value stands;
+/// null when `symbol` is neither.
+const Expression *bindInterfaceReference(const Symbol &symbol,
+                                         SourceRange range,
+                                         const ASTContext &context);
+
+/// `handle.member` for a handle of virtual interface type.
+const Expression &bindVirtualInterfaceMember(const Expression &handle,
+                                             parsing::Token member,
+                                             SourceRange range,
+                                             const ASTContext &context);
+
+/// `handle.task(...)` for a handle of virtual interface type.
+const Expression &
+bindVirtualInterfaceCall(const Expression &handle, parsing::Token method,
+                         const syntax::ArgumentListSyntax *args,
+                         SourceRange range, const ASTContext &context);
+
+} // namespace slang::ast
+
+#endif // SLANG_LIB_AST_TYPES_VIRTUALINTERFACES_H
