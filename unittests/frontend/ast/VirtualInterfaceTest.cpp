@@ -121,6 +121,9 @@ TEST(VirtualInterfaceTest, HandlesTakeInstancesAndReachMembers) {
       {"modport member and imported task",
        "logic clk; bus b(clk); virtual bus.master v = b;"
        "initial begin v.data = 8'h2; v.ping(); end"},
+      {"clocking block through a handle",
+       "logic clk; bus b(clk); virtual bus v = b;"
+       "initial begin @(v.cb); v.cb.data <= 8'h4; end"},
       {"task call without modport",
        "logic clk; bus b(clk); virtual bus v = b; initial v.ping();"},
       {"interface port to handle",
@@ -152,6 +155,8 @@ TEST(VirtualInterfaceTest, BadHandlesAreReported) {
       {"unknown modport", "virtual bus.nope v;", "VirtualIfaceUnknownModport"},
       {"member outside the modport", "virtual bus.slave v; initial v.ping();",
        "VirtualIfaceModportMember"},
+      {"unknown clock variable", "virtual bus v; initial v.cb.valid <= 1;",
+       "UnknownMember"},
       {"unknown member", "virtual bus v; initial v.nope = 1;", "UnknownMember"},
       {"other interface", "logic clk; other o(); virtual bus v; initial v = o;",
        "BadAssignment"},

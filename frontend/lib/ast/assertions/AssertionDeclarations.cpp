@@ -3,6 +3,7 @@
 #include "AssertionBinding.h"
 
 #include "../statements/StatementBinding.h"
+#include "../types/VirtualInterfaces.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -325,6 +326,8 @@ const TimingControl &ClockingBlockSymbol::getEvent() const {
 
 const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
                                             const ASTContext &context) {
+  if (auto *scoped = name.as_if<ScopedNameSyntax>())
+    return findVirtualInterfaceClocking(*scoped, context);
   auto *id = name.as_if<IdentifierNameSyntax>();
   if (!id)
     return nullptr;

@@ -584,7 +584,7 @@ private:
       // A declaration whose type failed has been reported already.
       if (current->type->isError())
         return bad(current);
-      if (current->type->isVirtualInterface()) {
+      if (isVirtualInterfaceAccess(*current)) {
         current = &bindVirtualInterfaceMember(*current, component.name, range,
                                               context);
         for (const ElementSelectSyntax *select : component.selectors)

@@ -31,7 +31,62 @@ const ModportSymbol *findModport(const InstanceBodySymbol &body,
   return modport;
 }
 
+/// The clocking block `symbol` stands for, as a modport or interface member.
+const ClockingBlockSymbol *asClockingBlock(const Symbol *symbol) {
+  if (auto *item = symbol ? symbol->as_if<ModportClockingSymbol>() : nullptr)
+    symbol = item->target;
+  return symbol ? symbol->as_if<ClockingBlockSymbol>() : nullptr;
+}
+
+/// The member `name` of the interface a handle type refers to, as seen
+/// through its modport.
+const Symbol *findInterfaceMember(const VirtualInterfaceType &type,
+                                  std::string_view name) {
+  return type.modport ? type.modport->find(name) : type.iface.body.find(name);
+}
+
+/// `handle.cb.member`: a clock variable of a clocking block reached through a
+/// virtual interface handle.
+const Expression &bindClockVar(const ArbitrarySymbolExpression &clocking,
+                               parsing::Token member, SourceRange range,
+                               const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  auto &block = clocking.symbol.as<ClockingBlockSymbol>();
+  auto *var = block.find<ClockVarSymbol>(member.valueText());
+  if (!var) {
+    context.addDiag(diag::UnknownMember, member.range())
+        << member.valueText() << block.name;
+    return invalid(comp, &clocking);
+  }
+  return comp.emplace<MemberAccessExpression>(var->getType(), *clocking.handle,
+                                              *var, range);
+}
+
 } // namespace
+
+bool isVirtualInterfaceAccess(const Expression &expr) {
+  if (auto *clocking = expr.as_if<ArbitrarySymbolExpression>())
+    return clocking->handle != nullptr;
+  return expr.type->isVirtualInterface();
+}
+
+const TimingControl *
+findVirtualInterfaceClocking(const ScopedNameSyntax &syntax,
+                             const ASTContext &context) {
+  auto *left = syntax.left->as_if<IdentifierNameSyntax>();
+  auto *right = syntax.right->as_if<IdentifierNameSyntax>();
+  if (!left || !right || syntax.separator.kind != parsing::TokenKind::Dot)
+    return nullptr;
+  const Symbol *found = Lookup::unqualified(
+      context.scope, left->identifier.valueText(), context.lookupLocation);
+  auto *value = found ? found->as_if<ValueSymbol>() : nullptr;
+  if (!value || !value->getType().isVirtualInterface())
+    return nullptr;
+  auto &type = value->getType().getCanonicalType().as<VirtualInterfaceType>();
+  const ClockingBlockSymbol *block =
+      asClockingBlock(findInterfaceMember(type, right->identifier.valueText()));
+  return block ? &block->getEvent() : nullptr;
+}
 
 ConstantValue ArbitrarySymbolExpression::evalImpl(EvalContext &context) const {
   context.addDiag(diag::ExpressionNotConstant, sourceRange);
@@ -114,18 +169,21 @@ const Expression &bindVirtualInterfaceMember(const Expression &handle,
                                              SourceRange range,
                                              const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  if (auto *clocking = handle.as_if<ArbitrarySymbolExpression>())
+    return bindClockVar(*clocking, member, range, context);
   auto &type = handle.type->getCanonicalType().as<VirtualInterfaceType>();
   std::string_view name = member.valueText();
-  const Symbol *found = nullptr;
-  if (type.modport) {
-    found = type.modport->find(name);
-    if (!found) {
-      context.addDiag(diag::VirtualIfaceModportMember, member.range())
-          << name << type.modport->name;
-      return invalid(comp, &handle);
-    }
-  } else {
-    found = type.iface.body.find(name);
+  const Symbol *found = findInterfaceMember(type, name);
+  if (!found && type.modport) {
+    context.addDiag(diag::VirtualIfaceModportMember, member.range())
+        << name << type.modport->name;
+    return invalid(comp, &handle);
+  }
+  if (const ClockingBlockSymbol *block = asClockingBlock(found)) {
+    auto &clocking = comp.emplace<ArbitrarySymbolExpression>(comp.getVoidType(),
+                                                             *block, range);
+    clocking.handle = &handle;
+    return clocking;
   }
   auto *value = found ? found->as_if<ValueSymbol>() : nullptr;
   if (!value) {

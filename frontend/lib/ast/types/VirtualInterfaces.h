@@ -10,6 +10,7 @@
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/Expression.h"
+#include "slang/ast/TimingControl.h"
 #include "slang/parsing/Token.h"
 #include "slang/syntax/AllSyntax.h"
 
@@ -27,7 +28,18 @@ const Expression *bindInterfaceReference(const Symbol &symbol,
                                          SourceRange range,
                                          const ASTContext &context);
 
-/// `handle.member` for a handle of virtual interface type.
+/// Whether `expr` is a virtual interface handle or a clocking block reached
+/// through one, whose members `bindVirtualInterfaceMember` binds.
+bool isVirtualInterfaceAccess(const Expression &expr);
+
+/// The event of `vif.cb` when `syntax` names a clocking block through a
+/// virtual interface variable; null otherwise, without a diagnostic.
+const TimingControl *
+findVirtualInterfaceClocking(const syntax::ScopedNameSyntax &syntax,
+                             const ASTContext &context);
+
+/// `handle.member` for a handle of virtual interface type, and
+/// `handle.cb.member` for a clocking block reached through one.
 const Expression &bindVirtualInterfaceMember(const Expression &handle,
                                              parsing::Token member,
                                              SourceRange range,

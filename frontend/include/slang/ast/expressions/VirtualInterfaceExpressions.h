@@ -16,6 +16,9 @@ class Symbol;
 class ArbitrarySymbolExpression : public Expression {
 public:
   const Symbol &symbol;
+  /// The virtual interface handle a clocking block is reached through
+  /// (`vif.cb`); null for other symbols.
+  const Expression *handle = nullptr;
 
   ArbitrarySymbolExpression(const Type &type, const Symbol &symbol,
                             SourceRange sourceRange)
