@@ -64,9 +64,9 @@ TEST(CovergroupTest, DeclarationBuildsTypeBodyPointsCrossesAndBins) {
   EXPECT_TRUE(type.isCovergroup());
   EXPECT_EQ(type.toString(), "cg_t");
 
-  std::vector<std::string> typeMembers = memberNames(type);
-  ASSERT_EQ(typeMembers.size(), 1u);
-  EXPECT_EQ(typeMembers[0], "CovergroupBody:cg_t");
+  ASSERT_EQ(
+      memberNames(type),
+      (std::vector<std::string>{"CovergroupBody:cg_t", "FormalArgument:lim"}));
   const auto &body = type.members().begin()->as<CovergroupBodySymbol>();
   // An unlabelled coverpoint of a plain variable takes its name; one of
   // another expression has none.
@@ -147,6 +147,57 @@ TEST(CovergroupTest, Errors) {
   }
 }
 
+TEST(CovergroupTest, CoverpointExpressions) {
+  struct Case {
+    const char *members, *point, *type;
+    bool hasIff;
+  };
+  const Case cases[] = {
+      // An unlabelled coverpoint named `b` still samples the port `b`.
+      {"coverpoint b iff (a != 0);", "b", "logic[3:0]", true},
+      {"c: coverpoint a + b;", "c", "logic[3:0]", false},
+      // The covergroup's and `sample`'s formal arguments are visible.
+      {"c: coverpoint lim;", "c", "int", false},
+      {"c: coverpoint s iff (lim > 1);", "c", "bit[2:0]", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.members);
+    Design d = elaborate(
+        std::string("covergroup g(int lim) with function sample(bit [2:0] "
+                    "s); ") +
+        c.members + " endgroup");
+    ASSERT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+    const auto &type = d.body().find("g")->as<CovergroupType>();
+    const auto &body = type.members().begin()->as<CovergroupBodySymbol>();
+    const auto *point = body.find<CoverpointSymbol>(c.point);
+    ASSERT_NE(point, nullptr);
+    const Expression *expr = point->getCoverageExpr();
+    ASSERT_NE(expr, nullptr);
+    EXPECT_EQ(expr->type->toString(), c.type);
+    EXPECT_EQ(point->getIffExpr() != nullptr, c.hasIff);
+  }
+}
+
+TEST(CovergroupTest, CoverpointErrors) {
+  struct Case {
+    const char *members;
+    DiagCode expected;
+  };
+  const Case cases[] = {
+      {"coverpoint nope;", diag::UndeclaredIdentifier},
+      {"coverpoint a iff (nope);", diag::UndeclaredIdentifier},
+      {"coverpoint r;", diag::CoverpointNotIntegral},
+      {"coverpoint str;", diag::CoverpointNotIntegral},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.members);
+    Design d = elaborate(std::string("real r; string str; covergroup g; ") +
+                         c.members + " endgroup");
+    ASSERT_EQ(d.diagnostics.size(), 1u);
+    EXPECT_EQ(d.diagnostics[0].code, c.expected);
+  }
+}
+
 TEST(CovergroupTest, EmbeddedInClassIsPropertyOfItsOwnType) {
   Design d =
       elaborate("class C; bit [1:0] p;"
@@ -162,8 +213,9 @@ TEST(CovergroupTest, EmbeddedInClassIsPropertyOfItsOwnType) {
   ASSERT_NE(property, nullptr);
   const Type &type = property->getType();
   ASSERT_EQ(type.kind, SymbolKind::CovergroupType);
-  EXPECT_EQ(memberNames(type.as<CovergroupType>()),
-            (std::vector<std::string>{"CovergroupBody:cg"}));
+  EXPECT_EQ(
+      memberNames(type.as<CovergroupType>()),
+      (std::vector<std::string>{"CovergroupBody:cg", "FormalArgument:port"}));
 }
 
 } // namespace

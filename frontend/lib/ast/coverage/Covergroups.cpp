@@ -35,6 +35,39 @@ void addBins(Compilation &comp, Scope &owner,
   }
 }
 
+/// The covergroup's own formal arguments and those of its `sample`
+/// function become inputs of the covergroup type, beside its body, so that
+/// coverpoint names in the body do not hide them. An argument without a type
+/// takes the previous one's.
+void addFormals(Compilation &comp, Scope &covergroup,
+                const FunctionPortListSyntax *list) {
+  if (!list)
+    return;
+  const DataTypeSyntax *lastType = nullptr;
+  for (const FunctionPortSyntax *port : list->ports) {
+    const DataTypeSyntax *type = port->dataType;
+    auto *implicit = type ? type->as_if<ImplicitTypeSyntax>() : nullptr;
+    if ((!type || (implicit && implicit->dimensions.empty() &&
+                   !implicit->signing.valid())) &&
+        lastType)
+      type = lastType;
+    parsing::Token name = port->declarator->name;
+    auto &arg = comp.emplace<FormalArgumentSymbol>(
+        name.valueText(), name.location(), ArgumentDirection::In,
+        VariableLifetime::Automatic);
+    arg.setSyntax(*port->declarator);
+    DeclaredType &declared = arg.getDeclaredTypeRef();
+    if (type)
+      declared.setTypeSyntax(*type, port->declarator->dimensions.items());
+    else
+      declared.setType(comp.getLogicType());
+    if (port->declarator->initializer)
+      declared.setInitializerSyntax(*port->declarator->initializer->expr);
+    covergroup.addMember(arg);
+    lastType = type;
+  }
+}
+
 /// A coverpoint without a label is named by the variable it samples.
 std::string_view coverpointName(const CoverpointSyntax &syntax) {
   if (syntax.label)
@@ -78,6 +111,11 @@ void addCovergroup(Scope &scope, const CovergroupDeclarationSyntax &syntax) {
       comp.emplace<CovergroupBodySymbol>(comp, name, syntax.name.location());
   body.setSyntax(syntax);
   type.addMember(body);
+  addFormals(comp, type, syntax.portList);
+  if (auto *sample = syntax.event
+                         ? syntax.event->as_if<WithFunctionSampleSyntax>()
+                         : nullptr)
+    addFormals(comp, type, sample->portList);
   for (const MemberSyntax *member : syntax.members) {
     if (auto *point = member->as_if<CoverpointSyntax>())
       addCoverpoint(comp, body, *point);
