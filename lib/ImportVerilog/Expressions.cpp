@@ -1286,6 +1286,15 @@ struct RvalueExprVisitor : ExprVisitor {
 
   mlir::Value visit(const slang::ast::ConditionalExpression &expr) {
     mlir::Type type = context.convertType(*expr.type);
+    if (expr.conditions.size() > 1) {
+      mlir::emitError(loc)
+          << "unsupported conditional expression with more than one condition";
+      return {};
+    }
+    if (expr.conditions.front().pattern) {
+      mlir::emitError(loc) << "unsupported conditional expression with pattern";
+      return {};
+    }
     mlir::Value condition = context.convertToBool(
         context.convertRvalueExpression(expr.condition()));
     if (!condition || !type)

@@ -295,7 +295,10 @@ private:
       visitExpression(&expr.left());
       visitExpression(&expr.right());
     } else if constexpr (std::is_same_v<T, ConditionalExpression>) {
-      visitExpression(&expr.condition());
+      for (auto &condition : expr.conditions) {
+        visitExpression(condition.expr);
+        visitPattern(condition.pattern);
+      }
       visitExpression(&expr.left());
       visitExpression(&expr.right());
     } else if constexpr (std::is_same_v<T, AssignmentExpression>) {

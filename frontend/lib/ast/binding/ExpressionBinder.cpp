@@ -705,10 +705,8 @@ private:
   const Expression &bindConditional(const ConditionalExpressionSyntax &syntax,
                                     SourceRange range) {
     auto &conditions = syntax.predicate->conditions;
-    if (conditions.count() != 1 || conditions[0]->matchesClause) {
-      context.addDiag(diag::UnsupportedExpression, range);
-      return bad();
-    }
+    if (conditions.count() != 1 || conditions[0]->matchesClause)
+      return ConditionalExpression::fromPatternSyntax(syntax, context);
     const Expression &condition = bind(*conditions[0]->expr);
     const Expression &lhs = bind(*syntax.left);
     const Expression &rhs = bind(*syntax.right);

@@ -319,7 +319,18 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
 const Expression &ConditionalExpression::fromComponents(
     Compilation &comp, const Expression &condition, const Expression &lhs,
     const Expression &rhs, SourceRange sourceRange) {
-  for (const Expression *e : {&condition, &lhs, &rhs}) {
+  Condition only{&condition, nullptr};
+  return fromConditions(comp, only, lhs, rhs, sourceRange);
+}
+
+const Expression &ConditionalExpression::fromConditions(
+    Compilation &comp, llvm::ArrayRef<Condition> conditions,
+    const Expression &lhs, const Expression &rhs, SourceRange sourceRange) {
+  for (const Condition &condition : conditions) {
+    if (condition.expr->bad())
+      return makeBad(comp, *condition.expr);
+  }
+  for (const Expression *e : {&lhs, &rhs}) {
     if (e->bad())
       return makeBad(comp, *e);
   }
@@ -345,8 +356,11 @@ const Expression &ConditionalExpression::fromComponents(
       ConversionExpression::propagateType(comp, lhs, *resultType);
   const Expression &right =
       ConversionExpression::propagateType(comp, rhs, *resultType);
-  return comp.emplace<ConditionalExpression>(*resultType, condition, left,
-                                             right, sourceRange);
+  auto *copied = comp.getAllocator().Allocate<Condition>(conditions.size());
+  std::copy(conditions.begin(), conditions.end(), copied);
+  return comp.emplace<ConditionalExpression>(
+      *resultType, std::span<const Condition>(copied, conditions.size()), left,
+      right, sourceRange);
 }
 
 } // namespace slang::ast

@@ -244,10 +244,22 @@ ConstantValue BinaryExpression::evalImpl(EvalContext &context) const {
 }
 
 ConstantValue ConditionalExpression::evalImpl(EvalContext &context) const {
-  ConstantValue cv = condition().eval(context);
-  if (cv.bad())
-    return cv;
-  logic_t c = truth(cv);
+  // Conditions joined by `&&&` are all true, or one of them is false.
+  logic_t c(1);
+  for (const Condition &condition : conditions) {
+    if (condition.pattern) {
+      context.addDiag(diag::ExpressionNotConstant, sourceRange);
+      return ConstantValue();
+    }
+    ConstantValue cv = condition.expr->eval(context);
+    if (cv.bad())
+      return cv;
+    logic_t truthValue = truth(cv);
+    if (truthValue.value == 0)
+      return right().eval(context);
+    if (truthValue.value != 1)
+      c = truthValue;
+  }
   if (c.value == 1)
     return left().eval(context);
   if (c.value == 0)

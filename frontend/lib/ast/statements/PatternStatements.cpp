@@ -18,28 +18,6 @@ using namespace syntax;
 
 namespace {
 
-/// An unnamed scope for the variables of a pattern, placed where the
-/// statement is so that lookups from inside continue outward from there.
-StatementBlockSymbol &makePatternScope(const ASTContext &context,
-                                       const SyntaxNode &syntax) {
-  Compilation &comp = context.getCompilation();
-  auto &block = comp.emplace<StatementBlockSymbol>(
-      comp, "", syntax.getFirstToken().location(),
-      StatementBlockKind::Sequential);
-  block.setSyntax(syntax);
-  uint32_t index = context.lookupLocation.getScope() == &context.scope
-                       ? context.lookupLocation.getIndex()
-                       : LookupLocation::max.getIndex();
-  block.setParent(context.scope, SymbolIndex(index - 1));
-  return block;
-}
-
-void addVariables(StatementBlockSymbol &block,
-                  llvm::ArrayRef<const PatternVarSymbol *> variables) {
-  for (const PatternVarSymbol *variable : variables)
-    block.addMember(*const_cast<PatternVarSymbol *>(variable));
-}
-
 /// Binds the clause of an `else` or a case item, which the parser gives as
 /// a plain node.
 const Statement &bindClause(const SyntaxNode &clause, const ASTContext &context,
@@ -69,6 +47,26 @@ std::span<const T> copyItems(Compilation &comp, llvm::ArrayRef<T> items) {
 }
 
 } // namespace
+
+StatementBlockSymbol &makePatternScope(const ASTContext &context,
+                                       const SyntaxNode &syntax) {
+  Compilation &comp = context.getCompilation();
+  auto &block = comp.emplace<StatementBlockSymbol>(
+      comp, "", syntax.getFirstToken().location(),
+      StatementBlockKind::Sequential);
+  block.setSyntax(syntax);
+  uint32_t index = context.lookupLocation.getScope() == &context.scope
+                       ? context.lookupLocation.getIndex()
+                       : LookupLocation::max.getIndex();
+  block.setParent(context.scope, SymbolIndex(index - 1));
+  return block;
+}
+
+void addVariables(StatementBlockSymbol &block,
+                  llvm::ArrayRef<const PatternVarSymbol *> variables) {
+  for (const PatternVarSymbol *variable : variables)
+    block.addMember(*const_cast<PatternVarSymbol *>(variable));
+}
 
 const Statement &bindPatternCase(const CaseStatementSyntax &syntax,
                                  CaseStatementCondition condition,

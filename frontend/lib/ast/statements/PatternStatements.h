@@ -8,7 +8,22 @@
 #include "slang/ast/StatementKind.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "llvm/ADT/ArrayRef.h"
+
 namespace slang::ast {
+
+class PatternVarSymbol;
+class StatementBlockSymbol;
+
+/// An unnamed scope for the variables of a pattern, placed where the
+/// statement or expression is so that lookups from inside continue outward
+/// from there.
+StatementBlockSymbol &makePatternScope(const ASTContext &context,
+                                       const syntax::SyntaxNode &syntax);
+
+/// Makes the variables a pattern declared members of its scope.
+void addVariables(StatementBlockSymbol &block,
+                  llvm::ArrayRef<const PatternVarSymbol *> variables);
 
 /// Binds `case (e) matches`: each item is a pattern with an optional
 /// `&&&` guard, and its variables are visible in the guard and the item's

@@ -5,8 +5,17 @@
 
 #include "slang/ast/Expression.h"
 
+#include "llvm/ADT/ArrayRef.h"
+
+#include <span>
+
+namespace slang::syntax {
+class ConditionalExpressionSyntax;
+} // namespace slang::syntax
+
 namespace slang::ast {
 
+class Pattern;
 class Symbol;
 class ValueSymbol;
 
@@ -88,20 +97,36 @@ private:
   const Expression *rhs;
 };
 
-/// `cond ? left : right`.
+/// `cond ? left : right`, and `e matches p &&& c ? left : right` with
+/// several conditions, each an expression with an optional pattern.
 class ConditionalExpression : public Expression {
 public:
-  ConditionalExpression(const Type &type, const Expression &condition,
+  struct Condition {
+    const Expression *expr;
+    const Pattern *pattern;
+  };
+  /// Every condition in source order; one without a pattern for the plain
+  /// form.
+  std::span<const Condition> conditions;
+
+  ConditionalExpression(const Type &type, std::span<const Condition> conditions,
                         const Expression &lhs, const Expression &rhs,
                         SourceRange sourceRange)
       : Expression(ExpressionKind::ConditionalOp, type, sourceRange),
-        conditionExpr(&condition), lhs(&lhs), rhs(&rhs) {}
+        conditions(conditions), lhs(&lhs), rhs(&rhs) {}
 
-  const Expression &condition() const { return *conditionExpr; }
+  /// The first condition's expression: the whole condition of the plain
+  /// form.
+  const Expression &condition() const { return *conditions.front().expr; }
   const Expression &left() const { return *lhs; }
   const Expression &right() const { return *rhs; }
   void setLeft(const Expression &expr) { lhs = &expr; }
   void setRight(const Expression &expr) { rhs = &expr; }
+
+  /// True for more than one condition or a condition with a pattern.
+  bool hasComplexConditions() const {
+    return conditions.size() != 1 || conditions.front().pattern;
+  }
 
   ConstantValue evalImpl(EvalContext &context) const;
 
@@ -112,12 +137,24 @@ public:
                                           const Expression &rhs,
                                           SourceRange sourceRange);
 
+  /// Binds a conditional whose conditions are joined by `&&&` or match
+  /// patterns; the pattern variables are visible in the later conditions
+  /// and in the left branch.
+  static const Expression &
+  fromPatternSyntax(const syntax::ConditionalExpressionSyntax &syntax,
+                    const ASTContext &context);
+
   static bool isKind(ExpressionKind kind) {
     return kind == ExpressionKind::ConditionalOp;
   }
 
 private:
-  const Expression *conditionExpr;
+  static const Expression &fromConditions(Compilation &compilation,
+                                          llvm::ArrayRef<Condition> conditions,
+                                          const Expression &lhs,
+                                          const Expression &rhs,
+                                          SourceRange sourceRange);
+
   const Expression *lhs;
   const Expression *rhs;
 };
