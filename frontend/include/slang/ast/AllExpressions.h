@@ -9,6 +9,7 @@
 #include "slang/ast/expressions/AssignmentPatternExpressions.h"
 #include "slang/ast/expressions/CallExpression.h"
 #include "slang/ast/expressions/ClassExpressions.h"
+#include "slang/ast/expressions/CoverageExpressions.h"
 #include "slang/ast/expressions/HierarchicalExpressions.h"
 #include "slang/ast/expressions/InsideExpressions.h"
 #include "slang/ast/expressions/LiteralExpressions.h"
@@ -49,6 +50,7 @@
   x(Streaming, StreamingConcatenationExpression)                               \
   x(NewArray, NewArrayExpression)                                              \
   x(NewClass, NewClassExpression) x(CopyClass, CopyClassExpression)            \
+  x(NewCovergroup, NewCovergroupExpression)                                    \
   x(MinTypMax, MinTypMaxExpression)                                            \
   x(AssertionInstance, AssertionInstanceExpression)                            \
   x(ClockingEvent, ClockingEventExpression)                                    \

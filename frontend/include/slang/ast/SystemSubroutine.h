@@ -76,7 +76,9 @@ class Type;
   x(ArrayReverse) x(ArraySort) x(ArrayRSort) x(ArrayShuffle)                   \
   x(ArrayFind) x(ArrayFindIndex) x(ArrayFindFirst) x(ArrayFindFirstIndex)      \
   x(ArrayFindLast) x(ArrayFindLastIndex) x(ArrayMin) x(ArrayMax)               \
-  x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(RandMode)                \
+  x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(CovergroupSample)         \
+  x(GetCoverage) x(GetInstCoverage) x(CovergroupStart) x(CovergroupStop)       \
+  x(RandMode)                                                                  \
   x(ConstraintMode)
 // clang-format on
 
@@ -96,6 +98,7 @@ enum class MethodObjectKind : uint8_t {
   AssociativeArray,
   Queue,
   Event,
+  Covergroup,
 };
 
 class SystemSubroutine {

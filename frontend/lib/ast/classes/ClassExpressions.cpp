@@ -473,6 +473,8 @@ const Expression *bindNewExpression(const Type &target,
       return &badExpr(comp);
     }
   }
+  if (type->isCovergroup())
+    return &bindNewCovergroup(*type, newSyntax->argList, range, context);
   const ClassType *classType = asClass(type);
   if (!classType) {
     if (!type->isError())

@@ -152,6 +152,9 @@ private:
       if (symbol.as<GenerateBlockSymbol>().isUninstantiated)
         return;
       break;
+    case SymbolKind::Coverpoint:
+      symbol.as<CoverpointSymbol>().getCoverageExpr();
+      break;
     case SymbolKind::ClockingBlock:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;

@@ -100,6 +100,11 @@ const Symbol *findPackageExport(const PackageSymbol &package,
 /// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
 void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
 
+/// Adds the `CovergroupType` of a covergroup declaration to `scope`; in a
+/// class, a property of that type under the covergroup's name.
+void addCovergroup(Scope &scope,
+                   const syntax::CovergroupDeclarationSyntax &syntax);
+
 /// Adds the `CheckerSymbol` of a checker declaration to `scope`.
 void addChecker(Scope &scope, const syntax::CheckerDeclarationSyntax &syntax);
 /// Reports an instantiation that names a checker; false when it does not.

@@ -159,6 +159,9 @@ public:
     case SyntaxKind::CheckerDeclaration:
       addChecker(scope, member.as<CheckerDeclarationSyntax>());
       return;
+    case SyntaxKind::CovergroupDeclaration:
+      addCovergroup(scope, member.as<CovergroupDeclarationSyntax>());
+      return;
     case SyntaxKind::NetAlias:
       addNetAlias(scope, member.as<NetAliasSyntax>());
       return;

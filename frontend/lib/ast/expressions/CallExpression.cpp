@@ -63,6 +63,8 @@ std::optional<MethodObjectKind> methodObjectKind(const Type &type) {
     return MethodObjectKind::Queue;
   if (canonical.isEvent())
     return MethodObjectKind::Event;
+  if (canonical.isCovergroup())
+    return MethodObjectKind::Covergroup;
   return std::nullopt;
 }
 

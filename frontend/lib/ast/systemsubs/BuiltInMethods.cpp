@@ -311,6 +311,19 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
   // Events.
   out.push_back(
       method(O::Event, "triggered", K::Triggered, 0, 0, {}, Res::Bit));
+
+  // Covergroups (IEEE 1800-2017 19.8); `sample` takes the arguments of a
+  // `with function sample(...)` declaration.
+  out.push_back(method(O::Covergroup, "sample", K::CovergroupSample, 0, 255, {},
+                       Res::Void));
+  out.push_back(method(O::Covergroup, "get_coverage", K::GetCoverage, 0, 2,
+                       {R::Inout, R::Inout}, Res::Real));
+  out.push_back(method(O::Covergroup, "get_inst_coverage", K::GetInstCoverage,
+                       0, 2, {R::Inout, R::Inout}, Res::Real));
+  out.push_back(
+      method(O::Covergroup, "start", K::CovergroupStart, 0, 0, {}, Res::Void));
+  out.push_back(
+      method(O::Covergroup, "stop", K::CovergroupStop, 0, 0, {}, Res::Void));
 }
 
 } // namespace slang::ast

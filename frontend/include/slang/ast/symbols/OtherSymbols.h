@@ -211,7 +211,20 @@ public:
       : Symbol(SymbolKind::Coverpoint, name, location),
         Scope(compilation, this) {}
 
+  /// The sampled expression, bound on first use; null when it is not a
+  /// valid integral expression (reported then).
+  const Expression *getCoverageExpr() const;
+  /// The `iff` guard; null when there is none.
+  const Expression *getIffExpr() const;
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::Coverpoint; }
+
+private:
+  void resolve() const;
+
+  mutable bool resolved = false;
+  mutable const Expression *coverageExpr = nullptr;
+  mutable const Expression *iffExpr = nullptr;
 };
 
 /// A cross of coverpoints.
