@@ -5,6 +5,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/syntax/SyntaxTree.h"
 
+#include "DesignFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,32 +14,15 @@
 using namespace slang;
 using namespace slang::ast;
 
+using orvix::test::Design;
+
 namespace {
 
-struct Design {
-  std::unique_ptr<Compilation> comp;
-  Diagnostics diagnostics;
-
-  const InstanceBodySymbol &body() {
-    return comp->getRoot().topInstances[0]->body;
-  }
-  const Expression &initializer(std::string_view name) {
-    const auto *symbol = body().find(name);
-    EXPECT_NE(symbol, nullptr) << name;
-    const Expression *init = symbol->as<ValueSymbol>().getInitializer();
-    EXPECT_NE(init, nullptr) << name;
-    return *init;
-  }
-};
-
+/// Elaborates `members` in a module that declares the values they use.
 Design elaborate(const std::string &members) {
-  Design design;
-  design.comp = std::make_unique<Compilation>();
-  design.comp->addSyntaxTree(syntax::SyntaxTree::fromText(
+  return orvix::test::elaborate(
       "module top; int q[$]; int d[]; int f3[3]; int i; logic [3:0] n; " +
-      members + " endmodule"));
-  design.diagnostics = design.comp->getAllDiagnostics();
-  return design;
+      members + " endmodule");
 }
 
 std::string describe(const Diagnostics &diagnostics) {
@@ -70,7 +55,7 @@ TEST(ArrayExpressionTest, UnpackedConcatenationTakesItsTargetType) {
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
     const Expression &init = d.initializer("x");
     ASSERT_EQ(init.kind, ExpressionKind::Concatenation);
-    EXPECT_EQ(init.type, &d.body().find<VariableSymbol>("x")->getType());
+    EXPECT_EQ(init.type, &d.top().find<VariableSymbol>("x")->getType());
     auto operands = init.as<ConcatenationExpression>().operands();
     ASSERT_EQ(operands.size(), c.operands.size());
     for (size_t i = 0; i < operands.size(); ++i)
@@ -91,7 +76,7 @@ TEST(ArrayExpressionTest, UnpackedConcatenationsFold) {
     SCOPED_TRACE(c.decl);
     Design d = elaborate(std::string("localparam ") + c.decl + ";");
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
-    const auto *param = d.body().find<ParameterSymbol>("P");
+    const auto *param = d.top().find<ParameterSymbol>("P");
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(param->getValue().toString(
                   SVInt::DefaultStringAbbreviationThresholdBits, false, true),
@@ -112,7 +97,7 @@ TEST(ArrayExpressionTest, StringConcatenations) {
     SCOPED_TRACE(c.decl);
     Design d = elaborate(std::string("localparam ") + c.decl + ";");
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
-    const auto *param = d.body().find<ParameterSymbol>("P");
+    const auto *param = d.top().find<ParameterSymbol>("P");
     ASSERT_NE(param, nullptr);
     ASSERT_TRUE(param->getValue().isString());
     EXPECT_EQ(param->getValue().str(), c.value);

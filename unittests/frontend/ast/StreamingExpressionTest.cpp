@@ -6,6 +6,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/syntax/SyntaxTree.h"
 
+#include "DesignFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,41 +15,25 @@
 using namespace slang;
 using namespace slang::ast;
 
+using orvix::test::Design;
+
 namespace {
 
-struct Design {
-  std::unique_ptr<Compilation> comp;
-  Diagnostics diagnostics;
+/// The assignment of the first continuous assign of the module.
+const AssignmentExpression &firstAssign(Design &design) {
+  for (const Symbol &member : design.top().members())
+    if (auto *assign = member.as_if<ContinuousAssignSymbol>())
+      return assign->getAssignment()->as<AssignmentExpression>();
+  ADD_FAILURE() << "no continuous assignment";
+  std::abort();
+}
 
-  const InstanceBodySymbol &body() {
-    return comp->getRoot().topInstances[0]->body;
-  }
-  const Expression &initializer(std::string_view name) {
-    const auto *symbol = body().find(name);
-    EXPECT_NE(symbol, nullptr) << name;
-    const Expression *init = symbol->as<ValueSymbol>().getInitializer();
-    EXPECT_NE(init, nullptr) << name;
-    return *init;
-  }
-  /// The assignment of the first continuous assign of the module.
-  const AssignmentExpression &firstAssign() {
-    for (const Symbol &member : body().members())
-      if (auto *assign = member.as_if<ContinuousAssignSymbol>())
-        return assign->getAssignment()->as<AssignmentExpression>();
-    ADD_FAILURE() << "no continuous assignment";
-    std::abort();
-  }
-};
-
+/// Elaborates `members` in a module that declares the values they use.
 Design elaborate(const std::string &members) {
-  Design design;
-  design.comp = std::make_unique<Compilation>();
-  design.comp->addSyntaxTree(syntax::SyntaxTree::fromText(
+  return orvix::test::elaborate(
       "module top; logic [7:0] a, b; logic [23:0] c; logic [31:0] w; "
       "byte unsigned arr[4]; int q[$]; int n; " +
-      members + " endmodule"));
-  design.diagnostics = design.comp->getAllDiagnostics();
-  return design;
+      members + " endmodule");
 }
 
 std::string valueText(const ConstantValue &value) {
@@ -108,7 +94,7 @@ TEST(StreamingExpressionTest, ConstantStreams) {
       decl += " P";
     Design d = elaborate("localparam " + decl + " = " + c.expr + ";");
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
-    const auto *param = d.body().find<ParameterSymbol>(
+    const auto *param = d.top().find<ParameterSymbol>(
         decl.find(" PA[") == std::string::npos ? "P" : "PA");
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(valueText(param->getValue()), c.value);
@@ -135,7 +121,7 @@ TEST(StreamingExpressionTest, UnpackedOperandsAndWithRanges) {
                     "localparam P = ") +
         c.expr + ";");
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
-    const auto *param = d.body().find<ParameterSymbol>("P");
+    const auto *param = d.top().find<ParameterSymbol>("P");
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(valueText(param->getValue()), c.value);
   }
@@ -167,7 +153,7 @@ TEST(StreamingExpressionTest, SliceSizesAndOperandWidths) {
     SCOPED_TRACE(c.expr);
     Design d = elaborate(std::string("initial $display(") + c.expr + ");");
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
-    const Expression *stream = findStream(d.body());
+    const Expression *stream = findStream(d.top());
     ASSERT_NE(stream, nullptr);
     auto &streaming = stream->as<StreamingConcatenationExpression>();
     EXPECT_EQ(streaming.getSliceSize(), c.sliceSize);
@@ -193,7 +179,7 @@ TEST(StreamingExpressionTest, WalkVisitsEachOperandOnce) {
       names.push_back(std::string(expr.symbol.name));
     }
   } walk;
-  d.body().visit(walk);
+  d.top().visit(walk);
   EXPECT_EQ(walk.names, (std::vector<std::string>{"w", "arr", "n", "a"}));
 }
 
@@ -215,7 +201,7 @@ TEST(StreamingExpressionTest, TargetTakesTheLeftmostSourceBits) {
     SCOPED_TRACE(c.assign);
     Design d = elaborate(c.assign);
     EXPECT_TRUE(d.diagnostics.empty()) << describe(d.diagnostics);
-    const AssignmentExpression &assign = d.firstAssign();
+    const AssignmentExpression &assign = firstAssign(d);
     EXPECT_EQ(assign.left().kind, ExpressionKind::Streaming);
     const Expression &value = assign.right();
     EXPECT_EQ(value.type->toString(), c.type);

@@ -5,6 +5,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/syntax/SyntaxTree.h"
 
+#include "DesignFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,31 +14,10 @@
 using namespace slang;
 using namespace slang::ast;
 
+using orvix::test::Design;
+using orvix::test::elaborate;
+
 namespace {
-
-struct Design {
-  std::unique_ptr<Compilation> comp;
-  Diagnostics diagnostics;
-
-  const InstanceBodySymbol &top() {
-    return comp->getRoot().topInstances[0]->body;
-  }
-
-  std::string codes() const {
-    std::string result;
-    for (const Diagnostic &d : diagnostics)
-      result += (result.empty() ? "" : " ") + std::string(toString(d.code));
-    return result;
-  }
-};
-
-Design elaborate(std::string_view text) {
-  Design design;
-  design.comp = std::make_unique<Compilation>();
-  design.comp->addSyntaxTree(syntax::SyntaxTree::fromText(text));
-  design.diagnostics = design.comp->getAllDiagnostics();
-  return design;
-}
 
 TEST(StringOperatorTest, ComparisonsAndConcatenationsOfStrings) {
   struct Case {
