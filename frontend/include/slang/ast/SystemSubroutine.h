@@ -64,6 +64,17 @@ class Type;
   x(Rose) x(Fell) x(Stable) x(Changed) x(Sampled) x(Past)                      \
   x(TestPlusArgs) x(ValuePlusArgs)                                             \
   x(AssertOn) x(AssertOff) x(AssertKill)                                       \
+  x(AssertControl) x(AssertPassOn) x(AssertPassOff) x(AssertFailOn)           \
+  x(AssertFailOff) x(AssertNonvacuousOn) x(AssertVacuousOff)                   \
+  x(PastGclk) x(RoseGclk) x(FellGclk) x(StableGclk) x(ChangedGclk)             \
+  x(FutureGclk) x(RisingGclk) x(FallingGclk) x(SteadyGclk) x(ChangingGclk)     \
+  x(CoverageControl) x(CoverageGetMax) x(CoverageGet) x(CoverageMerge)         \
+  x(CoverageSave) x(SystemGetCoverage) x(SetCoverageDbName)                    \
+  x(LoadCoverageDb) x(QInitialize) x(QAdd) x(QRemove) x(QFull) x(QExam)        \
+  x(PlaTask) x(System) x(StackTrace) x(GetInitialRandomSeed)                   \
+  x(DumpFile) x(DumpVars) x(DumpOn) x(DumpOff) x(DumpAll) x(DumpLimit)         \
+  x(DumpFlush) x(DumpPorts) x(DumpPortsOn) x(DumpPortsOff) x(DumpPortsAll)     \
+  x(DumpPortsLimit) x(DumpPortsFlush) x(SdfAnnotate)                           \
   x(Len) x(Putc) x(Getc) x(ToUpper) x(ToLower) x(Compare) x(ICompare)          \
   x(Substr) x(AtoI) x(AtoHex) x(AtoOct) x(AtoBin) x(AtoReal) x(IToA)           \
   x(HexToA) x(OctToA) x(BinToA) x(RealToA)                                     \

@@ -11,7 +11,10 @@
 
 #include "../classes/ClassElaboration.h"
 #include "../elaboration/Elaboration.h"
+#include "../expressions/ArrayMethodNames.h"
+#include "../expressions/StringOperators.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../statements/StatementBinding.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
 
@@ -278,6 +281,26 @@ private:
     case SyntaxKind::ArrayOrRandomizeMethodExpression:
       return bindWithClause(syntax.as<ArrayOrRandomizeMethodExpressionSyntax>(),
                             range);
+    case SyntaxKind::UnaryPreincrementExpression:
+    case SyntaxKind::UnaryPredecrementExpression:
+    case SyntaxKind::PostincrementExpression:
+    case SyntaxKind::PostdecrementExpression:
+    case SyntaxKind::AssignmentExpression:
+    case SyntaxKind::AddAssignmentExpression:
+    case SyntaxKind::SubtractAssignmentExpression:
+    case SyntaxKind::MultiplyAssignmentExpression:
+    case SyntaxKind::DivideAssignmentExpression:
+    case SyntaxKind::ModAssignmentExpression:
+    case SyntaxKind::AndAssignmentExpression:
+    case SyntaxKind::OrAssignmentExpression:
+    case SyntaxKind::XorAssignmentExpression:
+    case SyntaxKind::LogicalLeftShiftAssignmentExpression:
+    case SyntaxKind::LogicalRightShiftAssignmentExpression:
+    case SyntaxKind::ArithmeticLeftShiftAssignmentExpression:
+    case SyntaxKind::ArithmeticRightShiftAssignmentExpression:
+      // Operators with a side effect, used for their value.
+      return bindStatementExpression(syntax.as<ExpressionSyntax>(), context,
+                                     StatementContext());
     default:
       break;
     }
@@ -424,6 +447,10 @@ private:
     }
     if (auto *select = node.as_if<IdentifierSelectNameSyntax>()) {
       path.push_back({select->identifier, select->selectors.items()});
+      return true;
+    }
+    if (isArrayMethodKeyword(node.kind) && !path.empty()) {
+      path.push_back({node.as<KeywordNameSyntax>().keyword, {}});
       return true;
     }
     if ((node.kind == SyntaxKind::RootScope ||
@@ -774,13 +801,15 @@ private:
   bindReplication(const MultipleConcatenationExpressionSyntax &syntax,
                   SourceRange range) {
     const Expression &count = bind(*syntax.expression);
-    ASTContext constant(context.scope, context.lookupLocation,
-                        context.flags | ASTFlags::Constant);
-    std::optional<int32_t> times = constant.evalInteger(*syntax.expression);
     bool outer = inConcatenation;
     inConcatenation = true;
     const Expression &inner = bind(*syntax.concatenation);
     inConcatenation = outer;
+    if (!inner.bad() && inner.type->isString())
+      return bindStringReplication(comp, count, inner, range);
+    ASTContext constant(context.scope, context.lookupLocation,
+                        context.flags | ASTFlags::Constant);
+    std::optional<int32_t> times = constant.evalInteger(*syntax.expression);
     if (!times || inner.bad())
       return bad(&inner);
     if (*times < 0) {
@@ -874,8 +903,7 @@ const Expression &Expression::bindRValue(const Type &target,
     return expr;
   // A string literal is a packed value by type, yet converts to `string`
   // without a cast, unlike any other integral value.
-  bool literalToString =
-      target.isString() && expr.kind == ExpressionKind::StringLiteral;
+  bool literalToString = target.isString() && isStringLiteralValue(expr);
   if (!literalToString && !target.isAssignmentCompatible(*expr.type)) {
     context.addDiag(diag::BadAssignment, expr.sourceRange)
         << expr.type->toString() << target.toString();

@@ -194,6 +194,72 @@ const Scope *scopeBehind(const Symbol &symbol) {
 
 } // namespace
 
+namespace {
+
+/// The symbol a dotted path of instances and scopes names; null when a
+/// step names nothing of the hierarchy, or the first one a value.
+const Symbol *walkPath(const SyntaxNode &path, const ASTContext &context) {
+  llvm::SmallVector<PathStep, 4> steps;
+  bool rooted = false;
+  if (!flatten(path, steps, rooted))
+    return nullptr;
+
+  const Symbol *current = nullptr;
+  size_t next = 0;
+  if (rooted) {
+    current = &context.getCompilation().getRoot();
+  } else {
+    if (steps.empty())
+      return nullptr;
+    std::string_view first = steps[0].name.valueText();
+    current = Lookup::unqualified(context.scope, first, context.lookupLocation);
+    if (current && current->isValue())
+      return nullptr;
+    if (!current)
+      current = findUpwardInstance(context.scope, first);
+    if (!current)
+      current = findEnclosingNamedBlock(context.scope, first);
+    if (!current)
+      return nullptr;
+    for (const ElementSelectSyntax *select : steps[0].selectors)
+      if (!(current = selectHierarchyElement(*current, *select, context)))
+        return nullptr;
+    next = 1;
+  }
+  for (; next < steps.size(); ++next) {
+    const Scope *scope = scopeBehind(*current);
+    if (!scope)
+      return nullptr;
+    std::string_view name = steps[next].name.valueText();
+    current = scope->find(name);
+    if (!current)
+      current = findNamedBlock(*scope, name);
+    if (!current)
+      return nullptr;
+    for (const ElementSelectSyntax *select : steps[next].selectors)
+      if (!(current = selectHierarchyElement(*current, *select, context)))
+        return nullptr;
+  }
+  return current;
+}
+
+} // namespace
+
+const Symbol *findHierarchicalScope(const SyntaxNode &path,
+                                    const ASTContext &context) {
+  // An argument that may be a type arrives as one: `$unit` is parsed as
+  // the start of a type name.
+  if (auto *named = path.as_if<NamedTypeSyntax>();
+      named && named->dimensions.empty())
+    return findHierarchicalScope(*named->name, context);
+  if (path.kind == SyntaxKind::UnitScope) {
+    const Scope *unit = Lookup::compilationUnitOf(context.scope);
+    return unit ? &unit->asSymbol() : nullptr;
+  }
+  const Symbol *found = walkPath(path, context);
+  return found && !found->isValue() ? found : nullptr;
+}
+
 bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
                                 const ASTContext &context,
                                 const SubroutineSymbol *&result) {
@@ -201,46 +267,9 @@ bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
   auto *method = callee.right->as_if<IdentifierNameSyntax>();
   if (!method || callee.separator.kind != parsing::TokenKind::Dot)
     return false;
-  llvm::SmallVector<PathStep, 4> steps;
-  bool rooted = false;
-  if (!flatten(*callee.left, steps, rooted) || steps.empty())
+  const Symbol *current = walkPath(*callee.left, context);
+  if (!current)
     return false;
-
-  const Symbol *current = nullptr;
-  size_t next = 0;
-  if (rooted) {
-    current = &context.getCompilation().getRoot();
-  } else {
-    std::string_view first = steps[0].name.valueText();
-    current = Lookup::unqualified(context.scope, first, context.lookupLocation);
-    // A value before the dot makes a method call on that value.
-    if (current && current->isValue())
-      return false;
-    if (!current)
-      current = findUpwardInstance(context.scope, first);
-    if (!current)
-      current = findEnclosingNamedBlock(context.scope, first);
-    if (!current)
-      return false;
-    for (const ElementSelectSyntax *select : steps[0].selectors)
-      if (!(current = selectHierarchyElement(*current, *select, context)))
-        return false;
-    next = 1;
-  }
-  for (; next < steps.size(); ++next) {
-    const Scope *scope = scopeBehind(*current);
-    if (!scope)
-      return false;
-    std::string_view name = steps[next].name.valueText();
-    current = scope->find(name);
-    if (!current)
-      current = findNamedBlock(*scope, name);
-    if (!current)
-      return false;
-    for (const ElementSelectSyntax *select : steps[next].selectors)
-      if (!(current = selectHierarchyElement(*current, *select, context)))
-        return false;
-  }
   const Scope *scope = scopeBehind(*current);
   if (!scope)
     return false;

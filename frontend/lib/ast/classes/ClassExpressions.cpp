@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -429,6 +431,9 @@ const Expression &callMember(const Symbol &member, const Expression *object,
     if (!found)
       return badExpr(comp, object);
   }
+  // `pkg::name(...)` may use a `let`, sequence or property of a package.
+  if (!object && isAssertionInstanceKind(found->kind))
+    return bindAssertionInstance(*found, args, range, context);
   auto *subroutine = found->as_if<SubroutineSymbol>();
   if (!subroutine) {
     context.addDiag(diag::NotASubroutine, method.range()) << method.valueText();

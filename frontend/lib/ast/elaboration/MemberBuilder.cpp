@@ -4,6 +4,7 @@
 
 #include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
+#include "../expressions/AssignmentTargets.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -793,6 +794,11 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
     return assignment;
   }
   const Expression &lhs = Expression::bind(*syntax->left, context);
+  if (!lhs.bad() && !checkAssignmentTarget(lhs, context)) {
+    Expression::bind(*syntax->right, context);
+    assignment = &comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
+    return assignment;
+  }
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
       : lhs.kind == ExpressionKind::Streaming

@@ -3,6 +3,7 @@
 #include "slang/ast/expressions/CallExpression.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "ArrayMethodNames.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -246,15 +247,20 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     methodName = access->name;
   } else if (auto *scoped = callee.as_if<ScopedNameSyntax>()) {
     auto *right = scoped->right->as_if<IdentifierNameSyntax>();
+    // `a.unique()`, `a.and()`: array methods spelled as keywords.
+    auto *keyword = scoped->right->as_if<KeywordNameSyntax>();
+    if (keyword && !isArrayMethodKeyword(keyword->kind))
+      keyword = nullptr;
     // `u.t(...)` calls a subroutine of another instance or scope.
     if (const SubroutineSymbol *hierarchical = nullptr;
         findHierarchicalSubroutine(*scoped, context, hierarchical))
       return hierarchical
                  ? fromArgs(*hierarchical, nullptr, args, range, context)
                  : badExpr(comp);
-    if (right && scoped->separator.kind == parsing::TokenKind::Dot) {
+    if ((right || keyword) &&
+        scoped->separator.kind == parsing::TokenKind::Dot) {
       objectSyntax = scoped->left;
-      methodName = right->identifier;
+      methodName = right ? right->identifier : keyword->keyword;
     }
   }
   if (objectSyntax) {

@@ -83,10 +83,14 @@ InsideExpression::fromSyntax(const InsideExpressionSyntax &syntax,
   };
   bool ok = account(left, false);
   for (const PendingElement &item : pending) {
-    if (item.value)
+    if (item.value) {
       ok &= account(*item.value, true);
-    else
-      ok &= account(*item.lower, false) & account(*item.upper, false);
+      continue;
+    }
+    // `[$:hi]` and `[lo:$]` leave one side open.
+    for (const Expression *bound : {item.lower, item.upper})
+      if (bound->kind != ExpressionKind::UnboundedLiteral)
+        ok &= account(*bound, false);
   }
   if (!ok)
     return comp.emplace<InvalidExpression>(&left, comp.getErrorType());
@@ -172,7 +176,9 @@ ConstantValue InsideExpression::evalImpl(EvalContext &context) const {
       ConstantValue hi = range->right().eval(context);
       if (lo.bad() || hi.bad())
         return ConstantValue();
-      matched = matched || ((v >= lo.integer()) && (v <= hi.integer()));
+      logic_t above = lo.isUnbounded() ? logic_t(1) : v >= lo.integer();
+      logic_t below = hi.isUnbounded() ? logic_t(1) : v <= hi.integer();
+      matched = matched || (above && below);
       continue;
     }
     ConstantValue cv = element->eval(context);

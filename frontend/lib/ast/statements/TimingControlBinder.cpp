@@ -3,6 +3,7 @@
 #include "StatementBinding.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "../expressions/AssignmentTargets.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -315,6 +316,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
 
   if (auto *postfix = syntax.as_if<PostfixUnaryExpressionSyntax>()) {
     const Expression &operand = Expression::bind(*postfix->operand, context);
+    if (!operand.bad() && !checkAssignmentTarget(operand, context))
+      return comp.emplace<InvalidExpression>(&operand, comp.getErrorType());
     return UnaryExpression::fromComponents(
         comp,
         syntax.kind == SyntaxKind::PostincrementExpression
@@ -326,6 +329,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
       syntax.kind == SyntaxKind::UnaryPredecrementExpression) {
     const Expression &operand = Expression::bind(
         *syntax.as<PrefixUnaryExpressionSyntax>().operand, context);
+    if (!operand.bad() && !checkAssignmentTarget(operand, context))
+      return comp.emplace<InvalidExpression>(&operand, comp.getErrorType());
     return UnaryExpression::fromComponents(
         comp,
         syntax.kind == SyntaxKind::UnaryPreincrementExpression
@@ -351,6 +356,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  if (!lhs.bad() && !checkAssignmentTarget(lhs, context))
+    return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
   const TimingControl *timing = nullptr;

@@ -123,29 +123,37 @@ void addDisplayTasks(std::vector<SubroutineSpec> &out) {
   out.push_back(
       function("$ungetc", K::UngetC, 2, 2, {R::Integral, R::Integral}));
   out.push_back(function("$fscanf", K::FScanf, 2, unboundedArgs,
-                         {R::Integral, R::String}, R::Output));
+                         {R::Integral, R::String, R::Output}, R::Output));
   out.push_back(function("$sscanf", K::SScanf, 2, unboundedArgs,
-                         {R::String, R::String}, R::Output));
-  out.push_back(function("$fread", K::FRead, 2, 4,
-                         {R::Output, R::Integral, R::Integral}, R::Integral));
+                         {R::String, R::String, R::Output}, R::Output));
+  SubroutineSpec fread =
+      function("$fread", K::FRead, 2, 4, {R::Output, R::Integral, R::Integral},
+               R::Integral);
+  fread.emptyArgsFrom = 2;
+  out.push_back(fread);
   out.push_back(function("$fseek", K::FSeek, 3, 3,
                          {R::Integral, R::Integral, R::Integral}));
   out.push_back(function("$ftell", K::FTell, 1, 1, {R::Integral}));
   out.push_back(function("$rewind", K::Rewind, 1, 1, {R::Integral}));
   for (auto [name, id] : {std::pair{"$readmemb", K::ReadMemB},
                           std::pair{"$readmemh", K::ReadMemH}})
-    out.push_back(
-        task(name, id, 2, 4, {R::String, R::Inout, R::Integral}, R::Integral));
+    out.push_back(task(name, id, 2, 4, {R::String, R::MemoryInout, R::Integral},
+                       R::Integral));
   for (auto [name, id] : {std::pair{"$writememb", K::WriteMemB},
                           std::pair{"$writememh", K::WriteMemH}})
     out.push_back(
-        task(name, id, 2, 4, {R::String, R::Any, R::Integral}, R::Integral));
-  out.push_back(task("$printtimescale", K::PrintTimeScale, 0, 1));
+        task(name, id, 2, 4, {R::String, R::Memory, R::Integral}, R::Integral));
+  out.push_back(
+      task("$printtimescale", K::PrintTimeScale, 0, 1, {R::ScopeOrValue}));
   out.push_back(task("$timeformat", K::TimeFormat, 0, 4,
                      {R::Integral, R::Integral, R::String}, R::Integral));
-  out.push_back(task("$asserton", K::AssertOn, 0, unboundedArgs));
-  out.push_back(task("$assertoff", K::AssertOff, 0, unboundedArgs));
-  out.push_back(task("$assertkill", K::AssertKill, 0, unboundedArgs));
+  // A level, then the instances and assertions the control applies to.
+  for (auto [name, id] : {std::pair{"$asserton", K::AssertOn},
+                          std::pair{"$assertoff", K::AssertOff},
+                          std::pair{"$assertkill", K::AssertKill}})
+    out.push_back(task(name, id, 0, unboundedArgs,
+                       {R::Integral, R::ScopeOrValue, R::ScopeOrValue},
+                       R::ScopeOrValue));
 }
 
 } // namespace slang::ast

@@ -11,6 +11,8 @@
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "../binding/HierarchicalNames.h"
+
 #include "llvm/ADT/StringMap.h"
 
 namespace slang::ast {
@@ -27,6 +29,7 @@ public:
     std::vector<SubroutineSpec> specs;
     addDisplayTasks(specs);
     addValueFunctions(specs);
+    addUtilityTasks(specs);
     addBuiltInMethods(specs);
     for (const SubroutineSpec &spec : specs) {
       auto &entry = all.emplace_back(std::make_unique<TableSubroutine>(spec));
@@ -140,6 +143,10 @@ TableSubroutine::bindArgument(size_t index,
                               const ASTContext &context) const {
   Compilation &comp = context.getCompilation();
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
+  if (rule == ArgRule::ScopeOrValue)
+    if (const Symbol *scope = findHierarchicalScope(syntax, context))
+      return comp.emplace<ArbitrarySymbolExpression>(comp.getVoidType(), *scope,
+                                                     syntax.sourceRange());
   const Expression &expr =
       rule == ArgRule::TypeOnly
           ? Expression::bind(
@@ -151,12 +158,13 @@ TableSubroutine::bindArgument(size_t index,
   switch (rule) {
   case ArgRule::Output:
   case ArgRule::Inout:
+  case ArgRule::MemoryInout:
     if (!isAssignable(expr)) {
       context.addDiag(diag::ArgumentNotLValue, expr.sourceRange)
           << uint64_t(index + 1) << name;
       return comp.emplace<InvalidExpression>(&expr, comp.getErrorType());
     }
-    if (rule == ArgRule::Inout)
+    if (rule != ArgRule::Output)
       return expr;
     // The call produces the value; the actual receives it.
     return comp.emplace<AssignmentExpression>(
@@ -252,7 +260,11 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     if (arg.kind == ExpressionKind::EmptyArgument) {
       if (spec.formatFrom != noFormat && position >= spec.formatFrom)
         continue;
-      context.addDiag(diag::EmptyArgumentNotAllowed, arg.sourceRange)
+      if (position >= spec.emptyArgsFrom)
+        continue;
+      // A left-out argument has no text of its own to point at.
+      context.addDiag(diag::EmptyArgumentNotAllowed,
+                      arg.sourceRange.start().valid() ? arg.sourceRange : range)
           << uint64_t(i + 1) << name;
       return comp.getErrorType();
     }
@@ -281,6 +293,13 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     case ArgRule::Inout:
     case ArgRule::TypeOnly:
       ok = !type.isVoid();
+      break;
+    case ArgRule::ScopeOrValue:
+      ok = !type.isVoid() || arg.kind == ExpressionKind::ArbitrarySymbol;
+      break;
+    case ArgRule::Memory:
+    case ArgRule::MemoryInout:
+      ok = type.isUnpackedArray();
       break;
     }
     if (!ok) {

@@ -39,6 +39,13 @@ enum class ArgRule : uint8_t {
   Event,
   /// Any value, of which only the type is used.
   TypeOnly,
+  /// An unpacked array the call reads, as `$writememh` does.
+  Memory,
+  /// An unpacked array variable the call writes, as `$readmemh` does.
+  MemoryInout,
+  /// An instance, generate block or other scope of the hierarchy named by
+  /// its path, or a value.
+  ScopeOrValue,
 };
 
 /// How the call's type follows from its arguments.
@@ -100,6 +107,9 @@ struct SubroutineSpec {
   /// Set for built-in methods: the kind of their object.
   std::optional<MethodObjectKind> object;
   bool iterator = false;
+  /// Position from which arguments may be left empty, as in
+  /// `$fread(m, fd, , n)`; `noFormat` when none may.
+  uint8_t emptyArgsFrom = noFormat;
 };
 
 /// A system subroutine described by a `SubroutineSpec`.
@@ -129,6 +139,9 @@ private:
 void addDisplayTasks(std::vector<SubroutineSpec> &out);
 /// Adds the math, conversion, query, time and random functions.
 void addValueFunctions(std::vector<SubroutineSpec> &out);
+/// Adds the assertion and coverage control, VCD dump, stochastic queue,
+/// PLA, distribution and other utility tasks and functions.
+void addUtilityTasks(std::vector<SubroutineSpec> &out);
 /// Adds the built-in methods of strings, enums, arrays and events.
 void addBuiltInMethods(std::vector<SubroutineSpec> &out);
 
