@@ -508,6 +508,9 @@ private:
       const Scope *scope = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
+      else if (auto *checker =
+                   current ? current->as_if<CheckerInstanceSymbol>() : nullptr)
+        scope = &checker->body;
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
