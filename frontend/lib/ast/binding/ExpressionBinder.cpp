@@ -12,6 +12,7 @@
 #include "../classes/ClassElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
 
@@ -550,6 +551,10 @@ private:
       elements.push_back({current});
     }
 
+    if (auto *block = current ? current->as_if<ClockingBlockSymbol>() : nullptr)
+      return bindClockingBlockReference(*block, nullptr, range, context);
+    if (auto *clockVar = current ? current->as_if<ClockVarSymbol>() : nullptr)
+      checkClockVarAccess(*clockVar, range, context);
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)
@@ -733,6 +738,12 @@ private:
     if (!select.selector) {
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
+    }
+    // Indices are read even where the selected value is written.
+    if (hasFlag(context.flags, ASTFlags::LValue)) {
+      ASTContext indexContext(context.scope, context.lookupLocation,
+                              context.flags & ~ASTFlags::LValue);
+      return ExpressionBinder(indexContext).applySelect(value, select, range);
     }
     if (value.type->isQueue() &&
         !hasFlag(context.flags, ASTFlags::QueueSelect)) {
