@@ -146,8 +146,8 @@ private:
         port.declaredType.setType(comp.getUntypedType());
       else
         port.declaredType.setTypeSyntax(*type, decl.dimensions.items());
-      if (decl.initializer)
-        port.defaultValueSyntax = decl.initializer->expr;
+      if (item->defaultValue)
+        port.defaultValueSyntax = item->defaultValue->expr;
       if (item->local.valid()) {
         ArgumentDirection direction = ArgumentDirection::In;
         if (item->direction.kind == TokenKind::OutputKeyword)

@@ -205,6 +205,9 @@ private:
       return *bindNewExpression(comp.getVoidType(), syntax, context);
     case SyntaxKind::MemberAccessExpression: {
       auto &access = syntax.as<MemberAccessExpressionSyntax>();
+      if (const Expression *method =
+              bindSequenceMethod(*access.left, access.name, range, context))
+        return *method;
       const Expression &object = bind(*access.left);
       if (object.bad())
         return object;
@@ -714,6 +717,11 @@ private:
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
+    if (auto *method = syntax.right->as_if<IdentifierNameSyntax>();
+        method && syntax.separator.kind == parsing::TokenKind::Dot)
+      if (const Expression *call = bindSequenceMethod(
+              *syntax.left, method->identifier, range, context))
+        return *call;
     // `pkg::x`, `C::x`, `this.x` and `super.x`.
     if (const Expression *expr = bindClassName(syntax, context))
       return *expr;
