@@ -187,6 +187,11 @@ const ConformanceCase
                 {"ArrayReductionAndOrdering",
                  R"sv(module m; int a[$] = '{1,2,3}; int n; initial begin n = a.sum(e) with (e*2); n = a.product() with (item + 1); a.sort(z) with (z); a.rsort(z) with (-z); end endmodule)sv"},
                 {"ArrayKeywordMethods", R"sv(module m; int a[$] = '{1,2,3}; int q[$]; int n; initial begin q = a.unique(); q = a.unique(y) with (y % 2); q = a.unique_index; n = a.and(); n = a.or() with (item); n = a.xor; end endmodule)sv"},
+                {"IteratorIndexMethod",
+                 R"sv(module m; int a[4]; int aa[string]; int q[$]; string k[$]; initial begin q = a.find(x) with (x == x.index); q = a.find_index with (item > item.index(1)); k = aa.find_index(e) with (e.index == "x"); end endmodule)sv"},
+                {"IndexOfForeachVariable",
+                 R"sv(module m; int a[4]; int n; initial foreach (a[i]) n = i.index; endmodule)sv",
+                 "UnknownMember"},
                 {"IteratorInCondition",
                  R"sv(module m; int a[$]; initial if (a.find_index(x) with (x > 1) == a.find_index(y) with (y > 1)) ; endmodule)sv"},
 };

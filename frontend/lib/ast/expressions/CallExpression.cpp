@@ -15,8 +15,8 @@
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
 
-#include "../classes/ClassElaboration.h"
 #include "../binding/HierarchicalNames.h"
+#include "../classes/ClassElaboration.h"
 #include "../types/VirtualInterfaces.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -71,6 +71,21 @@ std::optional<MethodObjectKind> methodObjectKind(const Type &type) {
   return std::nullopt;
 }
 
+/// The built-in method `name` of `object`: the iterator of a `with`
+/// clause has its own before those of its element type.
+const SystemSubroutine *findBuiltInMethod(const Expression &object,
+                                          std::string_view name) {
+  if (auto *named = object.as_if<NamedValueExpression>()) {
+    auto *iter = named->symbol.as_if<IteratorSymbol>();
+    if (iter && iter->iteratedType)
+      if (const SystemSubroutine *method =
+              SystemSubroutine::findMethod(MethodObjectKind::Iterator, name))
+        return method;
+  }
+  auto objectKind = methodObjectKind(*object.type);
+  return objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
+}
+
 /// Task and void calls stand only as whole statements; user tasks never
 /// inside functions, which may still call system tasks such as `$display`.
 bool checkCallPosition(std::string_view name, SubroutineKind kind,
@@ -112,8 +127,7 @@ public:
     // `arr.find(x) with (x > 1)`: the one argument of an array method with
     // a `with` clause names its iterator.
     std::string_view iteratorName = "item";
-    if (withClause && object && argList &&
-        argList->parameters.count() == 1) {
+    if (withClause && object && argList && argList->parameters.count() == 1) {
       auto *ordered = argList->parameters[0]->as_if<OrderedArgumentSyntax>();
       auto *id = ordered && ordered->expr
                      ? ordered->expr->as_if<IdentifierNameSyntax>()
@@ -172,6 +186,7 @@ public:
       auto &iter = comp.emplace<IteratorSymbol>(
           iteratorName, withClause->getFirstToken().location());
       iter.setType(element ? *element : comp.getErrorType());
+      iter.iteratedType = object->type;
       scope.addMember(iter);
       iterVar = &iter;
       iterExpr =
@@ -281,9 +296,7 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     if (object.type->isVirtualInterface())
       return bindVirtualInterfaceCall(object, methodName, args, range, context);
     std::string_view name = methodName.valueText();
-    auto objectKind = methodObjectKind(*object.type);
-    const SystemSubroutine *method =
-        objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
+    const SystemSubroutine *method = findBuiltInMethod(object, name);
     if (!method) {
       context.addDiag(diag::UnknownMethod, methodName.range())
           << name << object.type->toString();
@@ -338,10 +351,7 @@ const Expression *CallExpression::bindBuiltInMethod(const Expression &object,
                                                     parsing::Token name,
                                                     SourceRange range,
                                                     const ASTContext &context) {
-  auto objectKind = methodObjectKind(*object.type);
-  const SystemSubroutine *method =
-      objectKind ? SystemSubroutine::findMethod(*objectKind, name.valueText())
-                 : nullptr;
+  const SystemSubroutine *method = findBuiltInMethod(object, name.valueText());
   if (!method)
     return nullptr;
   return &SystemCallBinder(context).bind(*method, &object, nullptr, nullptr,

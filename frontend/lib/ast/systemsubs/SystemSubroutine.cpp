@@ -235,6 +235,16 @@ const Type *TableSubroutine::resultType(Compilation &comp, Args args) const {
       element = &comp.getIntType();
     return &comp.getQueueType(*element, 0);
   }
+  case ResultRule::IteratorIndex: {
+    auto *named =
+        args.empty() ? nullptr : args[0]->as_if<NamedValueExpression>();
+    auto *iter = named ? named->symbol.as_if<IteratorSymbol>() : nullptr;
+    if (!iter || !iter->iteratedType)
+      return nullptr;
+    const Type *index =
+        iter->iteratedType->getCanonicalType().getAssociativeIndexType();
+    return index ? index : &comp.getIntType();
+  }
   }
   return nullptr;
 }

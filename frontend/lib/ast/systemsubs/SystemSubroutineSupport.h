@@ -76,6 +76,8 @@ enum class ResultRule : uint8_t {
   QueueOfElement,
   /// A queue of indices of the object (the `_index` locator methods).
   QueueOfIndex,
+  /// The index type of the array an iterator (argument 0) walks.
+  IteratorIndex,
 };
 
 using Evaluator = ConstantValue (*)(EvalContext &context,
