@@ -12,10 +12,10 @@
 #include "../classes/ClassElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/ArrayMethodNames.h"
+#include "../expressions/SideEffectExpressions.h"
 #include "../expressions/StringOperators.h"
 #include "../expressions/TargetTypedBinding.h"
 #include "../statements/ClockingUses.h"
-#include "../statements/StatementBinding.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
 
@@ -302,9 +302,7 @@ private:
     case SyntaxKind::LogicalRightShiftAssignmentExpression:
     case SyntaxKind::ArithmeticLeftShiftAssignmentExpression:
     case SyntaxKind::ArithmeticRightShiftAssignmentExpression:
-      // Operators with a side effect, used for their value.
-      return bindStatementExpression(syntax.as<ExpressionSyntax>(), context,
-                                     StatementContext());
+      return bindSideEffectExpression(syntax.as<ExpressionSyntax>(), context);
     default:
       break;
     }
