@@ -52,6 +52,8 @@ class Type;
   x(ReadMemB) x(ReadMemH) x(WriteMemB) x(WriteMemH)                            \
   x(Time) x(STime) x(RealTime) x(PrintTimeScale) x(TimeFormat)                 \
   x(Random) x(URandom) x(URandomRange)                                         \
+  x(DistUniform) x(DistNormal) x(DistExponential) x(DistPoisson)               \
+  x(DistChiSquare) x(DistT) x(DistErlang)                                      \
   x(Clog2) x(CountOnes) x(CountBits) x(OneHot) x(OneHot0) x(IsUnknown)         \
   x(Signed) x(Unsigned)                                                        \
   x(Ln) x(Log10) x(Exp) x(Sqrt) x(Pow) x(Floor) x(Ceil) x(Sin) x(Cos) x(Tan)   \
@@ -79,7 +81,7 @@ class Type;
   x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(CovergroupSample)         \
   x(GetCoverage) x(GetInstCoverage) x(CovergroupStart) x(CovergroupStop)       \
   x(RandMode)                                                                  \
-  x(ConstraintMode)
+  x(ConstraintMode) x(Randomize) x(ScopeRandomize)
 // clang-format on
 
 /// Identifies each system subroutine and built-in method independently of

@@ -814,16 +814,16 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (syntax.constraints) {
-      // `obj.randomize() with {...}`: the inline constraints are not
-      // solved here; the call is bound as written.
+    if (syntax.constraints || !withExpr) {
       const ExpressionSyntax *callee = syntax.method;
       const ArgumentListSyntax *args = nullptr;
       if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
         callee = call->left;
         args = call->arguments;
       }
-      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+      if (const Expression *randomize =
+              bindRandomizeCall(*callee, args, &syntax, range, context))
+        return *randomize;
     }
     if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);

@@ -196,6 +196,15 @@ bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context) {
   if (!isInstanceMember(member) || !owningClass(member))
     return true;
+  // In the inline constraints of `obj.randomize() with`, members are those
+  // of the randomized object.
+  for (const Scope *s = &context.scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+    if (!block)
+      break;
+    if (block->randomizedClass)
+      return true;
+  }
   const SubroutineSymbol *method = enclosingMethod(context.scope);
   if (!method || !method->isStatic())
     return true;

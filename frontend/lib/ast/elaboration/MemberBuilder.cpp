@@ -138,6 +138,9 @@ public:
     case SyntaxKind::ClassDeclaration:
       addClassDeclaration(scope, member.as<ClassDeclarationSyntax>());
       return;
+    case SyntaxKind::ConstraintDeclaration:
+      addOutOfBlockConstraint(scope, member.as<ConstraintDeclarationSyntax>());
+      return;
     case SyntaxKind::ForwardTypedefDeclaration:
       addForwardTypedef(scope, member.as<ForwardTypedefDeclarationSyntax>());
       return;

@@ -180,7 +180,8 @@ private:
     case SyntaxKind::BreakStatement:
     case SyntaxKind::ContinueStatement: {
       bool isBreak = syntax.kind == SyntaxKind::BreakStatement;
-      if (stmtContext.loopDepth == 0) {
+      // `break` also ends a randsequence from its code blocks.
+      if (stmtContext.loopDepth == 0 && !(isBreak && stmtContext.production)) {
         context.addDiag(diag::StatementNotInLoop, range)
             << (isBreak ? "break" : "continue");
         return invalid(nullptr, syntax);
@@ -229,6 +230,9 @@ private:
           syntax.kind == SyntaxKind::ProceduralReleaseStatement, range);
     case SyntaxKind::RandCaseStatement:
       return bindRandCase(syntax.as<RandCaseStatementSyntax>());
+    case SyntaxKind::RandSequenceStatement:
+      return bindRandSequence(syntax.as<RandSequenceStatementSyntax>(), context,
+                              stmtContext);
     case SyntaxKind::ImmediateAssertStatement:
     case SyntaxKind::ImmediateAssumeStatement:
     case SyntaxKind::ImmediateCoverStatement:
@@ -244,8 +248,8 @@ private:
           syntax.as<ConcurrentAssertionStatementSyntax>(), context,
           stmtContext);
     default:
-      // Pattern cases, randsequence and procedural checkers are bound by
-      // the randomization and checker layers.
+      // Pattern cases and procedural checkers are bound by the checker
+      // layer.
       context.addDiag(diag::UnsupportedStatement, range);
       return invalid(nullptr, syntax);
     }
@@ -621,6 +625,8 @@ private:
   }
 
   const Statement &bindReturn(const ReturnStatementSyntax &syntax) {
+    if (stmtContext.production)
+      return bindProductionReturn(syntax, context, stmtContext);
     SourceRange range = syntax.sourceRange();
     const SubroutineSymbol *subroutine = stmtContext.subroutine;
     if (!subroutine) {

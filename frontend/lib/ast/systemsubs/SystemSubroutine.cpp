@@ -151,12 +151,13 @@ TableSubroutine::bindArgument(size_t index,
   switch (rule) {
   case ArgRule::Output:
   case ArgRule::Inout:
+  case ArgRule::Seed:
     if (!isAssignable(expr)) {
       context.addDiag(diag::ArgumentNotLValue, expr.sourceRange)
           << uint64_t(index + 1) << name;
       return comp.emplace<InvalidExpression>(&expr, comp.getErrorType());
     }
-    if (rule == ArgRule::Inout)
+    if (rule != ArgRule::Output)
       return expr;
     // The call produces the value; the actual receives it.
     return comp.emplace<AssignmentExpression>(
@@ -262,6 +263,7 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     bool ok = true;
     switch (ruleFor(position)) {
     case ArgRule::Integral:
+    case ArgRule::Seed:
       ok = type.isIntegral();
       break;
     case ArgRule::Numeric:

@@ -36,6 +36,8 @@ enum class ArgRule : uint8_t {
   Output,
   /// A variable the call reads and writes.
   Inout,
+  /// An integral variable the call reads and writes: a random seed.
+  Seed,
   Event,
   /// Any value, of which only the type is used.
   TypeOnly,

@@ -37,6 +37,12 @@ public:
     /// The `with (...)` expression of an array method, with its iterator.
     const Expression *iterExpr = nullptr;
     const IteratorSymbol *iterVar = nullptr;
+    /// The inline constraints of `randomize() with {...}`: the expressions
+    /// their items use, in order.
+    std::span<const Expression *const> inlineConstraints;
+    /// The names of `randomize() with (a, b) {...}`, the only ones looked up
+    /// in the randomized object's class.
+    std::span<const std::string_view> constraintRestrictions;
   };
   using Subroutine = std::variant<const SubroutineSymbol *, SystemCallInfo>;
 
