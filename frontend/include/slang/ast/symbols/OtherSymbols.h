@@ -136,17 +136,6 @@ public:
   }
 };
 
-/// An instance of a checker.
-class CheckerInstanceSymbol : public Symbol {
-public:
-  CheckerInstanceSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::CheckerInstance, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::CheckerInstance;
-  }
-};
-
 /// A production of a `randsequence` (IEEE 1800-2017 18.17). Its arguments
 /// are its members; its rules are bound with the statement.
 class RandSeqProductionSymbol : public Symbol, public Scope {
@@ -241,29 +230,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SpecifyBlock;
-  }
-};
-
-/// A checker declaration.
-class CheckerSymbol : public Symbol, public Scope {
-public:
-  CheckerSymbol(Compilation &compilation, std::string_view name,
-                SourceLocation location)
-      : Symbol(SymbolKind::Checker, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Checker; }
-};
-
-/// The elaborated contents of a checker instance.
-class CheckerInstanceBodySymbol : public Symbol, public Scope {
-public:
-  CheckerInstanceBodySymbol(Compilation &compilation, std::string_view name,
-                            SourceLocation location)
-      : Symbol(SymbolKind::CheckerInstanceBody, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::CheckerInstanceBody;
   }
 };
 
