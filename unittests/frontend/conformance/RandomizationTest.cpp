@@ -215,6 +215,33 @@ module m; endmodule)sv",
 class D extends B; endclass
 module m; endmodule)sv",
      "ConstraintPureNotOverridden"},
+    {"ThisAndInheritedNames",
+     R"sv(class B; rand int base_v; int lim = 5; endclass
+class C extends B;
+  rand int x;
+  rand bit [7:0] arr [4];
+  constraint c1 { this.x < lim; base_v < x; }
+  constraint c2 { foreach (this.arr[i]) arr[i] < 10; x inside {arr}; }
+endclass
+module m; endmodule)sv"},
+    {"ThisInStaticConstraint",
+     R"sv(class C; rand int x; static constraint c { this.x > 0; } endclass
+module m; endmodule)sv",
+     "ClassThisOutsideMethod"},
+    {"OpenRanges",
+     R"sv(class C;
+  rand int x;
+  rand bit [7:0] y;
+  constraint c { x inside {[1:$]}; y dist { [$:8'd3] := 1, [8'd200:$] :/ 2 }; }
+endclass
+module m; endmodule)sv"},
+    {"ImplicationWithSoftAndDist",
+     R"sv(class C;
+  rand bit m;
+  rand int x;
+  constraint c { m -> soft x == 1; !m -> x dist { 0 := 1, [1:9] :/ 9 }; }
+endclass
+module m; endmodule)sv"},
     {"ConstraintUndeclaredName",
      R"sv(class C; rand int x; constraint c { x < nope; } endclass
 module m; endmodule)sv",
@@ -250,6 +277,21 @@ module m;
     void'(obj.randomize());
     assert (obj.randomize() with { x == 1; });
   end
+endmodule)sv"},
+    {"RandomizeHooksAndInheritedNames",
+     R"sv(class B;
+  rand int base_v;
+  function void pre_randomize(); endfunction
+endclass
+class C extends B;
+  rand int x;
+  function void pre_randomize(); super.pre_randomize(); endfunction
+  function void post_randomize(); super.post_randomize(); endfunction
+endclass
+module m;
+  C obj = new;
+  int ok;
+  initial ok = obj.randomize() with { base_v > 0; x > base_v; };
 endmodule)sv"},
     {"ObjectRandomizeInlineNames",
      R"sv(class C; rand int x, y; endclass
@@ -482,6 +524,23 @@ endmodule)sv"},
   endtask
   int v = pick();
 endmodule)sv"},
+    {"InClassTask",
+     R"sv(class C;
+  int n;
+  task run();
+    randsequence (a)
+      a : { n++; } b;
+      b : { if (n > 3) break; };
+    endsequence
+  endtask
+endclass
+module m; endmodule)sv"},
+    {"NoProductions",
+     R"sv(module m; initial randsequence () endsequence endmodule)sv",
+     "RandSeqNoProductions"},
+    {"RandJoinStringBias",
+     R"sv(module m; string s; initial randsequence (a) a : rand join (s) b b; b : ; endsequence endmodule)sv",
+     "BadSystemArgument"},
     {"UnknownProduction",
      R"sv(module m; initial randsequence (main) main : missing; endsequence endmodule)sv",
      "RandSeqUnknownProduction"},

@@ -284,8 +284,23 @@ ConstraintBlockSymbol::getConstraints() const {
   if (!block)
     return constraints;
   // A block given outside its class sees the class's members first, as
-  // one given inside does.
-  ASTContext context(*getParentScope(), LookupLocation::max);
+  // one given inside does. A block that is not static may name the object
+  // as `this`.
+  const Scope *scope = getParentScope();
+  auto *classType = scope->asSymbol().as_if<ClassType>();
+  if (classType && !isStatic) {
+    Compilation &comp = classType->getCompilation();
+    auto &frame = comp.emplace<StatementBlockSymbol>(
+        comp, "", location, StatementBlockKind::Sequential);
+    frame.setParent(*scope, SymbolIndex(LookupLocation::max.getIndex() - 1));
+    auto &thisVar = comp.emplace<VariableSymbol>("this", location,
+                                                 VariableLifetime::Automatic);
+    thisVar.flags = VariableFlags::Const | VariableFlags::CompilerGenerated;
+    thisVar.setType(*classType);
+    frame.addMember(thisVar);
+    scope = &frame;
+  }
+  ASTContext context(*scope, LookupLocation::max);
   constraints = bindConstraintItems(*block, context);
   return constraints;
 }
