@@ -366,6 +366,14 @@ module m; endmodule)sv"},
     {"ScopeRandomizeUnknownVariable",
      R"sv(module m; int ok; initial ok = std::randomize(nope); endmodule)sv",
      "UndeclaredIdentifier"},
+    {"RandomizeRedefined",
+     R"sv(class C; rand int x; function int randomize(); return 1; endfunction endclass
+module m; endmodule)sv",
+     "RandomizeRedefined"},
+    {"SrandomRedefinedInDerived",
+     R"sv(class B; endclass class C extends B; function void srandom(int seed); endfunction endclass
+module m; endmodule)sv",
+     "RandomizeRedefined"},
     {"SeedsAndStates",
      R"sv(class C; rand int x; endclass
 module m;

@@ -5,7 +5,9 @@
 // `extern` prototype must get one, a plain one without a block is empty.
 // A `pure` constraint of a virtual class must be overridden by every class
 // that can be instantiated (18.5.2). Random properties must be of a type
-// the solver can choose values for (18.4).
+// the solver can choose values for (18.4), and the built-in randomization
+// methods other than the pre_randomize and post_randomize hooks cannot be
+// redefined (18.6).
 //
 //===----------------------------------------------------------------------===//
 
@@ -94,6 +96,15 @@ void checkConstraintBody(const ClassType &classType, const Symbol &body) {
 void checkClassRandomization(const ClassType &classType) {
   Compilation &comp = classType.getCompilation();
   for (const Symbol &member : classType.members()) {
+    // Only the hooks around randomize may be given by the class.
+    if (auto *method = member.as_if<SubroutineSymbol>()) {
+      if (!method->isBuiltIn() &&
+          (method->name == "randomize" || method->name == "srandom" ||
+           method->name == "get_randstate" || method->name == "set_randstate"))
+        comp.addDiag(diag::RandomizeRedefined, method->location)
+            << classType.name << method->name;
+      continue;
+    }
     auto *property = member.as_if<ClassPropertySymbol>();
     if (!property || property->randMode == RandMode::None)
       continue;
