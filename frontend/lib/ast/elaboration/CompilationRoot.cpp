@@ -99,6 +99,9 @@ private:
     case SymbolKind::Net:
       symbol.as<NetSymbol>().getDelay();
       return;
+    case SymbolKind::NetType:
+      symbol.as<NetType>().getResolutionFunction();
+      return;
     case SymbolKind::Specparam:
       symbol.as<SpecparamSymbol>().getValue();
       return;
