@@ -1,5 +1,6 @@
 //===- CompilationRoot.cpp - Syntax trees, the root and top instances -----===//
 
+#include "BindElaboration.h"
 #include "Elaboration.h"
 
 #include "slang/ast/ASTContext.h"
@@ -236,6 +237,8 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
+        for (const MemberSyntax *inner : module.members)
+          collectBindDirectives(*this, *inner, &definition);
         continue;
       }
       if (member->kind == SyntaxKind::PackageDeclaration) {
@@ -251,6 +254,10 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         addPackage(package);
         addMembers(package, module.members.items());
         continue;
+      }
+      if (member->kind == SyntaxKind::BindDirective) {
+        collectBindDirectives(*this, *member, nullptr);
+        collectInstantiations(*member, instantiatedNames);
       }
       MemberSyntax *const list[] = {member};
       addMembers(unit, list);
@@ -381,6 +388,7 @@ Diagnostics Compilation::getAllDiagnostics() {
   DesignWalker walker;
   walker.walk(getRoot());
   walker.walkSpecializations();
+  reportUnappliedBinds(*this);
 
   Diagnostics all;
   for (const auto &tree : syntaxTrees)

@@ -1,5 +1,6 @@
 //===- InstanceElaboration.cpp - Instances, bodies and generate blocks ----===//
 
+#include "BindElaboration.h"
 #include "CheckerElaboration.h"
 #include "Elaboration.h"
 
@@ -317,10 +318,13 @@ const Symbol *makeInstanceArray(Scope &scope,
   return &array;
 }
 
+} // namespace
+
 /// Creates the instances of one `HierarchyInstantiation`.
-void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
-                     const DeferredMemberSymbol &deferred,
-                     llvm::SmallVectorImpl<const Symbol *> &results) {
+void expandHierarchyInstantiation(
+    Scope &scope, const HierarchyInstantiationSyntax &syntax,
+    const DeferredMemberSymbol &deferred,
+    llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
   auto addUninstantiated = [&] {
@@ -392,6 +396,8 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                                     inst->decl->name.valueText(), {}));
   }
 }
+
+namespace {
 
 /// The genvar's value after the step of a loop generate: `i = expr`,
 /// `i += expr`, `i -= expr`, `i++`, `++i`, `i--` or `--i`, evaluated with the
@@ -796,6 +802,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   std::copy(params.begin(), params.end(), memory);
   body.setParameters({memory, params.size()});
 
+  addBindTargets(body);
   if (overrides)
     applyOverrides(comp, body, *overrides, overrideScope, overrideLocation);
   return body;
@@ -806,8 +813,12 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           llvm::SmallVectorImpl<const Symbol *> &results) {
   switch (member.node.kind) {
   case SyntaxKind::HierarchyInstantiation:
-    expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
-                    member, results);
+    expandHierarchyInstantiation(
+        scope, member.node.as<HierarchyInstantiationSyntax>(), member, results);
+    return;
+  case SyntaxKind::BindDirective:
+    expandBindDirective(scope, member.node.as<BindDirectiveSyntax>(), member,
+                        results);
     return;
   case SyntaxKind::DefParam:
     expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);

@@ -126,6 +126,14 @@ public:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
+    case SyntaxKind::BindDirective: {
+      // Collected with the syntax; it acts in the bodies it targets.
+      auto &marker =
+          comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location());
+      marker.setSyntax(member);
+      scope.addMember(marker);
+      return;
+    }
     case SyntaxKind::FunctionDeclaration:
     case SyntaxKind::TaskDeclaration: {
       auto &decl = member.as<FunctionDeclarationSyntax>();
