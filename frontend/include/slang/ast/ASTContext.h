@@ -38,6 +38,9 @@ enum class ASTFlags : uint32_t {
   /// A data type may stand for the whole expression, as in the argument of
   /// `$bits`.
   AllowDataType = 1 << 5,
+  /// The expression connects a port of an instance, where interconnect
+  /// nets may be used.
+  PortConnection = 1 << 6,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {
