@@ -151,6 +151,12 @@ private:
       walk(instance.body);
       return;
     }
+    case SymbolKind::CheckerInstance: {
+      auto &instance = symbol.as<CheckerInstanceSymbol>();
+      instance.getPortConnections();
+      walk(instance.body);
+      return;
+    }
     case SymbolKind::GenerateBlock:
       if (symbol.as<GenerateBlockSymbol>().isUninstantiated)
         return;

@@ -129,9 +129,6 @@ void addCovergroup(Scope &scope,
 
 /// Adds the `CheckerSymbol` of a checker declaration to `scope`.
 void addChecker(Scope &scope, const syntax::CheckerDeclarationSyntax &syntax);
-/// Reports an instantiation that names a checker; false when it does not.
-bool reportCheckerInstance(const Scope &scope,
-                           const syntax::HierarchyInstantiationSyntax &syntax);
 
 /// Adds a `specify` block, with its items, to `scope`.
 void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);

@@ -1,5 +1,6 @@
 //===- InstanceElaboration.cpp - Instances, bodies and generate blocks ----===//
 
+#include "CheckerElaboration.h"
 #include "Elaboration.h"
 
 #include "../classes/ClassElaboration.h"
@@ -339,14 +340,24 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       addUdpInstances(scope, *primitive, syntax, results);
       return;
     }
-    if (reportCheckerInstance(scope, syntax))
+    LookupLocation here(&scope, uint32_t(deferred.getIndex()));
+    if (const CheckerSymbol *checker =
+            findChecker(scope, defName, here)) {
+      expandCheckerInstances(scope, *checker, syntax, here, false, results);
       return;
+    }
     if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
       comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
     addUninstantiated();
     return;
   }
   definition->setInstantiated();
+  if (auto *owner = scope.getContainingInstance();
+      owner && owner->kind == SymbolKind::CheckerInstanceBody) {
+    comp.addDiag(diag::CheckerItemNotAllowed, syntax.type.range())
+        << "an instance of a " + std::string(definition->getKindString());
+    return;
+  }
   // Instances in a generate branch that was not taken are not elaborated:
   // their parameters may hold values the taken branches rule out, and a
   // recursive definition would then never reach the branch that ends it.

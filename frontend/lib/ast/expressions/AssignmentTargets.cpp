@@ -98,7 +98,9 @@ bool isValidAssignmentTarget(const Expression &target,
 const Expression &bindAssignmentTarget(const syntax::SyntaxNode &syntax,
                                        AssignmentTargetKind kind,
                                        const ASTContext &context) {
-  const Expression &target = Expression::bind(syntax, context);
+  ASTContext targetContext(context.scope, context.lookupLocation,
+                           context.flags | ASTFlags::LValue);
+  const Expression &target = Expression::bind(syntax, targetContext);
   if (isValidAssignmentTarget(target, kind))
     return target;
   DiagCode code = diag::ContinuousTargetInvalid;
