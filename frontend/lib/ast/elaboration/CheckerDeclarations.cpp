@@ -207,8 +207,7 @@ private:
 
   /// The default of a formal, or null.
   const SyntaxNode *defaultOf(const AssertionItemPortSyntax &item) const {
-    auto *init = item.declarator->initializer;
-    return init ? init->expr : nullptr;
+    return item.defaultValue ? item.defaultValue->expr : nullptr;
   }
 
   /// Pairs each formal with what the instance gives it: by position, by
