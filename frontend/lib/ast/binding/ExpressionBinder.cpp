@@ -390,8 +390,11 @@ private:
       return bad();
     if (!checkInstanceMemberUse(*result.found, range, context))
       return bad();
-    if (auto *value = result.found->as_if<ValueSymbol>())
+    if (auto *value = result.found->as_if<ValueSymbol>()) {
+      if (!checkInterconnectUse(*value, range, context))
+        return bad();
       return comp.emplace<NamedValueExpression>(*value, range);
+    }
     if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
       return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
                                       context);

@@ -110,6 +110,15 @@ const NetType *findDeclaredNetType(const Scope &scope,
 bool addNetsOfNetType(Scope &scope, const syntax::DataDeclarationSyntax &syntax,
                       const NetType &netType);
 
+/// Reports a use of an interconnect net anywhere but in a port
+/// connection; false when the use is reported.
+bool checkInterconnectUse(const ValueSymbol &value, SourceRange range,
+                          const ASTContext &context);
+/// Reports a data type, strength or initializer on an `interconnect`
+/// declaration.
+void checkInterconnectDeclaration(Compilation &comp,
+                                  const syntax::NetDeclarationSyntax &syntax);
+
 /// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
 void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
 

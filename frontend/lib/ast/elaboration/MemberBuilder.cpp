@@ -4,6 +4,7 @@
 
 #include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
+#include "../expressions/AssignmentTargets.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -260,6 +261,7 @@ private:
   }
 
   void addNets(const NetDeclarationSyntax &syntax) {
+    checkInterconnectDeclaration(comp, syntax);
     std::optional<NetKind> kind = netKindForKeyword(syntax.netType.kind);
     const NetType *netType = nullptr;
     if (kind) {
@@ -809,7 +811,9 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
     assignment = &comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
     return assignment;
   }
-  const Expression &lhs = Expression::bind(*syntax->left, context);
+  const Expression &lhs =
+      bindAssignmentTarget(*syntax->left, AssignmentTargetKind::Continuous,
+                           context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
       : lhs.kind == ExpressionKind::Streaming

@@ -211,22 +211,16 @@ private:
       return bindEventTrigger(syntax.as<EventTriggerStatementSyntax>());
     case SyntaxKind::ProceduralAssignStatement:
     case SyntaxKind::ProceduralForceStatement: {
-      auto &assign = syntax.as<ProceduralAssignStatementSyntax>();
-      const Expression &expr =
-          bindStatementExpression(*assign.expr, context, stmtContext);
-      if (!expr.bad() && expr.kind != ExpressionKind::Assignment) {
-        context.addDiag(diag::UnsupportedStatement, range);
-        return invalid(nullptr, syntax);
-      }
+      const Expression &expr = bindProceduralContinuousAssign(
+          syntax.as<ProceduralAssignStatementSyntax>(), context);
       return comp.emplace<ProceduralAssignStatement>(
           expr, syntax.kind == SyntaxKind::ProceduralForceStatement, range);
     }
     case SyntaxKind::ProceduralDeassignStatement:
     case SyntaxKind::ProceduralReleaseStatement:
       return comp.emplace<ProceduralDeassignStatement>(
-          Expression::bind(
-              *syntax.as<ProceduralDeassignStatementSyntax>().variable,
-              context),
+          bindProceduralContinuousRelease(
+              syntax.as<ProceduralDeassignStatementSyntax>(), context),
           syntax.kind == SyntaxKind::ProceduralReleaseStatement, range);
     case SyntaxKind::RandCaseStatement:
       return bindRandCase(syntax.as<RandCaseStatementSyntax>());
