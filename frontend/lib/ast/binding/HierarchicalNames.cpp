@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/Compilation.h"
@@ -246,6 +247,10 @@ bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
     return false;
   std::string_view name = method->identifier.valueText();
   const Symbol *found = scope->find(name);
+  if (auto *port = current->as_if<InterfacePortSymbol>())
+    if (const ModportSymbol *modport = getEffectiveModport(*port))
+      if (!restrictToModport(*modport, method->identifier, found, context))
+        return true;
   result = found ? found->as_if<SubroutineSymbol>() : nullptr;
   if (!result)
     context.addDiag(diag::NotASubroutine, method->sourceRange()) << name;
