@@ -13,9 +13,9 @@
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
 #include "../statements/ClockingUses.h"
-#include "ModportAccess.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -592,10 +592,10 @@ private:
                       llvm::ArrayRef<HierarchicalReference::Element> elements,
                       SourceRange range) {
     if (auto *modport = target.as_if<ModportSymbol>())
-      return elements.size() >= 2 ? bindModportReference(
-                                        *elements[elements.size() - 2].symbol,
+      return elements.size() >= 2
+                 ? bindModportReference(*elements[elements.size() - 2].symbol,
                                         *modport, range, context)
-                                  : nullptr;
+                 : nullptr;
     return bindInterfaceReference(target, range, context);
   }
 

@@ -7,6 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ClassElaboration.h"
+
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/AllSymbols.h"
@@ -49,6 +51,12 @@ endpackage
 )";
 
 } // namespace
+
+bool isBuiltInProcessClass(const ClassType &classType) {
+  const Scope *parent = classType.getParentScope();
+  return classType.name == "process" && parent &&
+         &parent->asSymbol() == classType.getCompilation().getStdPackage();
+}
 
 const PackageSymbol *Compilation::getStdPackage() const {
   if (stdPackage)

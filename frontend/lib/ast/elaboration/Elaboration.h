@@ -195,9 +195,9 @@ void addItemArguments(SubroutineSymbol &subroutine,
                       llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
 
 /// The subroutines a modport imports or exports, as prototypes.
-void addModportSubroutines(Compilation &comp,
-                           const syntax::ModportSubroutinePortListSyntax &syntax,
-                           llvm::SmallVectorImpl<const Symbol *> &results);
+void addModportSubroutines(
+    Compilation &comp, const syntax::ModportSubroutinePortListSyntax &syntax,
+    llvm::SmallVectorImpl<const Symbol *> &results);
 
 /// Builds the ports of the modport `syntax` declares, a deferred member of
 /// `modport`.

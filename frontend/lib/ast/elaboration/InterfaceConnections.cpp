@@ -206,7 +206,8 @@ bool checkInterfaceConnection(const InterfacePortSymbol &port,
                               const ModportSymbol *modport, SourceRange range) {
   // An array connects to an arrayed port: its elements decide.
   const Symbol *element = resolved;
-  while (auto *array = element ? element->as_if<InstanceArraySymbol>() : nullptr)
+  while (auto *array =
+             element ? element->as_if<InstanceArraySymbol>() : nullptr)
     element = array->members().empty() ? nullptr : &*array->members().begin();
   auto *instance = element ? element->as_if<InstanceSymbol>() : nullptr;
   if (!instance)

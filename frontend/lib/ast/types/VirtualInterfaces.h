@@ -33,10 +33,10 @@ const Expression *bindInterfaceReference(const Symbol &symbol,
 /// An element of an interface instance array or arrayed interface port,
 /// `u[1]`, named where a value stands; null when `symbol` is neither or the
 /// selects do not name one element.
-const Expression *
-bindInterfaceElementReference(const Symbol &symbol,
-                              std::span<syntax::ElementSelectSyntax *const> selectors,
-                              SourceRange range, const ASTContext &context);
+const Expression *bindInterfaceElementReference(
+    const Symbol &symbol,
+    std::span<syntax::ElementSelectSyntax *const> selectors, SourceRange range,
+    const ASTContext &context);
 
 /// `u.mp`: an interface instance or port `owner` seen through one of its
 /// modports, where a value stands; null when `owner` is neither.
