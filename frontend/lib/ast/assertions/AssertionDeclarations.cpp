@@ -146,8 +146,8 @@ private:
         port.declaredType.setType(comp.getUntypedType());
       else
         port.declaredType.setTypeSyntax(*type, decl.dimensions.items());
-      if (decl.initializer)
-        port.defaultValueSyntax = decl.initializer->expr;
+      if (item->defaultValue)
+        port.defaultValueSyntax = item->defaultValue->expr;
       if (item->local.valid()) {
         ArgumentDirection direction = ArgumentDirection::In;
         if (item->direction.kind == TokenKind::OutputKeyword)
@@ -297,6 +297,7 @@ const Symbol *searchDesignElement(const Scope &scope, Callback &&callback) {
     SymbolKind kind = current->asSymbol().kind;
     if (kind == SymbolKind::InstanceBody || kind == SymbolKind::Package ||
         kind == SymbolKind::CompilationUnit || kind == SymbolKind::Checker ||
+        kind == SymbolKind::CheckerInstanceBody ||
         kind == SymbolKind::ClassType)
       break;
   }
@@ -347,6 +348,11 @@ const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
       context.scope, id->identifier.valueText(), context.lookupLocation);
   if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
     return &block->getEvent();
+  // An event formal of a checker stands for the event its instance gives.
+  if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
+    if (auto *actual = findAssertionActual(*port, context.getCompilation());
+        actual && actual->event)
+      return actual->event;
   return nullptr;
 }
 

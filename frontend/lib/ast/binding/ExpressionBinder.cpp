@@ -206,6 +206,9 @@ private:
       return *bindNewExpression(comp.getVoidType(), syntax, context);
     case SyntaxKind::MemberAccessExpression: {
       auto &access = syntax.as<MemberAccessExpressionSyntax>();
+      if (const Expression *method =
+              bindSequenceMethod(*access.left, access.name, range, context))
+        return *method;
       const Expression &object = bind(*access.left);
       if (object.bad())
         return object;
@@ -515,6 +518,9 @@ private:
       const ModportSymbol *modport = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
+      else if (auto *checker =
+                   current ? current->as_if<CheckerInstanceSymbol>() : nullptr)
+        scope = &checker->body;
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
@@ -738,6 +744,11 @@ private:
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
+    if (auto *method = syntax.right->as_if<IdentifierNameSyntax>();
+        method && syntax.separator.kind == parsing::TokenKind::Dot)
+      if (const Expression *call = bindSequenceMethod(
+              *syntax.left, method->identifier, range, context))
+        return *call;
     // `pkg::x`, `C::x`, `this.x` and `super.x`.
     if (const Expression *expr = bindClassName(syntax, context))
       return *expr;

@@ -215,14 +215,17 @@ private:
     default:
       break;
     }
-    if (edge == EdgeKind::None && !syntax.iffClause)
+    if (edge == EdgeKind::None && !syntax.iffClause) {
       if (const TimingControl *event =
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
-    if (edge == EdgeKind::None && !syntax.iffClause)
       if (const TimingControl *event =
               bindGlobalClockEvent(*syntax.expr, context))
         return *event;
+      if (const TimingControl *event =
+              bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
+        return *event;
+    }
     const Expression &expr = Expression::bind(*syntax.expr, context);
     const Expression *iff = nullptr;
     if (syntax.iffClause) {
