@@ -188,6 +188,14 @@ const Symbol *selectInterfacePortElement(const InterfacePortSymbol &port,
 /// The interface instance, array, array element or parent interface port a
 /// port connection names, with the modport it names (`inst.mp`); null,
 /// reported, when it names none.
+/// Reports a connection of an interface port to an instance of another
+/// interface, or through another modport than the port declares; true when
+/// the connection is good. `resolved` is the instance or instance array the
+/// connection ends at, if known.
+bool checkInterfaceConnection(const InterfacePortSymbol &port,
+                              const Symbol *resolved,
+                              const ModportSymbol *modport, SourceRange range);
+
 const Symbol *bindInterfaceConnection(const syntax::SyntaxNode &expr,
                                       const ASTContext &context,
                                       const ModportSymbol *&modport);
@@ -205,9 +213,15 @@ void addItemArguments(SubroutineSymbol &subroutine,
                       const syntax::FunctionDeclarationSyntax &syntax,
                       llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
 
-/// Adds the subroutines a modport imports or exports to it, as prototypes.
-void addModportSubroutines(Compilation &comp, ModportSymbol &modport,
-                           const syntax::ModportSubroutinePortListSyntax &syntax);
+/// The subroutines a modport imports or exports, as prototypes.
+void addModportSubroutines(
+    Compilation &comp, const syntax::ModportSubroutinePortListSyntax &syntax,
+    llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Builds the ports of the modport `syntax` declares, a deferred member of
+/// `modport`.
+void expandModportPorts(Scope &modport, const syntax::ModportItemSyntax &syntax,
+                        llvm::SmallVectorImpl<const Symbol *> &results);
 
 /// The subroutine of the interface a modport's prototype stands for; null,
 /// reported, when the interface has none of that name.

@@ -842,6 +842,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
   case SyntaxKind::ClassDeclaration:
     finalizeClass(scope);
     return;
+  case SyntaxKind::ModportItem:
+    expandModportPorts(scope, member.node.as<ModportItemSyntax>(), results);
+    return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,
                                    member.node.sourceRange());

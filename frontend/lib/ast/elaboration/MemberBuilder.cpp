@@ -542,63 +542,9 @@ private:
                                                   item->name.location());
       modport.setSyntax(*item);
       scope.addMember(modport);
-      for (const MemberSyntax *ports : item->ports) {
-        if (auto *clocking = ports->as_if<ModportClockingPortSyntax>()) {
-          auto &symbol = comp.emplace<ModportClockingSymbol>(
-              clocking->name.valueText(), clocking->name.location());
-          symbol.setSyntax(*clocking);
-          symbol.target = scope.find(clocking->name.valueText());
-          modport.addMember(symbol);
-          continue;
-        }
-        if (auto *subroutines =
-                ports->as_if<ModportSubroutinePortListSyntax>()) {
-          addModportSubroutines(comp, modport, *subroutines);
-          continue;
-        }
-        auto *simple = ports->as_if<ModportSimplePortListSyntax>();
-        if (!simple) {
-          comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
-          continue;
-        }
-        ArgumentDirection direction = getDirection(simple->direction.kind)
-                                          .value_or(ArgumentDirection::In);
-        for (const ModportPortSyntax *port : simple->ports)
-          addModportPort(modport, *port, direction);
-      }
-    }
-  }
-
-  void addModportPort(ModportSymbol &modport, const ModportPortSyntax &syntax,
-                      ArgumentDirection direction) {
-    if (auto *named = syntax.as_if<ModportNamedPortSyntax>()) {
-      auto &port = comp.emplace<ModportPortSymbol>(
-          named->name.valueText(), named->name.location(), direction);
-      port.setSyntax(syntax);
-      const Symbol *internal = scope.find(named->name.valueText());
-      if (auto *value = internal ? internal->as_if<ValueSymbol>() : nullptr) {
-        port.internalSymbol = value;
-        port.setType(value->getType());
-      } else {
-        comp.addDiag(diag::UnknownModportMember, named->name.range())
-            << named->name.valueText();
-        port.setType(comp.getErrorType());
-      }
-      modport.addMember(port);
-      return;
-    }
-    auto &explicitPort = syntax.as<ModportExplicitPortSyntax>();
-    auto &port = comp.emplace<ModportPortSymbol>(
-        explicitPort.name.valueText(), explicitPort.name.location(), direction);
-    port.setSyntax(syntax);
-    modport.addMember(port);
-    if (explicitPort.expr) {
-      ASTContext context(scope, LookupLocation::max);
-      const Expression &expr = Expression::bind(*explicitPort.expr, context);
-      port.setConnectionExpr(expr);
-      port.setType(*expr.type);
-    } else {
-      port.setType(comp.getVoidType());
+      // The ports take the types of interface members, which depend on
+      // parameter values an instantiation may still override.
+      modport.addDeferredMember(comp.emplace<DeferredMemberSymbol>(*item));
     }
   }
 

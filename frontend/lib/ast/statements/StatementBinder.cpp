@@ -4,6 +4,7 @@
 #include "StatementBinding.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "../binding/HierarchicalNames.h"
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -651,6 +652,8 @@ private:
   }
 
   const Statement &bindDisable(const DisableStatementSyntax &syntax) {
+    if (auto *path = syntax.name->as_if<ScopedNameSyntax>())
+      return bindHierarchicalDisable(*path, syntax);
     auto *id = syntax.name->as_if<IdentifierNameSyntax>();
     if (!id) {
       context.addDiag(diag::UnsupportedStatement, syntax.name->sourceRange());
@@ -680,15 +683,33 @@ private:
         return invalid(nullptr, syntax);
       }
     }
-    bool isTask =
-        target->kind == SymbolKind::Subroutine &&
-        target->as<SubroutineSymbol>().subroutineKind == SubroutineKind::Task;
-    if (target->kind != SymbolKind::StatementBlock && !isTask) {
-      context.addDiag(diag::InvalidDisableTarget, id->sourceRange())
-          << id->identifier.valueText();
+    return disableOf(*target, id->identifier.valueText(), syntax);
+  }
+
+  /// `disable top.u.blk`: a block or task of another scope.
+  const Statement &
+  bindHierarchicalDisable(const ScopedNameSyntax &path,
+                          const DisableStatementSyntax &syntax) {
+    const Symbol *target = findHierarchicalTarget(path, context);
+    if (!target) {
+      context.addDiag(diag::UnknownHierarchicalName, path.sourceRange())
+          << path.right->getFirstToken().valueText();
       return invalid(nullptr, syntax);
     }
-    return comp.emplace<DisableStatement>(*target, syntax.sourceRange());
+    return disableOf(*target, target->name, syntax);
+  }
+
+  const Statement &disableOf(const Symbol &target, std::string_view name,
+                             const DisableStatementSyntax &syntax) {
+    bool isTask =
+        target.kind == SymbolKind::Subroutine &&
+        target.as<SubroutineSymbol>().subroutineKind == SubroutineKind::Task;
+    if (target.kind != SymbolKind::StatementBlock && !isTask) {
+      context.addDiag(diag::InvalidDisableTarget, syntax.name->sourceRange())
+          << name;
+      return invalid(nullptr, syntax);
+    }
+    return comp.emplace<DisableStatement>(target, syntax.sourceRange());
   }
 
   const Statement &bindWaitOrder(const WaitOrderStatementSyntax &syntax) {
