@@ -9,6 +9,7 @@
 
 #include "AssertionBinding.h"
 
+#include "../elaboration/CheckerElaboration.h"
 #include "../statements/StatementBinding.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -287,6 +288,8 @@ findAssertionActual(const AssertionPortSymbol &port, const Compilation &comp) {
   const Scope *owner = port.getParentScope();
   if (!owner)
     return nullptr;
+  if (auto *checker = owner->asSymbol().as_if<CheckerInstanceBodySymbol>())
+    return findCheckerActual(*checker, port);
   for (const AssertionExpansion *e = comp.getAssertionExpansion(); e;
        e = e->outer)
     if (&e->symbol == &owner->asSymbol())

@@ -12,6 +12,7 @@
 #include "../classes/ClassElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
 
@@ -511,6 +512,9 @@ private:
       const Scope *scope = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
+      else if (auto *checker =
+                   current ? current->as_if<CheckerInstanceSymbol>() : nullptr)
+        scope = &checker->body;
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
@@ -550,6 +554,10 @@ private:
       elements.push_back({current});
     }
 
+    if (auto *block = current ? current->as_if<ClockingBlockSymbol>() : nullptr)
+      return bindClockingBlockReference(*block, nullptr, range, context);
+    if (auto *clockVar = current ? current->as_if<ClockVarSymbol>() : nullptr)
+      checkClockVarAccess(*clockVar, range, context);
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)
@@ -738,6 +746,12 @@ private:
     if (!select.selector) {
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
+    }
+    // Indices are read even where the selected value is written.
+    if (hasFlag(context.flags, ASTFlags::LValue)) {
+      ASTContext indexContext(context.scope, context.lookupLocation,
+                              context.flags & ~ASTFlags::LValue);
+      return ExpressionBinder(indexContext).applySelect(value, select, range);
     }
     if (value.type->isQueue() &&
         !hasFlag(context.flags, ASTFlags::QueueSelect)) {

@@ -431,7 +431,11 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
       bound.push_back(&value);
       continue;
     }
-    const Expression &actual = Expression::bind(*exprSyntax, argContext);
+    ASTContext actualContext(argContext.scope, argContext.lookupLocation,
+                             formal.direction == ArgumentDirection::Out
+                                 ? argContext.flags | ASTFlags::LValue
+                                 : argContext.flags);
+    const Expression &actual = Expression::bind(*exprSyntax, actualContext);
     if (actual.bad()) {
       bad = true;
       continue;

@@ -243,9 +243,13 @@ private:
       return bindConcurrentAssertion(
           syntax.as<ConcurrentAssertionStatementSyntax>(), context,
           stmtContext);
+    case SyntaxKind::ProceduralCheckerStatement:
+      return bindProceduralChecker(
+          *syntax.as<ProceduralCheckerStatementSyntax>().instantiation,
+          context, range);
     default:
-      // Pattern cases, randsequence and procedural checkers are bound by
-      // the randomization and checker layers.
+      // Pattern cases and randsequence are bound by the randomization
+      // layer.
       context.addDiag(diag::UnsupportedStatement, range);
       return invalid(nullptr, syntax);
     }
@@ -787,6 +791,11 @@ void declareBlockItem(Scope &scope, const SyntaxNode &item,
                       llvm::SmallVectorImpl<const Statement *> &statements) {
   Compilation &comp = scope.getCompilation();
   auto *data = item.as_if<DataDeclarationSyntax>();
+  if (auto *inst = item.as_if<HierarchyInstantiationSyntax>()) {
+    statements.push_back(&bindProceduralChecker(
+        *inst, ASTContext(scope, LookupLocation::max), inst->sourceRange()));
+    return;
+  }
   if (!data) {
     if (auto *member = item.as_if<MemberSyntax>()) {
       MemberSyntax *members[] = {const_cast<MemberSyntax *>(member)};

@@ -54,6 +54,12 @@ void bindStatementAttributes(const Statement &stmt,
                              const syntax::StatementSyntax &syntax,
                              const ASTContext &context);
 
+/// A checker instantiated among the statements or declarations of a
+/// procedure.
+const Statement &
+bindProceduralChecker(const syntax::HierarchyInstantiationSyntax &syntax,
+                      const ASTContext &context, SourceRange range);
+
 /// Reports a timing control where the surrounding procedure forbids one;
 /// true when it is allowed.
 bool checkTimingAllowed(SourceRange range, const ASTContext &context,
