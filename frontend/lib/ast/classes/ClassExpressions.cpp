@@ -411,7 +411,13 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     // `obj.m(...)`: the general binder binds the object first.
     return nullptr;
   }
-  return &callMember(*found, object, method, args, range, context);
+  // `super.m(...)` and `C::m(...)` run the method of the class named, even
+  // a virtual one that the object's class overrides.
+  const Expression &call =
+      callMember(*found, object, method, args, range, context);
+  if (auto *named = call.as_if<CallExpression>())
+    const_cast<CallExpression *>(named)->setNamesClassMethod();
+  return &call;
 }
 
 const Expression &bindClassMethodCall(const Expression &object, Token method,

@@ -787,8 +787,12 @@ private:
     if (!ifTrue && syntax.action->statement)
       ifTrue = &sub(*syntax.action->statement);
     if (kind == AssertionKind::CoverProperty && ifFalse)
-      context.addDiag(diag::UnsupportedStatement, ifFalse->sourceRange);
+      context.addDiag(diag::AssertionActionNotAllowed, ifFalse->sourceRange)
+          << "a cover statement"
+          << "an else action";
     bool isDeferred = syntax.delay != nullptr;
+    if (isDeferred)
+      checkDeferredActions(ifTrue, ifFalse, context);
     bool isFinal = isDeferred &&
                    syntax.delay->finalKeyword.kind == TokenKind::FinalKeyword;
     return comp.emplace<ImmediateAssertionStatement>(
