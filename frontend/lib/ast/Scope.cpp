@@ -93,6 +93,7 @@ void Scope::elaborateDeferred() const {
       current = next;
     }
   }
+  self.nameUnnamedGenerateBlocks();
 }
 
 const Symbol *Scope::find(std::string_view name) const {

@@ -2,6 +2,8 @@
 
 #include "StatementBinding.h"
 
+#include "AssignmentTargets.h"
+
 #include "../assertions/AssertionBinding.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -351,6 +353,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  if (!checkAssignableTarget(lhs, context))
+    return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
   const TimingControl *timing = nullptr;
