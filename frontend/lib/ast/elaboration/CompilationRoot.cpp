@@ -3,6 +3,8 @@
 #include "BindElaboration.h"
 #include "Elaboration.h"
 
+#include "../symbols/DPI.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -126,6 +128,8 @@ private:
       return;
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
+      if (hasFlag(symbol.as<SubroutineSymbol>().flags, MethodFlags::DPIImport))
+        dpi.checkImport(symbol.as<SubroutineSymbol>());
       break;
     case SymbolKind::MethodPrototype:
       if (const SubroutineSymbol *body =
@@ -169,6 +173,10 @@ private:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;
     case SymbolKind::EmptyMember:
+      if (auto *dpiExport = symbol.getSyntax()
+                                ? symbol.getSyntax()->as_if<DPIExportSyntax>()
+                                : nullptr)
+        dpi.checkExport(symbol, *dpiExport);
       // `default disable iff` marks its scope with an empty member.
       if (symbol.getSyntax() &&
           symbol.getSyntax()->kind == SyntaxKind::DefaultDisableDeclaration)
@@ -193,6 +201,7 @@ private:
   /// Each parameterised class with the number of its specialisations
   /// walked.
   std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
+  DPIChecker dpi;
 };
 
 } // namespace

@@ -416,6 +416,8 @@ public:
             decl.name.valueText(), decl.name.location(), direction,
             VariableLifetime::Automatic);
         arg.setSyntax(decl);
+        if (port->constKeyword.valid())
+          arg.flags = arg.flags | VariableFlags::Const;
         // Without any type written the argument is a `logic`.
         if (typeSyntax)
           arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
@@ -429,6 +431,7 @@ public:
         if (decl.initializer)
           arg.getDeclaredTypeRef().setInitializerSyntax(
               *decl.initializer->expr);
+        reportDuplicateArgument(arg, arguments);
         subroutine.addMember(arg);
         arguments.push_back(&arg);
       }
@@ -585,27 +588,13 @@ private:
     scope.setTimeScale(scale);
   }
 
-  /// Exports are directives only; the subroutine they name must exist.
+  /// Exports are directives only, checked once the design is complete.
   void addDPIExport(const DPIExportSyntax &syntax) {
     auto &member = comp.emplace<EmptyMemberSymbol>(syntax.name.location());
     member.setSyntax(syntax);
     scope.addMember(member);
-    pendingExports.push_back(&syntax);
   }
 
-public:
-  /// Checks the exports once every member of the scope exists.
-  void checkExports() {
-    for (const DPIExportSyntax *syntax : pendingExports) {
-      const Symbol *found = scope.find(syntax->name.valueText());
-      if (!found || found->kind != SymbolKind::Subroutine)
-        comp.addDiag(diag::DPIExportUnknown, syntax->name.range())
-            << syntax->name.valueText();
-    }
-  }
-
-private:
-  std::vector<const DPIExportSyntax *> pendingExports;
   Scope &scope;
   Compilation &comp;
   const llvm::StringSet<> *dataNames;
@@ -618,7 +607,6 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
   MemberBuilder builder(scope, dataNames);
   for (const MemberSyntax *member : members)
     builder.add(*member);
-  builder.checkExports();
 }
 
 namespace {

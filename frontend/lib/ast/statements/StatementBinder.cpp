@@ -404,10 +404,10 @@ private:
         group.expressions.push_back(&bound);
       }
       auto *clause = standard.clause->as_if<StatementSyntax>();
-      group.stmt = clause && clause->kind == SyntaxKind::EmptyStatement &&
-                           !clause->label
-                       ? nullptr
-                       : &subClause(*standard.clause);
+      group.stmt =
+          clause && clause->kind == SyntaxKind::EmptyStatement && !clause->label
+              ? nullptr
+              : &subClause(*standard.clause);
       groups.push_back(std::move(group));
     }
 
@@ -438,6 +438,9 @@ private:
     for (auto &group : groups) {
       for (const Expression *item : group.expressions) {
         const Type &itemType = *item->type;
+        // A case on a string compares string literal items as strings.
+        if (common->isString() && item->kind == ExpressionKind::StringLiteral)
+          continue;
         if (common->isNumeric() && itemType.isNumeric()) {
           if (itemType.isFloating() || common->isFloating()) {
             common = common->isFloating() ? common : &itemType;
@@ -462,6 +465,14 @@ private:
           return expr;
         }
       }
+    }
+    if (common->isString()) {
+      for (auto &group : groups)
+        for (const Expression *&item : group.expressions)
+          if (!item->type->isString())
+            item =
+                &ConversionExpression::convertAssignment(comp, *common, *item);
+      return expr;
     }
     if (!common->isNumeric() || common == expr.type)
       return expr;
