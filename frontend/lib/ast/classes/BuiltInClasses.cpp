@@ -7,6 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ClassElaboration.h"
+
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/AllSymbols.h"
@@ -52,6 +54,12 @@ endpackage
 )";
 
 } // namespace
+
+bool isBuiltInProcessClass(const ClassType &classType) {
+  const Scope *parent = classType.getParentScope();
+  return classType.name == "process" && parent &&
+         &parent->asSymbol() == classType.getCompilation().getStdPackage();
+}
 
 const PackageSymbol *Compilation::getStdPackage() const {
   if (stdPackage)

@@ -162,6 +162,10 @@ private:
           classType, *item.as<ParameterDeclarationStatementSyntax>().parameter,
           /*isPort=*/false, /*forceLocal=*/syntax.parameters != nullptr);
       return;
+    case SyntaxKind::DPIImport:
+    case SyntaxKind::DPIExport:
+      comp.addDiag(diag::DPINotInClass, item.sourceRange());
+      return;
     default: {
       MemberSyntax *const list[] = {const_cast<MemberSyntax *>(&item)};
       addMembers(classType, list);

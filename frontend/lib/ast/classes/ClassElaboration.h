@@ -49,6 +49,10 @@ void addForwardTypedef(Scope &scope,
 /// and interfaces and checks its methods against them.
 void finalizeClass(const Scope &scope);
 
+/// Whether `classType` is the built-in `process` class, whose objects only
+/// the simulator creates and which cannot be extended.
+bool isBuiltInProcessClass(const ClassType &classType);
+
 /// The member `name` that a class inherits from its ancestors, for lookups
 /// made inside the class; reports a `local` member of a base class.
 const Symbol *findInheritedMember(const ClassType &classType,

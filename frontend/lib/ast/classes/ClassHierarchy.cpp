@@ -330,6 +330,9 @@ void ClassType::resolveHierarchy() const {
                baseClassType->state == State::Resolving) {
       comp.addDiag(diag::ClassInheritsFromItself, range) << name;
       baseClass = &comp.getErrorType();
+    } else if (isBuiltInProcessClass(*baseClassType)) {
+      comp.addDiag(diag::ProcessExtended, range) << name;
+      baseClass = &comp.getErrorType();
     } else if (baseClassType->isInterface) {
       comp.addDiag(diag::ClassExtendsInterface, range)
           << name << baseClassType->name;

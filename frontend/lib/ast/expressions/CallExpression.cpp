@@ -207,6 +207,11 @@ std::string_view CallExpression::getSubroutineName() const {
   return std::get<const SubroutineSymbol *>(subroutine)->name;
 }
 
+bool CallExpression::isVirtualCall() const {
+  auto *callee = std::get_if<const SubroutineSymbol *>(&subroutine);
+  return callee && (*callee)->isVirtual() && !namesClassMethod;
+}
+
 SubroutineKind CallExpression::getSubroutineKind() const {
   if (auto *info = std::get_if<SystemCallInfo>(&subroutine))
     return info->subroutine->kind;

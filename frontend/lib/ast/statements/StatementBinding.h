@@ -25,6 +25,16 @@ bindStatementExpression(const syntax::ExpressionSyntax &syntax,
                         const ASTContext &context,
                         const StatementContext &stmtContext);
 
+/// Binds the assignment of a procedural `assign` or `force`, checking that
+/// its target is one the statement may override.
+const Expression &bindProceduralContinuousAssign(
+    const syntax::ProceduralAssignStatementSyntax &syntax,
+    const ASTContext &context);
+/// Binds the target of a `deassign` or `release`.
+const Expression &bindProceduralContinuousRelease(
+    const syntax::ProceduralDeassignStatementSyntax &syntax,
+    const ASTContext &context);
+
 /// Binds a condition of `if`, `while` and friends: any value that converts
 /// to a boolean.
 const Expression &bindCondition(const syntax::ExpressionSyntax &syntax,

@@ -382,13 +382,6 @@ void addValueFunctions(std::vector<SubroutineSpec> &out) {
   out.push_back(function("$isunbounded", K::IsUnbounded, 1, 1, {R::Any},
                          Res::Bit, isUnbounded));
 
-  for (auto [name, id] :
-       {std::pair{"$rose", K::Rose}, std::pair{"$fell", K::Fell},
-        std::pair{"$stable", K::Stable}, std::pair{"$changed", K::Changed}})
-    out.push_back(function(name, id, 1, 2, {R::Any, R::Any}, Res::Bit));
-  out.push_back(function("$sampled", K::Sampled, 1, 1, {R::Any}, Res::Arg0));
-  out.push_back(function("$past", K::Past, 1, 4, {R::Any, R::Integral, R::Any},
-                         Res::Arg0));
   out.push_back(
       function("$test$plusargs", K::TestPlusArgs, 1, 1, {R::String}, Res::Int));
   out.push_back(function("$value$plusargs", K::ValuePlusArgs, 2, 2,

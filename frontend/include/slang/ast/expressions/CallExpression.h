@@ -62,6 +62,14 @@ public:
   bool isSystemCall() const {
     return std::holds_alternative<SystemCallInfo>(subroutine);
   }
+  /// True when the call picks the method to run from the class of its
+  /// object at run time: the callee is a virtual method and the call does
+  /// not name the method of one class, as `super.m()` and `C::m()` do.
+  bool isVirtualCall() const;
+  /// Marks a call of the method of one named class: it runs that very
+  /// method even when the method is virtual.
+  void setNamesClassMethod() { namesClassMethod = true; }
+
   /// The called subroutine's name as written: `$display`, `len`, `f`.
   std::string_view getSubroutineName() const;
   SubroutineKind getSubroutineKind() const;
@@ -98,6 +106,7 @@ public:
 private:
   const Expression *thisClassExpr;
   std::span<const Expression *const> args;
+  bool namesClassMethod = false;
 };
 
 } // namespace slang::ast
