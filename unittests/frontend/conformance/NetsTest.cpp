@@ -155,6 +155,47 @@ module m; nettype C cn; endmodule)sv",
     {"RejectUwireMulti",
      R"sv(module m; uwire w; assign w = 1'b0; assign w = 1'b1; endmodule)sv",
      "MultipleNetDrivers"},
+    {"AcceptNetDeclAssign",
+     R"sv(module m; wire a = 1'b1, b = a; wire [3:0] c = 4'd3; tri (weak0, weak1) t = a; endmodule)sv"},
+    {"AcceptNetImplicitGate",
+     R"sv(module m; wire a; and (imp_out, a, a); assign imp2 = imp_out; endmodule)sv"},
+    {"AcceptNettypeClassRes",
+     R"sv(class R #(type T = real); static function T res(input T d[]); res = 0; endfunction endclass
+module m; nettype real rn with R#(real)::res; rn w; assign w = 1.0; endmodule)sv"},
+    {"AcceptNettypePortInout",
+     R"sv(package p; function automatic real rs(input real d[]); rs = 0; foreach (d[i]) rs += d[i]; endfunction nettype real rnet with rs; endpackage
+module drv(output p::rnet o); assign o = 1.5; endmodule
+module m; import p::rnet; rnet n; drv d1(n); drv d2(n); endmodule)sv"},
+    {"AcceptNettypeUnit",
+     R"sv(typedef logic [7:0] byte_t;
+nettype byte_t bnet;
+module m(input bnet a, output bnet b); assign b = a; endmodule)sv"},
+    {"AcceptWireStruct",
+     R"sv(module m; typedef struct packed { logic a; logic [2:0] b; } s_t; wire s_t w; typedef struct { logic a; logic [1:0] b; } u_t; wire u_t wu; wire logic [3:0] arr [2]; assign w = '0; endmodule)sv"},
+    {"RejectAssignToExpr",
+     R"sv(module m; wire a, b; assign a + b = 1; endmodule)sv", "ContinuousTargetInvalid"},
+    {"RejectAssignToParam",
+     R"sv(module m; parameter P = 1; assign P = 2; endmodule)sv", "ContinuousTargetInvalid"},
+    {"RejectDntNoneGate",
+     R"sv(`default_nettype none
+module m; wire a; and (imp_out, a, a); endmodule
+`default_nettype wire)sv",
+     "UndeclaredIdentifier"},
+    {"RejectNettypeClassResNonstatic",
+     R"sv(class R; function real res(input real d[]); res = 0; endfunction endclass
+module m; nettype real rn with R::res; endmodule)sv",
+     "NetTypeResolutionNotStatic"},
+    {"RejectNettypeTypedef",
+     R"sv(module m; nettype real rn; typedef rn t; endmodule)sv", "NetTypeNotDataType"},
+    {"RejectNettypeVar",
+     R"sv(module m; nettype real rn; var rn x; endmodule)sv", "NetTypeVarDeclaration"},
+    {"RejectVarMultiPort",
+     R"sv(module leaf(output logic o); assign o = 0; endmodule
+module m; logic v; leaf l1(v); leaf l2(v); endmodule)sv",
+     "MultipleContAssigns"},
+    {"RejectWireInt", R"sv(module m; wire int w; endmodule)sv", "NetDataTypeNotFourState"},
+    {"RejectWireReal", R"sv(module m; wire real w; endmodule)sv", "NetDataTypeNotFourState"},
+    {"RejectWireString", R"sv(module m; wire string w; endmodule)sv", "NetDataTypeNotFourState"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Nets, ConformanceTest, testing::ValuesIn(netCases),
