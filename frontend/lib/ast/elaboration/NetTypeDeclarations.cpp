@@ -186,7 +186,10 @@ const Type &checkNetDataType(const Symbol &parent, const Type &type,
                              const ASTContext &context) {
   Compilation &comp = context.getCompilation();
   if (auto *netType = type.as_if<NetType>()) {
-    switch (parent.kind) {
+    // `wire nt w;` gives the net two kinds.
+    auto *net = parent.as_if<NetSymbol>();
+    bool builtInNet = net && net->netType.netKind != NetKind::UserDefined;
+    switch (builtInNet ? SymbolKind::Unknown : parent.kind) {
     case SymbolKind::Net:
     case SymbolKind::Port:
     case SymbolKind::NetType:
