@@ -34,6 +34,7 @@ class SourceManager;
 namespace slang::syntax {
 class SyntaxNode;
 class SyntaxTree;
+struct BindDirectiveSyntax;
 struct VariableDimensionSyntax;
 } // namespace slang::syntax
 
@@ -295,6 +296,29 @@ public:
     assertionExpansion = expansion;
   }
 
+  // Bind directives.
+  /// A `bind` directive with the definition whose body writes it (null in
+  /// a compilation unit), and whether it bound anything.
+  struct BindDirective {
+    const syntax::BindDirectiveSyntax *syntax;
+    const DefinitionSymbol *owner;
+    bool applied = false;
+  };
+  void addBindDirective(const syntax::BindDirectiveSyntax &syntax,
+                        const DefinitionSymbol *owner) {
+    bindDirectives.push_back({&syntax, owner});
+  }
+  /// Every directive of the design, in source order.
+  std::span<const BindDirective> getBindDirectives() const {
+    return bindDirectives;
+  }
+  BindDirective *findBindDirective(const syntax::BindDirectiveSyntax &syntax) {
+    for (BindDirective &bind : bindDirectives)
+      if (bind.syntax == &syntax)
+        return &bind;
+    return nullptr;
+  }
+
 private:
   /// Applies the `name=value` overrides of the options to a top's
   /// parameters.
@@ -335,6 +359,7 @@ private:
   const AssertionExpansion *assertionExpansion = nullptr;
   llvm::DenseMap<const syntax::SyntaxNode *, const Expression *>
       defaultDisables;
+  std::vector<BindDirective> bindDirectives;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;

@@ -15,6 +15,7 @@
 #include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -256,6 +257,10 @@ private:
       Lookup::unqualified(context.scope, name.identifier.valueText(),
                           context.lookupLocation, name.identifier.range(),
                           LookupFlags::None, result);
+      if (result.found)
+        if (const Expression *element = bindInterfaceElementReference(
+                *result.found, name.selectors.items(), range, context))
+          return *element;
       const Expression *current = &fromSymbol(
           result, name.identifier.valueText(), name.identifier.range());
       for (const ElementSelectSyntax *select : name.selectors)
@@ -513,6 +518,7 @@ private:
     for (; next < path.size(); ++next) {
       // Step into what the current symbol holds.
       const Scope *scope = nullptr;
+      const ModportSymbol *modport = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
       else if (auto *checker =
@@ -521,6 +527,7 @@ private:
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
+        modport = getEffectiveModport(*port);
         if (auto *target = resolveInterfacePort(*port))
           if (auto *instance = target->as_if<InstanceSymbol>())
             scope = &instance->body;
@@ -536,6 +543,9 @@ private:
       const Symbol *member = scope->find(name);
       if (!member)
         member = findNamedBlock(*scope, name);
+      if (modport &&
+          !restrictToModport(*modport, path[next].name, member, context))
+        return bad();
       if (!member) {
         context.addDiag(diag::UnknownHierarchicalName, path[next].name.range())
             << name;
@@ -561,6 +571,9 @@ private:
       return bindClockingBlockReference(*block, nullptr, range, context);
     if (auto *clockVar = current ? current->as_if<ClockVarSymbol>() : nullptr)
       checkClockVarAccess(*clockVar, range, context);
+    if (current)
+      if (auto *iface = routeInterfaceValue(*current, elements, range))
+        return *iface;
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)
@@ -579,6 +592,20 @@ private:
     for (const ElementSelectSyntax *select : path.back().selectors)
       result = &applySelect(*result, *select, range);
     return *result;
+  }
+
+  /// `u.sub_if`, `u.mp`: an interface instance, interface port or modport
+  /// reached by a path, used as a virtual interface value.
+  const Expression *
+  routeInterfaceValue(const Symbol &target,
+                      llvm::ArrayRef<HierarchicalReference::Element> elements,
+                      SourceRange range) {
+    if (auto *modport = target.as_if<ModportSymbol>())
+      return elements.size() >= 2
+                 ? bindModportReference(*elements[elements.size() - 2].symbol,
+                                        *modport, range, context)
+                 : nullptr;
+    return bindInterfaceReference(target, range, context);
   }
 
   /// `value.member.member...` through structs and unions.
@@ -839,16 +866,16 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (syntax.constraints) {
-      // `obj.randomize() with {...}`: the inline constraints are not
-      // solved here; the call is bound as written.
+    if (syntax.constraints || !withExpr) {
       const ExpressionSyntax *callee = syntax.method;
       const ArgumentListSyntax *args = nullptr;
       if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
         callee = call->left;
         args = call->arguments;
       }
-      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+      if (const Expression *randomize =
+              bindRandomizeCall(*callee, args, &syntax, range, context))
+        return *randomize;
     }
     if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);

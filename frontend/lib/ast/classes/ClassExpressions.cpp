@@ -198,6 +198,15 @@ bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context) {
   if (!isInstanceMember(member) || !owningClass(member))
     return true;
+  // In the inline constraints of `obj.randomize() with`, members are those
+  // of the randomized object.
+  for (const Scope *s = &context.scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+    if (!block)
+      break;
+    if (block->randomizedClass)
+      return true;
+  }
   const SubroutineSymbol *method = enclosingMethod(context.scope);
   if (!method || !method->isStatic())
     return true;
@@ -402,7 +411,13 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     // `obj.m(...)`: the general binder binds the object first.
     return nullptr;
   }
-  return &callMember(*found, object, method, args, range, context);
+  // `super.m(...)` and `C::m(...)` run the method of the class named, even
+  // a virtual one that the object's class overrides.
+  const Expression &call =
+      callMember(*found, object, method, args, range, context);
+  if (auto *named = call.as_if<CallExpression>())
+    const_cast<CallExpression *>(named)->setNamesClassMethod();
+  return &call;
 }
 
 const Expression &bindClassMethodCall(const Expression &object, Token method,
@@ -491,6 +506,10 @@ const Expression *bindNewExpression(const Type &target,
     context.addDiag(diag::ClassInterfaceNew, range) << classType->name;
     return &badExpr(comp);
   }
+  if (isBuiltInProcessClass(*classType)) {
+    context.addDiag(diag::ProcessNew, range);
+    return &badExpr(comp);
+  }
   if (classType->isAbstract) {
     context.addDiag(diag::ClassAbstractNew, range) << classType->name;
     return &badExpr(comp);
@@ -510,10 +529,11 @@ const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
   const Type &lt = lhs.type->getCanonicalType();
   const Type &rt = rhs.type->getCanonicalType();
   auto isHandle = [](const Type &t) {
-    return t.isClass() || t.isNull() || t.isCHandle() || t.isVirtualInterface();
+    return t.isClass() || t.isNull() || t.isCHandle() ||
+           t.isVirtualInterface() || t.isEvent();
   };
   bool anyObject = lt.isClass() || rt.isClass() || lt.isVirtualInterface() ||
-                   rt.isVirtualInterface();
+                   rt.isVirtualInterface() || (lt.isEvent() && rt.isEvent());
   if (!anyObject && !(lt.isNull() && isHandle(rt)) &&
       !(rt.isNull() && isHandle(lt)))
     return nullptr;

@@ -179,6 +179,7 @@ public:
     if (!classType.isAbstract && !classType.isInterface)
       checkAbstractMethods();
     checkOutOfBlockBodies();
+    checkClassRandomization(classType);
   }
 
   /// Marks a method that overrides a virtual one virtual itself (IEEE
@@ -285,6 +286,10 @@ private:
         continue;
       const Symbol *body =
           comp.findOutOfBlockDecl(*outer, classType.name, name);
+      if (body->getSyntax()->kind == SyntaxKind::ConstraintDeclaration) {
+        checkConstraintBody(classType, *body);
+        continue;
+      }
       auto &decl = body->getSyntax()->as<FunctionDeclarationSyntax>();
       comp.addDiag(diag::ClassMethodNoPrototype,
                    decl.prototype->name->sourceRange())
@@ -324,6 +329,9 @@ void ClassType::resolveHierarchy() const {
     } else if (baseClassType == this ||
                baseClassType->state == State::Resolving) {
       comp.addDiag(diag::ClassInheritsFromItself, range) << name;
+      baseClass = &comp.getErrorType();
+    } else if (isBuiltInProcessClass(*baseClassType)) {
+      comp.addDiag(diag::ProcessExtended, range) << name;
       baseClass = &comp.getErrorType();
     } else if (baseClassType->isInterface) {
       comp.addDiag(diag::ClassExtendsInterface, range)

@@ -257,6 +257,8 @@ private:
       if (!modport)
         comp.addDiag(diag::UnknownModport, range) << port.modport << port.name;
     }
+    if (!checkInterfaceConnection(port, resolved, modport, range))
+      return comp.emplace<PortConnection>(port, nullptr, nullptr);
     const_cast<InterfacePortSymbol &>(port).setConnection(target, modport);
     return comp.emplace<PortConnection>(port, target, modport);
   }

@@ -59,6 +59,17 @@ void declareBlockItem(Scope &scope, const syntax::SyntaxNode &item,
                       VariableLifetime defaultLifetime,
                       llvm::SmallVectorImpl<const Statement *> &statements);
 
+/// Binds a `randsequence` with its productions.
+const Statement &
+bindRandSequence(const syntax::RandSequenceStatementSyntax &syntax,
+                 const ASTContext &context, StatementContext &stmtContext);
+
+/// Binds `return` inside a code block of a randsequence production, which
+/// leaves the production.
+const Statement &
+bindProductionReturn(const syntax::ReturnStatementSyntax &syntax,
+                     const ASTContext &context, StatementContext &stmtContext);
+
 /// Records the attributes written on a statement with the compilation.
 void bindStatementAttributes(const Statement &stmt,
                              const syntax::StatementSyntax &syntax,

@@ -2,6 +2,7 @@
 
 #include "StatementBinding.h"
 
+#include "AssignmentTargets.h"
 #include "ClockingUses.h"
 
 #include "../assertions/AssertionBinding.h"
@@ -358,6 +359,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  if (!checkAssignableTarget(lhs, context))
+    return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
   auto *timed = valueSyntax->as_if<TimingControlExpressionSyntax>();
