@@ -134,6 +134,95 @@ module m; endmodule)sv",
 endprimitive
 module m; endmodule)sv",
      "UdpRowWidth"},
+    {"AcceptGateDelayMtm",
+     R"sv(module m; wire a, b, c; and #(1:2:3) (a, b, c); bufif1 #(1:2:3, 2:3:4, 3:4:5) (a, b, c); nmos #(1,2,3) (a, b, c); tranif0 #(1,2) (a, b, c); pullup (a); cmos #(1:1:1) (a, b, c, c); parameter D = 2; or #D (a, b, c); or #(D+1) (a, b, c); endmodule)sv"},
+    {"AcceptGateExprInputs",
+     R"sv(module m; wire a, b; wire [3:0] v; and (a, v[0] & v[1], ~b, 1'b1); xor (b, {v[0]}, v[2]); endmodule)sv"},
+    {"AcceptPullBoth",
+     R"sv(module m; wire a, b; pullup (strong0, pull1) p(a); pulldown (pull0) q(b); pulldown (weak1, strong0) (b); endmodule)sv"},
+    {"AcceptSupply",
+     R"sv(module m; supply0 gnd; supply1 vdd; wire o; nmos (o, gnd, vdd); endmodule)sv"},
+    {"AcceptTriregCap",
+     R"sv(module m; trireg (small) #(0, 0, 50) cap1; wire a, en; bufif1 (cap1, a, en); endmodule)sv"},
+    {"AcceptUdpAnsiInit",
+     R"sv(primitive t(output reg q = 1'b1, input clk, input d);
+  table (01) 0 : ? : 0; (01) 1 : ? : 1; (1?) ? : ? : -; (?0) ? : ? : -; ? (??) : ? : -; endtable
+endprimitive
+module m; wire q, c, d; t x(q, c, d); endmodule)sv"},
+    {"AcceptUdpArray",
+     R"sv(primitive u(output o, input a, b); table 0 ? : 1; 1 ? : 0; endtable endprimitive
+module m; wire [3:0] o, a; wire b; u g[3:0] (o, a, b); u (o[0], a[1], b); endmodule)sv"},
+    {"AcceptUdpCombFull",
+     R"sv(primitive mux(out, sel, a, b); output out; input sel, a, b;
+  table
+  // sel a b : out
+     0   1 ? : 1;
+     0   0 ? : 0;
+     1   ? 1 : 1;
+     1   ? 0 : 0;
+     x   0 0 : 0;
+     x   1 1 : 1;
+     x   b x : x;
+  endtable
+endprimitive
+module m; wire o, s, a, b; mux (o, s, a, b); endmodule)sv"},
+    {"AcceptUdpLevelSeq",
+     R"sv(primitive srff(q, s, r); output q; reg q; input s, r;
+  initial q = 1'bx;
+  table
+    1 0 : ? : 1;
+    f 0 : 1 : -;
+    0 r : ? : 0;
+    0 f : 0 : -;
+    1 1 : ? : 0;
+    b b : ? : -;
+    x 0 : 1 : 1;
+  endtable
+endprimitive
+module m; wire q, s, r; srff f(q, s, r); endmodule)sv"},
+    {"RejectNmosDelay4",
+     R"sv(module m; wire a, b, c; nmos #(1,2,3,4) (a, b, c); endmodule)sv",
+     "PrimitiveDelayTooManyValues"},
+    {"RejectPullupDelay", R"sv(module m; wire a; pullup #1 (a); endmodule)sv",
+     "PrimitiveDelayNotAllowed"},
+    {"RejectPullupStrength0",
+     R"sv(module m; wire a; pullup (strong0) p(a); endmodule)sv",
+     "PrimitiveStrengthNotAllowed"},
+    {"RejectTranifDelay3",
+     R"sv(module m; wire a, b, c; tranif1 #(1,2,3) (a, b, c); endmodule)sv",
+     "PrimitiveDelayTooManyValues"},
+    {"RejectUdpConflict",
+     R"sv(primitive u(output o, input a); table 0 : 1; 0 : 0; endtable endprimitive
+module m; endmodule)sv",
+     "UdpConflictingRows"},
+    {"RejectUdpDelay3",
+     R"sv(primitive u(output o, input a); table 0 : 1; 1 : 0; endtable endprimitive
+module m; wire o, a; u #(1,2,3) g(o, a); endmodule)sv",
+     "PrimitiveDelayTooManyValues"},
+    {"RejectUdpInitialBad",
+     R"sv(primitive u(output reg o, input a); initial o = 2; table 0 : ? : 1; endtable endprimitive
+module m; endmodule)sv",
+     "UdpInitialValue"},
+    {"RejectUdpOutputEdge",
+     R"sv(primitive u(output reg o, input a); table 0 : ? : r; endtable endprimitive
+module m; endmodule)sv",
+     "UdpInvalidSymbol"},
+    {"RejectUdpSeqMissingState",
+     R"sv(primitive u(output reg o, input a); table 0 : 1; endtable endprimitive
+module m; endmodule)sv",
+     "UdpRowFormSequential"},
+    {"RejectUdpStateInComb",
+     R"sv(primitive u(output o, input a); table 0 : 1 : 0; endtable endprimitive
+module m; endmodule)sv",
+     "UdpRowFormCombinational"},
+    {"AcceptGateMultipleInstances",
+     R"sv(module m; wire a, b, c, d; and g1(a, b, c), g2(d, b, c), (c, a, b); nand #2 (a, b, c), (d, a, b); endmodule)sv"},
+    {"AcceptPullImplicit",
+     R"sv(module m; pullup (p_net); assign y = p_net; endmodule)sv"},
+    {"RejectUdpNamedDelay",
+     R"sv(primitive u(output o, input a); table 0 : 1; 1 : 0; endtable endprimitive
+module m; wire o, a; u #(.d(1)) g(o, a); endmodule)sv",
+     "DelayNamedValue"},
 };
 
 INSTANTIATE_TEST_SUITE_P(GateLevel, ConformanceTest,

@@ -87,6 +87,11 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
 /// to `scope` and registers it with the compilation.
 void addUdp(Scope &scope, const syntax::UdpDeclarationSyntax &syntax);
 
+/// Reports rows of a primitive's table that match a common input but give
+/// it different outputs; `rows` are the rows of well-formed fields.
+void checkUdpRowConflicts(Compilation &comp, const PrimitiveSymbol &primitive,
+                          std::span<const syntax::UdpEntrySyntax *const> rows);
+
 /// Builds the port list of a body with a non-ANSI header from the port
 /// declarations among its members.
 void buildNonAnsiPorts(Compilation &comp, InstanceBodySymbol &body,
@@ -116,6 +121,13 @@ void addNetTypeDeclaration(Scope &scope,
 /// from `scope` while its members are added; null when it names none.
 const NetType *findDeclaredNetType(const Scope &scope,
                                    const syntax::DataTypeSyntax &type);
+/// The type a declaration of `parent` written with `typeSyntax` carries,
+/// given the type the syntax names: a user-defined nettype stands for its
+/// data type on nets and ports and is an error elsewhere; a net declared
+/// with a built-in kind must carry four-state integral values.
+const Type &checkNetDataType(const Symbol &parent, const Type &type,
+                             const syntax::SyntaxNode &typeSyntax,
+                             const ASTContext &context);
 /// Adds the nets a data declaration over the user-defined nettype
 /// `netType` declares, `nt a, b;`, to `scope`; true when `scope` can hold
 /// nets, false to leave the declaration to the variables.
