@@ -2,6 +2,8 @@
 
 #include "slang/ast/DeclaredType.h"
 
+#include "symbols/DPI.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
@@ -73,6 +75,8 @@ void DeclaredType::resolveType() const {
     // The type of the value, with an unsized literal's width kept as is.
     result = initializerSyntax ? bindInitializer(nullptr).type
                                : &comp.getErrorType();
+  } else if (isDPIFormal) {
+    result = &getDPIFormalType(*typeSyntax, dimensionSyntax, context);
   } else {
     result = &comp.getType(*typeSyntax, context);
     if (auto *netType = result->as_if<NetType>())

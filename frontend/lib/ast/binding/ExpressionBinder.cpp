@@ -395,8 +395,11 @@ private:
       return bad();
     if (!checkInstanceMemberUse(*result.found, range, context))
       return bad();
-    if (auto *value = result.found->as_if<ValueSymbol>())
+    if (auto *value = result.found->as_if<ValueSymbol>()) {
+      if (!checkInterconnectUse(*value, range, context))
+        return bad();
       return comp.emplace<NamedValueExpression>(*value, range);
+    }
     if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
       return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
                                       context);
@@ -865,16 +868,16 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (syntax.constraints) {
-      // `obj.randomize() with {...}`: the inline constraints are not
-      // solved here; the call is bound as written.
+    if (syntax.constraints || !withExpr) {
       const ExpressionSyntax *callee = syntax.method;
       const ArgumentListSyntax *args = nullptr;
       if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
         callee = call->left;
         args = call->arguments;
       }
-      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+      if (const Expression *randomize =
+              bindRandomizeCall(*callee, args, &syntax, range, context))
+        return *randomize;
     }
     if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);

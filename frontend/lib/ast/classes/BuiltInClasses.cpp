@@ -46,6 +46,9 @@ constexpr std::string_view stdSource = R"(package std;
     task await(); endtask
     function void suspend(); endfunction
     function void resume(); endfunction
+    function void srandom(int seed); endfunction
+    function string get_randstate(); return ""; endfunction
+    function void set_randstate(string state); endfunction
   endclass
 endpackage
 )";

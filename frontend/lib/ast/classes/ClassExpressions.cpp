@@ -198,6 +198,15 @@ bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context) {
   if (!isInstanceMember(member) || !owningClass(member))
     return true;
+  // In the inline constraints of `obj.randomize() with`, members are those
+  // of the randomized object.
+  for (const Scope *s = &context.scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+    if (!block)
+      break;
+    if (block->randomizedClass)
+      return true;
+  }
   const SubroutineSymbol *method = enclosingMethod(context.scope);
   if (!method || !method->isStatic())
     return true;
@@ -402,7 +411,13 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     // `obj.m(...)`: the general binder binds the object first.
     return nullptr;
   }
-  return &callMember(*found, object, method, args, range, context);
+  // `super.m(...)` and `C::m(...)` run the method of the class named, even
+  // a virtual one that the object's class overrides.
+  const Expression &call =
+      callMember(*found, object, method, args, range, context);
+  if (auto *named = call.as_if<CallExpression>())
+    const_cast<CallExpression *>(named)->setNamesClassMethod();
+  return &call;
 }
 
 const Expression &bindClassMethodCall(const Expression &object, Token method,

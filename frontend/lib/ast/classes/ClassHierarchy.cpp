@@ -179,6 +179,7 @@ public:
     if (!classType.isAbstract && !classType.isInterface)
       checkAbstractMethods();
     checkOutOfBlockBodies();
+    checkClassRandomization(classType);
   }
 
   /// Marks a method that overrides a virtual one virtual itself (IEEE
@@ -285,6 +286,10 @@ private:
         continue;
       const Symbol *body =
           comp.findOutOfBlockDecl(*outer, classType.name, name);
+      if (body->getSyntax()->kind == SyntaxKind::ConstraintDeclaration) {
+        checkConstraintBody(classType, *body);
+        continue;
+      }
       auto &decl = body->getSyntax()->as<FunctionDeclarationSyntax>();
       comp.addDiag(diag::ClassMethodNoPrototype,
                    decl.prototype->name->sourceRange())

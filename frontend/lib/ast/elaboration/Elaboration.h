@@ -11,6 +11,7 @@
 #include "slang/ast/AllSymbols.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/StringSet.h"
 
 namespace slang::ast {
@@ -39,6 +40,18 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
                              parsing::Token netToken, parsing::Token varToken,
                              const syntax::DeclaratorSyntax &declarator);
 
+/// Whether the variable of a generate loop without its own `genvar` names a
+/// genvar no enclosing loop is using; reports why not.
+bool checkGenerateLoopVariable(const Scope &scope,
+                               const syntax::LoopGenerateSyntax &syntax,
+                               LookupLocation location);
+
+/// Whether a generate loop may go on with `value`: known bits only, and
+/// never a value the loop had before (recorded in `seen`).
+bool checkGenvarValue(Compilation &comp,
+                      const syntax::LoopGenerateSyntax &syntax,
+                      const SVInt &value, llvm::DenseSet<int64_t> &seen);
+
 /// Builds the symbols a deferred member stands for; `constructIndex`
 /// numbers the generate constructs of the scope from 1.
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
@@ -52,11 +65,9 @@ void addImplicitNets(Scope &scope,
 
 /// Creates the function or task `prototype` declares under `name`; a
 /// member of `scope` when `asMember`, else only looking names up from it.
-SubroutineSymbol &
-addSubroutineSymbol(Scope &scope,
-                    const syntax::FunctionPrototypeSyntax &prototype,
-                    const syntax::SyntaxNode &syntax, parsing::Token name,
-                    bool asMember);
+SubroutineSymbol &addSubroutineSymbol(
+    Scope &scope, const syntax::FunctionPrototypeSyntax &prototype,
+    const syntax::SyntaxNode &syntax, parsing::Token name, bool asMember);
 
 /// Adds the parameters one parameter declaration declares.
 void addParameterMembers(Scope &scope,
@@ -88,7 +99,8 @@ void expandDefParams(Scope &scope, const syntax::DefParamSyntax &syntax,
                      llvm::SmallVectorImpl<const Symbol *> &results);
 
 /// Adds the `ConfigBlockSymbol` of a `config` declaration to `scope`.
-void addConfigBlock(Scope &scope, const syntax::ConfigDeclarationSyntax &syntax);
+void addConfigBlock(Scope &scope,
+                    const syntax::ConfigDeclarationSyntax &syntax);
 
 /// Adds the items of an `export` declaration to a package.
 void addPackageExports(Scope &scope,
@@ -109,6 +121,15 @@ const NetType *findDeclaredNetType(const Scope &scope,
 /// nets, false to leave the declaration to the variables.
 bool addNetsOfNetType(Scope &scope, const syntax::DataDeclarationSyntax &syntax,
                       const NetType &netType);
+
+/// Reports a use of an interconnect net anywhere but in a port
+/// connection; false when the use is reported.
+bool checkInterconnectUse(const ValueSymbol &value, SourceRange range,
+                          const ASTContext &context);
+/// Reports a data type, strength or initializer on an `interconnect`
+/// declaration.
+void checkInterconnectDeclaration(Compilation &comp,
+                                  const syntax::NetDeclarationSyntax &syntax);
 
 /// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
 void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
@@ -200,6 +221,11 @@ const ModportSymbol *findDeclaredModport(const InterfacePortSymbol &port,
 /// Adds to `subroutine` the arguments its items declare in the old style,
 /// `input [7:0] a;`, appending them to `out`; such declarations in a
 /// subroutine with a port list are errors.
+/// Reports `arg` when an argument before it has the same name.
+void reportDuplicateArgument(
+    const FormalArgumentSymbol &arg,
+    std::span<const FormalArgumentSymbol *const> previous);
+
 void addItemArguments(SubroutineSymbol &subroutine,
                       const syntax::FunctionDeclarationSyntax &syntax,
                       llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);

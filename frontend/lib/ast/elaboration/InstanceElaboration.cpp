@@ -1,5 +1,6 @@
 //===- InstanceElaboration.cpp - Instances, bodies and generate blocks ----===//
 
+#include "BindElaboration.h"
 #include "CheckerElaboration.h"
 #include "Elaboration.h"
 
@@ -317,10 +318,13 @@ const Symbol *makeInstanceArray(Scope &scope,
   return &array;
 }
 
+} // namespace
+
 /// Creates the instances of one `HierarchyInstantiation`.
-void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
-                     const DeferredMemberSymbol &deferred,
-                     llvm::SmallVectorImpl<const Symbol *> &results) {
+void expandHierarchyInstantiation(
+    Scope &scope, const HierarchyInstantiationSyntax &syntax,
+    const DeferredMemberSymbol &deferred,
+    llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
   auto addUninstantiated = [&] {
@@ -392,6 +396,8 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                                     inst->decl->name.valueText(), {}));
   }
 }
+
+namespace {
 
 /// The genvar's value after the step of a loop generate: `i = expr`,
 /// `i += expr`, `i -= expr`, `i++`, `++i`, `i--` or `--i`, evaluated with the
@@ -594,14 +600,18 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
   // evaluated with a scratch parameter in the enclosing scope's view.
   ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
                      ASTFlags::Constant);
+  if (!checkGenerateLoopVariable(scope, syntax,
+                                 LookupLocation(&scope, uint32_t(index))))
+    return;
   ConstantValue start = context.evalConstant(*syntax.initialExpr);
   if (!start.isInteger())
     return;
 
   llvm::SmallVector<const GenerateBlockSymbol *, 8> entries;
   SVInt value = start.integer();
+  llvm::DenseSet<int64_t> seen;
   uint32_t steps = 0;
-  while (true) {
+  while (checkGenvarValue(comp, syntax, value, seen)) {
     if (++steps > comp.getOptions().maxGenerateSteps) {
       comp.addDiag(diag::MaxGenerateStepsExceeded, syntax.keyword.range())
           << comp.getOptions().maxGenerateSteps;
@@ -796,6 +806,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   std::copy(params.begin(), params.end(), memory);
   body.setParameters({memory, params.size()});
 
+  addBindTargets(body);
   if (overrides)
     applyOverrides(comp, body, *overrides, overrideScope, overrideLocation);
   return body;
@@ -806,8 +817,12 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           llvm::SmallVectorImpl<const Symbol *> &results) {
   switch (member.node.kind) {
   case SyntaxKind::HierarchyInstantiation:
-    expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
-                    member, results);
+    expandHierarchyInstantiation(
+        scope, member.node.as<HierarchyInstantiationSyntax>(), member, results);
+    return;
+  case SyntaxKind::BindDirective:
+    expandBindDirective(scope, member.node.as<BindDirectiveSyntax>(), member,
+                        results);
     return;
   case SyntaxKind::DefParam:
     expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);

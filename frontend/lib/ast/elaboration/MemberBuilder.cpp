@@ -4,6 +4,7 @@
 
 #include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
+#include "../expressions/AssignmentTargets.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -126,6 +127,14 @@ public:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
+    case SyntaxKind::BindDirective: {
+      // Collected with the syntax; it acts in the bodies it targets.
+      auto &marker =
+          comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location());
+      marker.setSyntax(member);
+      scope.addMember(marker);
+      return;
+    }
     case SyntaxKind::FunctionDeclaration:
     case SyntaxKind::TaskDeclaration: {
       auto &decl = member.as<FunctionDeclarationSyntax>();
@@ -137,6 +146,9 @@ public:
     }
     case SyntaxKind::ClassDeclaration:
       addClassDeclaration(scope, member.as<ClassDeclarationSyntax>());
+      return;
+    case SyntaxKind::ConstraintDeclaration:
+      addOutOfBlockConstraint(scope, member.as<ConstraintDeclarationSyntax>());
       return;
     case SyntaxKind::ForwardTypedefDeclaration:
       addForwardTypedef(scope, member.as<ForwardTypedefDeclarationSyntax>());
@@ -249,6 +261,7 @@ private:
   }
 
   void addNets(const NetDeclarationSyntax &syntax) {
+    checkInterconnectDeclaration(comp, syntax);
     std::optional<NetKind> kind = netKindForKeyword(syntax.netType.kind);
     const NetType *netType = nullptr;
     if (kind) {
@@ -403,6 +416,8 @@ public:
             decl.name.valueText(), decl.name.location(), direction,
             VariableLifetime::Automatic);
         arg.setSyntax(decl);
+        if (port->constKeyword.valid())
+          arg.flags = arg.flags | VariableFlags::Const;
         // Without any type written the argument is a `logic`.
         if (typeSyntax)
           arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
@@ -416,6 +431,7 @@ public:
         if (decl.initializer)
           arg.getDeclaredTypeRef().setInitializerSyntax(
               *decl.initializer->expr);
+        reportDuplicateArgument(arg, arguments);
         subroutine.addMember(arg);
         arguments.push_back(&arg);
       }
@@ -572,27 +588,13 @@ private:
     scope.setTimeScale(scale);
   }
 
-  /// Exports are directives only; the subroutine they name must exist.
+  /// Exports are directives only, checked once the design is complete.
   void addDPIExport(const DPIExportSyntax &syntax) {
     auto &member = comp.emplace<EmptyMemberSymbol>(syntax.name.location());
     member.setSyntax(syntax);
     scope.addMember(member);
-    pendingExports.push_back(&syntax);
   }
 
-public:
-  /// Checks the exports once every member of the scope exists.
-  void checkExports() {
-    for (const DPIExportSyntax *syntax : pendingExports) {
-      const Symbol *found = scope.find(syntax->name.valueText());
-      if (!found || found->kind != SymbolKind::Subroutine)
-        comp.addDiag(diag::DPIExportUnknown, syntax->name.range())
-            << syntax->name.valueText();
-    }
-  }
-
-private:
-  std::vector<const DPIExportSyntax *> pendingExports;
   Scope &scope;
   Compilation &comp;
   const llvm::StringSet<> *dataNames;
@@ -605,7 +607,6 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
   MemberBuilder builder(scope, dataNames);
   for (const MemberSyntax *member : members)
     builder.add(*member);
-  builder.checkExports();
 }
 
 namespace {
@@ -744,9 +745,9 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
     assignment = &comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
     return assignment;
   }
-  const Expression &lhs = Expression::bind(
-      *syntax->left, ASTContext(context.scope, context.lookupLocation,
-                                context.flags | ASTFlags::LValue));
+  const Expression &lhs =
+      bindAssignmentTarget(*syntax->left, AssignmentTargetKind::Continuous,
+                           context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
       : lhs.kind == ExpressionKind::Streaming

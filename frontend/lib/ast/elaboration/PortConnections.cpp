@@ -19,7 +19,8 @@ class ConnectionBinder {
 public:
   ConnectionBinder(const InstanceSymbol &instance, const Scope &parent)
       : instance(instance), comp(parent.getCompilation()),
-        context(parent, LookupLocation::after(instance)) {}
+        context(parent, LookupLocation::after(instance),
+                ASTFlags::PortConnection) {}
 
   std::span<const PortConnection *const>
   bind(const HierarchicalInstanceSyntax &syntax) {

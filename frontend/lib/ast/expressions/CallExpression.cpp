@@ -14,8 +14,8 @@
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
 
-#include "../classes/ClassElaboration.h"
 #include "../binding/HierarchicalNames.h"
+#include "../classes/ClassElaboration.h"
 #include "../types/VirtualInterfaces.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -111,8 +111,7 @@ public:
     // `arr.find(x) with (x > 1)`: the one argument of an array method with
     // a `with` clause names its iterator.
     std::string_view iteratorName = "item";
-    if (withClause && object && argList &&
-        argList->parameters.count() == 1) {
+    if (withClause && object && argList && argList->parameters.count() == 1) {
       auto *ordered = argList->parameters[0]->as_if<OrderedArgumentSyntax>();
       auto *id = ordered && ordered->expr
                      ? ordered->expr->as_if<IdentifierNameSyntax>()
@@ -208,6 +207,11 @@ std::string_view CallExpression::getSubroutineName() const {
   return std::get<const SubroutineSymbol *>(subroutine)->name;
 }
 
+bool CallExpression::isVirtualCall() const {
+  auto *callee = std::get_if<const SubroutineSymbol *>(&subroutine);
+  return callee && (*callee)->isVirtual() && !namesClassMethod;
+}
+
 SubroutineKind CallExpression::getSubroutineKind() const {
   if (auto *info = std::get_if<SystemCallInfo>(&subroutine))
     return info->subroutine->kind;
@@ -241,6 +245,10 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     return SystemCallBinder(context).bind(*subroutine, nullptr, args, nullptr,
                                           range);
   }
+
+  if (const Expression *call =
+          bindRandomizeCall(callee, args, nullptr, range, context))
+    return *call;
 
   // `pkg::f(...)`, `C::m(...)`, `super.m(...)` and `super.new(...)`.
   if (const Expression *call = bindClassCall(callee, args, range, context))

@@ -181,7 +181,8 @@ private:
     case SyntaxKind::BreakStatement:
     case SyntaxKind::ContinueStatement: {
       bool isBreak = syntax.kind == SyntaxKind::BreakStatement;
-      if (stmtContext.loopDepth == 0) {
+      // `break` also ends a randsequence from its code blocks.
+      if (stmtContext.loopDepth == 0 && !(isBreak && stmtContext.production)) {
         context.addDiag(diag::StatementNotInLoop, range)
             << (isBreak ? "break" : "continue");
         return invalid(nullptr, syntax);
@@ -211,25 +212,22 @@ private:
       return bindEventTrigger(syntax.as<EventTriggerStatementSyntax>());
     case SyntaxKind::ProceduralAssignStatement:
     case SyntaxKind::ProceduralForceStatement: {
-      auto &assign = syntax.as<ProceduralAssignStatementSyntax>();
-      const Expression &expr =
-          bindStatementExpression(*assign.expr, context, stmtContext);
-      if (!expr.bad() && expr.kind != ExpressionKind::Assignment) {
-        context.addDiag(diag::UnsupportedStatement, range);
-        return invalid(nullptr, syntax);
-      }
+      const Expression &expr = bindProceduralContinuousAssign(
+          syntax.as<ProceduralAssignStatementSyntax>(), context);
       return comp.emplace<ProceduralAssignStatement>(
           expr, syntax.kind == SyntaxKind::ProceduralForceStatement, range);
     }
     case SyntaxKind::ProceduralDeassignStatement:
     case SyntaxKind::ProceduralReleaseStatement:
       return comp.emplace<ProceduralDeassignStatement>(
-          Expression::bind(
-              *syntax.as<ProceduralDeassignStatementSyntax>().variable,
-              context),
+          bindProceduralContinuousRelease(
+              syntax.as<ProceduralDeassignStatementSyntax>(), context),
           syntax.kind == SyntaxKind::ProceduralReleaseStatement, range);
     case SyntaxKind::RandCaseStatement:
       return bindRandCase(syntax.as<RandCaseStatementSyntax>());
+    case SyntaxKind::RandSequenceStatement:
+      return bindRandSequence(syntax.as<RandSequenceStatementSyntax>(), context,
+                              stmtContext);
     case SyntaxKind::ImmediateAssertStatement:
     case SyntaxKind::ImmediateAssumeStatement:
     case SyntaxKind::ImmediateCoverStatement:
@@ -249,8 +247,7 @@ private:
           *syntax.as<ProceduralCheckerStatementSyntax>().instantiation,
           context, range);
     default:
-      // Pattern cases and randsequence are bound by the randomization
-      // layer.
+      // Any other statement kind is reported.
       context.addDiag(diag::UnsupportedStatement, range);
       return invalid(nullptr, syntax);
     }
@@ -407,10 +404,10 @@ private:
         group.expressions.push_back(&bound);
       }
       auto *clause = standard.clause->as_if<StatementSyntax>();
-      group.stmt = clause && clause->kind == SyntaxKind::EmptyStatement &&
-                           !clause->label
-                       ? nullptr
-                       : &subClause(*standard.clause);
+      group.stmt =
+          clause && clause->kind == SyntaxKind::EmptyStatement && !clause->label
+              ? nullptr
+              : &subClause(*standard.clause);
       groups.push_back(std::move(group));
     }
 
@@ -441,6 +438,9 @@ private:
     for (auto &group : groups) {
       for (const Expression *item : group.expressions) {
         const Type &itemType = *item->type;
+        // A case on a string compares string literal items as strings.
+        if (common->isString() && item->kind == ExpressionKind::StringLiteral)
+          continue;
         if (common->isNumeric() && itemType.isNumeric()) {
           if (itemType.isFloating() || common->isFloating()) {
             common = common->isFloating() ? common : &itemType;
@@ -465,6 +465,14 @@ private:
           return expr;
         }
       }
+    }
+    if (common->isString()) {
+      for (auto &group : groups)
+        for (const Expression *&item : group.expressions)
+          if (!item->type->isString())
+            item =
+                &ConversionExpression::convertAssignment(comp, *common, *item);
+      return expr;
     }
     if (!common->isNumeric() || common == expr.type)
       return expr;
@@ -626,6 +634,8 @@ private:
   }
 
   const Statement &bindReturn(const ReturnStatementSyntax &syntax) {
+    if (stmtContext.production)
+      return bindProductionReturn(syntax, context, stmtContext);
     SourceRange range = syntax.sourceRange();
     const SubroutineSymbol *subroutine = stmtContext.subroutine;
     if (!subroutine) {
@@ -788,8 +798,12 @@ private:
     if (!ifTrue && syntax.action->statement)
       ifTrue = &sub(*syntax.action->statement);
     if (kind == AssertionKind::CoverProperty && ifFalse)
-      context.addDiag(diag::UnsupportedStatement, ifFalse->sourceRange);
+      context.addDiag(diag::AssertionActionNotAllowed, ifFalse->sourceRange)
+          << "a cover statement"
+          << "an else action";
     bool isDeferred = syntax.delay != nullptr;
+    if (isDeferred)
+      checkDeferredActions(ifTrue, ifFalse, context);
     bool isFinal = isDeferred &&
                    syntax.delay->finalKeyword.kind == TokenKind::FinalKeyword;
     return comp.emplace<ImmediateAssertionStatement>(

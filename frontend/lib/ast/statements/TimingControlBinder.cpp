@@ -2,6 +2,7 @@
 
 #include "StatementBinding.h"
 
+#include "AssignmentTargets.h"
 #include "ClockingUses.h"
 
 #include "../assertions/AssertionBinding.h"
@@ -220,9 +221,6 @@ private:
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
       if (const TimingControl *event =
-              bindGlobalClockEvent(*syntax.expr, context))
-        return *event;
-      if (const TimingControl *event =
               bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
         return *event;
     }
@@ -358,6 +356,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  if (!checkAssignableTarget(lhs, context))
+    return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
   auto *timed = valueSyntax->as_if<TimingControlExpressionSyntax>();

@@ -11,13 +11,17 @@
 
 #include "slang/ast/Scope.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 namespace slang::ast {
 
 class Expression;
-
+class FormalArgumentSymbol;
 class ParameterSymbol;
+class Statement;
+class Type;
 
 /// A `defparam` assignment, applied to its target when the scope holding
 /// it elaborates.
@@ -132,11 +136,84 @@ public:
   }
 };
 
-/// A production of a `randsequence`.
-class RandSeqProductionSymbol : public Symbol {
+/// A production of a `randsequence` (IEEE 1800-2017 18.17). Its arguments
+/// are its members; its rules are bound with the statement.
+class RandSeqProductionSymbol : public Symbol, public Scope {
 public:
-  RandSeqProductionSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::RandSeqProduction, name, location) {}
+  enum class ProdKind : uint8_t { Item, CodeBlock, IfElse, Repeat, Case };
+
+  struct ProdBase {
+    ProdKind kind;
+    explicit ProdBase(ProdKind kind) : kind(kind) {}
+  };
+  /// A use of a production with its arguments; `target` is null when the
+  /// name is unknown (reported).
+  struct ProdItem : ProdBase {
+    const RandSeqProductionSymbol *target;
+    std::span<const Expression *const> args;
+    ProdItem(const RandSeqProductionSymbol *target,
+             std::span<const Expression *const> args)
+        : ProdBase(ProdKind::Item), target(target), args(args) {}
+  };
+  /// `{ declarations statements }`, bound as a block statement.
+  struct CodeBlockProd : ProdBase {
+    const Statement *block;
+    explicit CodeBlockProd(const Statement &block)
+        : ProdBase(ProdKind::CodeBlock), block(&block) {}
+  };
+  struct IfElseProd : ProdBase {
+    const Expression *expr;
+    ProdItem ifItem;
+    std::optional<ProdItem> elseItem;
+    IfElseProd(const Expression &expr, ProdItem ifItem,
+               std::optional<ProdItem> elseItem)
+        : ProdBase(ProdKind::IfElse), expr(&expr), ifItem(ifItem),
+          elseItem(elseItem) {}
+  };
+  struct RepeatProd : ProdBase {
+    const Expression *expr;
+    ProdItem item;
+    RepeatProd(const Expression &expr, ProdItem item)
+        : ProdBase(ProdKind::Repeat), expr(&expr), item(item) {}
+  };
+  struct CaseItem {
+    std::span<const Expression *const> expressions;
+    ProdItem item;
+  };
+  struct CaseProd : ProdBase {
+    const Expression *expr;
+    std::span<const CaseItem> items;
+    std::optional<ProdItem> defaultItem;
+    CaseProd(const Expression &expr, std::span<const CaseItem> items,
+             std::optional<ProdItem> defaultItem)
+        : ProdBase(ProdKind::Case), expr(&expr), items(items),
+          defaultItem(defaultItem) {}
+  };
+
+  /// One alternative of the production.
+  struct Rule {
+    /// The scope of the rule's code blocks: it holds the values of the
+    /// typed productions the rule uses, an array indexed from 1 for one
+    /// used more than once.
+    const Scope *ruleScope = nullptr;
+    std::span<const ProdBase *const> prods;
+    const Expression *weightExpr = nullptr;
+    /// The code block run when the rule is chosen by its weight.
+    const CodeBlockProd *weightCode = nullptr;
+    bool isRandJoin = false;
+    /// The bias of `rand join (expr)`.
+    const Expression *randJoinExpr = nullptr;
+  };
+
+  /// `void` for a production declared without a type.
+  const Type *returnType = nullptr;
+  std::span<const FormalArgumentSymbol *const> arguments;
+  std::span<const Rule> rules;
+
+  RandSeqProductionSymbol(Compilation &compilation, std::string_view name,
+                          SourceLocation location)
+      : Symbol(SymbolKind::RandSeqProduction, name, location),
+        Scope(compilation, this) {}
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::RandSeqProduction;
