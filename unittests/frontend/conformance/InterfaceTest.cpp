@@ -268,11 +268,127 @@ module top;
     n = vn.data;
   end
 endmodule)sv"},
+    {"ModportTypesFollowOverrides", R"sv(
+interface i #(parameter int W = 4);
+  logic [W-1:0] a;
+  modport mp(input a, input .top_bit(a[W-1]));
+endinterface
+module user(i.mp p);
+  if ($bits(p.a) != 6) $error("modport port has the default width");
+endmodule
+module top;
+  i #(6) u();
+  user x(u);
+  virtual i #(6).mp v = u;
+  if ($bits(v.a) != 6) $error("handle member has the default width");
+endmodule)sv"},
     {"VirtualDefaultMatchesDefault", BUS_IF R"sv(
 module top;
   logic clk;
   bus #(.W(8)) u(clk);
   virtual bus v = u;
+endmodule)sv"},
+
+    {"HandleArraysOfInstances", R"sv(
+interface link;
+  logic req, grant;
+endinterface
+class requester;
+  virtual link l;
+  function new(virtual link l);
+    this.l = l;
+  endfunction
+  task request();
+    l.req <= 1'b1;
+    @(posedge l.grant);
+  endtask
+endclass
+module top;
+  link links[1:4]();
+  initial begin
+    requester r[1:4];
+    r[1] = new(links[1]);
+    r[4] = new(links[4]);
+    r[1].request();
+  end
+endmodule)sv"},
+    {"HandleTypedefWithClockingDrives", R"sv(
+interface sync_bus(input logic clk);
+  wire a, b, c;
+  clocking sb @(posedge clk);
+    input a;
+    output b;
+    inout c;
+  endclocking
+endinterface
+typedef virtual sync_bus vsync_t;
+task automatic poke(vsync_t v);
+  if (v.sb.a == 1) v.sb.b <= 0;
+  else v.sb.c <= ##1 1;
+endtask
+module top;
+  logic clk;
+  sync_bus u(clk);
+  initial poke(u);
+endmodule)sv"},
+    {"ClockingPropertyThroughModportHandles", R"sv(
+interface abus(input logic clk);
+  wire req, gnt;
+  wire [7:0] addr, data;
+  clocking sb @(posedge clk);
+    input gnt;
+    output req, addr;
+    inout data;
+    property handshake;
+      req ##[1:3] gnt;
+    endproperty
+  endclocking
+  modport dut(input clk, req, addr, output gnt, inout data);
+  modport stb(clocking sb);
+endinterface
+program bench(abus.stb b1, abus.stb b2);
+  typedef virtual abus.stb sync_tb;
+  task request(sync_tb s);
+    s.sb.req <= 1;
+  endtask
+  task drive(sync_tb s, logic [7:0] a, logic [7:0] d);
+    if (s.sb.gnt == 0) begin
+      request(s);
+      wait (s.sb.gnt == 1);
+    end
+    s.sb.addr <= a;
+    s.sb.data <= d;
+    repeat (2) @s.sb;
+    s.sb.req <= 0;
+  endtask
+  assert property (b1.sb.handshake);
+  initial begin
+    drive(b1, 8'h1, 8'h2);
+    drive(b2, 8'h3, 8'h4);
+  end
+endprogram
+module top;
+  logic clk;
+  abus x(clk), y(clk);
+  bench t(x, y);
+endmodule)sv"},
+    {"TypesAndParametersThroughPort", R"sv(
+interface ebus;
+  integer count;
+  typedef enum {YES, NO} choice_t;
+  choice_t q;
+  localparam bit enabled = 1;
+  modport m(input q);
+endinterface
+module sub(interface.m i);
+  typedef i.choice_t yes_no;
+  yes_no p;
+  assign p = i.q;
+  initial top.bus.count = i.enabled;
+endmodule
+module top;
+  ebus bus();
+  sub s(bus.m);
 endmodule)sv"},
 
     // Misuse.
@@ -328,6 +444,14 @@ module top;
   initial v.send(1);
 endmodule)sv",
      "VirtualIfaceModportMember"},
+    {"VirtualModportInputWritten", BUS_IF R"sv(
+module top;
+  logic clk;
+  bus u(clk);
+  virtual bus.dst v = u;
+  initial v.data <= 1;
+endmodule)sv",
+     "ModportInputAssigned"},
     {"VirtualUnknownMember", BUS_IF R"sv(
 module top;
   virtual bus v;

@@ -377,6 +377,27 @@ module m;
   end
 endmodule)sv",
      "BadAssignment"},
+    {"RefArgumentOfOtherType", R"sv(
+module m;
+  task automatic bump(ref int count);
+    count++;
+  endtask
+  byte narrow;
+  initial bump(narrow);
+endmodule)sv",
+     "RefArgTypeMismatch"},
+    {"RefArgumentOfAliasType", R"sv(
+module m;
+  typedef int count_t;
+  typedef int list_t[$];
+  task automatic bump(ref int count, ref int items[$]);
+    count++;
+    items.push_back(count);
+  endtask
+  count_t c;
+  list_t l;
+  initial bump(c, l);
+endmodule)sv"},
     {"TriggerNotEvent", R"sv(
 module m;
   int x;

@@ -214,6 +214,9 @@ private:
         checkOutputSkew(block.defaultOutputSkew, skews->direction->outputSkew);
         continue;
       }
+      // Sequences and properties may be declared inside the block.
+      if (addAssertionMember(block, *item))
+        continue;
       auto *clockItem = item->as_if<ClockingItemSyntax>();
       if (!clockItem) {
         comp.addDiag(diag::UnsupportedMember, item->sourceRange());

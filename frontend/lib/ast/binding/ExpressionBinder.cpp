@@ -574,6 +574,8 @@ private:
     if (current)
       if (auto *iface = routeInterfaceValue(*current, elements, range))
         return *iface;
+    if (current && isAssertionInstanceKind(current->kind))
+      return bindAssertionInstance(*current, nullptr, range, context);
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)

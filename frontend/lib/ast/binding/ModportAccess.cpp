@@ -5,6 +5,8 @@
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
 
+#include "../elaboration/Elaboration.h"
+
 namespace slang::ast {
 
 namespace {
@@ -35,6 +37,14 @@ const ModportSymbol *getEffectiveModport(const InterfacePortSymbol &port) {
     current = connection ? connection->as_if<InterfacePortSymbol>() : nullptr;
   }
   return nullptr;
+}
+
+const Scope *getInterfaceScope(const Symbol &symbol) {
+  const Symbol *target = &symbol;
+  if (auto *port = symbol.as_if<InterfacePortSymbol>())
+    target = resolveInterfacePort(*port);
+  auto *instance = target ? target->as_if<InstanceSymbol>() : nullptr;
+  return instance && instance->isInterface() ? &instance->body : nullptr;
 }
 
 bool restrictToModport(const ModportSymbol &modport, parsing::Token name,

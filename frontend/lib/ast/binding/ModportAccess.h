@@ -22,6 +22,10 @@ class Symbol;
 /// connection or of the port it is passed on from; null when there is none.
 const ModportSymbol *getEffectiveModport(const InterfacePortSymbol &port);
 
+/// The body of the interface instance `symbol` names, directly or as an
+/// interface port connected to it; null for anything else.
+const Scope *getInterfaceScope(const Symbol &symbol);
+
 /// Restricts `member`, the interface member named `name`, to what
 /// `modport` lists, replacing it by the modport port an explicit
 /// expression declares. False after a diagnostic when the modport hides

@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../binding/ModportAccess.h"
+
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/ASTContext.h"
@@ -160,6 +162,9 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
   const Scope *scope = scopeForQualifier(*left);
   if (!scope && left->kind == SymbolKind::CompilationUnit)
     scope = left->scopeOrNull();
+  // `port.type_t` names a type of the interface behind a port.
+  if (!scope && syntax.separator.kind == parsing::TokenKind::Dot)
+    scope = getInterfaceScope(*left);
   parsing::Token member = syntax.right->getFirstToken();
   if (!scope) {
     context.addDiag(diag::ClassScopeNotScope, leftSyntax.sourceRange())

@@ -462,6 +462,15 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
       continue;
     }
     if (formal.direction == ArgumentDirection::Ref) {
+      // A reference aliases the actual, so the types must agree exactly;
+      // the simulator's own methods (a mailbox's `get`) take any message.
+      if (!subroutine.isBuiltIn() && !formalType.isEquivalent(*actual.type) &&
+          !formalType.isError()) {
+        context.addDiag(diag::RefArgTypeMismatch, actual.sourceRange)
+            << actual.type->toString() << formal.name << formalType.toString();
+        bad = true;
+        continue;
+      }
       bound.push_back(&actual);
       continue;
     }

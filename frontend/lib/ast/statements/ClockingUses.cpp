@@ -13,6 +13,23 @@ using namespace syntax;
 
 namespace {
 
+/// The default clocking a cycle delay in `scope` counts: the one of its
+/// design element, which also holds for the classes declared inside it.
+const ClockingBlockSymbol *findDefaultClocking(const Scope &scope) {
+  Compilation &comp = scope.getCompilation();
+  const Scope *current = &scope;
+  while (current) {
+    if (const ClockingBlockSymbol *block = comp.getDefaultClocking(*current))
+      return block;
+    // Step out of the innermost class; scopes nest finitely.
+    const Scope *owner = current;
+    while (owner && owner->asSymbol().kind != SymbolKind::ClassType)
+      owner = owner->getParent();
+    current = owner ? owner->getParent() : nullptr;
+  }
+  return nullptr;
+}
+
 bool isGlobalClockName(const ExpressionSyntax &syntax) {
   const ExpressionSyntax *name = &syntax;
   if (auto *call = name->as_if<InvocationExpressionSyntax>()) {
@@ -93,7 +110,7 @@ const TimingControl &bindCycleDelay(const DelaySyntax &syntax,
   Compilation &comp = context.getCompilation();
   SourceRange range = syntax.sourceRange();
   // A drive counts cycles of its clock variable's own block.
-  if (!isDriveDelay && !comp.getDefaultClocking(context.scope)) {
+  if (!isDriveDelay && !findDefaultClocking(context.scope)) {
     context.addDiag(diag::NoDefaultClocking, range);
     return comp.emplace<InvalidTimingControl>(range);
   }

@@ -8,6 +8,7 @@
 #include "slang/ast/EvalContext.h"
 
 #include "../binding/HierarchicalNames.h"
+#include "../binding/ModportAccess.h"
 #include "../elaboration/Elaboration.h"
 #include "../statements/ClockingUses.h"
 
@@ -247,6 +248,8 @@ const Expression &bindVirtualInterfaceMember(const Expression &handle,
         << name << handle.type->toString();
     return invalid(comp, &handle);
   }
+  if (type.modport && !restrictToModport(*type.modport, member, found, context))
+    return invalid(comp, &handle);
   return comp.emplace<MemberAccessExpression>(value->getType(), handle, *value,
                                               range);
 }
