@@ -79,6 +79,9 @@ class Type;
   x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(CovergroupSample)         \
   x(GetCoverage) x(GetInstCoverage) x(CovergroupStart) x(CovergroupStop)       \
   x(RandMode)                                                                  \
+  x(GetCoverageTotal) x(SetCoverageDbName) x(LoadCoverageDb)                  \
+  x(CoverageControl) x(CoverageGetMax) x(CoverageGet) x(CoverageMerge)         \
+  x(CoverageSave) x(CovergroupSetInstName)                                     \
   x(ConstraintMode)
 // clang-format on
 
@@ -99,6 +102,8 @@ enum class MethodObjectKind : uint8_t {
   Queue,
   Event,
   Covergroup,
+  /// A coverpoint or cross of a covergroup instance, `cg.cp`.
+  CoverageItem,
 };
 
 class SystemSubroutine {

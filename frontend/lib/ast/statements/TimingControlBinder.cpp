@@ -3,6 +3,7 @@
 #include "StatementBinding.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "../classes/ClassElaboration.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -351,6 +352,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  if (!checkConstantAssignment(lhs, context))
+    return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
   const TimingControl *timing = nullptr;

@@ -28,6 +28,7 @@ public:
     addDisplayTasks(specs);
     addValueFunctions(specs);
     addBuiltInMethods(specs);
+    addCoverageFunctions(specs);
     for (const SubroutineSpec &spec : specs) {
       auto &entry = all.emplace_back(std::make_unique<TableSubroutine>(spec));
       if (spec.object)
