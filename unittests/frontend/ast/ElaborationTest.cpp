@@ -416,7 +416,7 @@ TEST(ElaborationTest, EndlessGenerateLoopIsCutOff) {
   CompilationOptions options;
   options.maxGenerateSteps = 50;
   Design d = elaborate(
-      "module top; for (genvar i = 0; i >= 0; i = i) begin end endmodule",
+      "module top; for (genvar i = 0; i >= 0; i = i + 1) begin end endmodule",
       options);
   EXPECT_EQ(d.codes(), std::vector<DiagCode>{diag::MaxGenerateStepsExceeded});
 }

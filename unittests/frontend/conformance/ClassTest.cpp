@@ -190,7 +190,7 @@ module m; endmodule)sv",
     {"RejectConstAssign",
      R"sv(class C; const int k = 1; function void f(); k = 3; endfunction endclass
 module m; endmodule)sv",
-     "AssignToConstant"},
+     "ClassConstPropertyAssign"},
     {"RejectConstAssignOutsideCtor",
      R"sv(class C; const int k; function void f(); k = 3; endfunction endclass
 module m; endmodule)sv",
@@ -358,7 +358,7 @@ module m; endmodule)sv",
     {"RejectConstWithInitInCtor",
      R"sv(class C; const int k = 1; function new(); k = 2; endfunction endclass
 module m; endmodule)sv",
-     "AssignToConstant"},
+     "ClassConstPropertyAssign"},
     {"RejectConstOtherClassCtor",
      R"sv(class A; const int k; function new(); k = 1; endfunction endclass
 class B; A a; function new(); a = new; a.k = 2; endfunction endclass

@@ -34,6 +34,7 @@ class SourceManager;
 namespace slang::syntax {
 class SyntaxNode;
 class SyntaxTree;
+struct BindDirectiveSyntax;
 struct VariableDimensionSyntax;
 } // namespace slang::syntax
 
@@ -79,6 +80,10 @@ struct CompilationOptions {
   uint32_t maxInstanceDepth = 128;
   uint32_t maxGenerateSteps = 131072;
   uint32_t maxInstanceArray = 65535;
+  /// Instances in the whole design, counted per instance even where
+  /// instances share a body: a design whose size doubles with each level
+  /// of its hierarchy stops here, not when memory runs out.
+  uint32_t maxInstances = 1000000;
   uint32_t maxConstexprDepth = 128;
   uint32_t maxConstexprSteps = 1000000;
   /// The time scale of scopes that neither declare nor inherit one.
@@ -159,6 +164,10 @@ public:
   void setCachedBody(std::string_view key, const InstanceBodySymbol &body) {
     cachedBodies[key] = &body;
   }
+
+  /// Counts one more instance of the design; false once the total passes
+  /// `maxInstances`, which is reported at `range` the first time.
+  bool countInstance(SourceRange range);
 
   /// Bodies of extern class methods given outside their class, keyed by
   /// the scope holding them, the class name and the method name; each is
@@ -287,6 +296,29 @@ public:
     assertionExpansion = expansion;
   }
 
+  // Bind directives.
+  /// A `bind` directive with the definition whose body writes it (null in
+  /// a compilation unit), and whether it bound anything.
+  struct BindDirective {
+    const syntax::BindDirectiveSyntax *syntax;
+    const DefinitionSymbol *owner;
+    bool applied = false;
+  };
+  void addBindDirective(const syntax::BindDirectiveSyntax &syntax,
+                        const DefinitionSymbol *owner) {
+    bindDirectives.push_back({&syntax, owner});
+  }
+  /// Every directive of the design, in source order.
+  std::span<const BindDirective> getBindDirectives() const {
+    return bindDirectives;
+  }
+  BindDirective *findBindDirective(const syntax::BindDirectiveSyntax &syntax) {
+    for (BindDirective &bind : bindDirectives)
+      if (bind.syntax == &syntax)
+        return &bind;
+    return nullptr;
+  }
+
 private:
   /// Applies the `name=value` overrides of the options to a top's
   /// parameters.
@@ -309,6 +341,7 @@ private:
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
   llvm::StringMap<const InstanceBodySymbol *> cachedBodies;
+  uint32_t instanceCount = 0;
   Diagnostics diags;
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;
@@ -326,6 +359,7 @@ private:
   const AssertionExpansion *assertionExpansion = nullptr;
   llvm::DenseMap<const syntax::SyntaxNode *, const Expression *>
       defaultDisables;
+  std::vector<BindDirective> bindDirectives;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;

@@ -12,6 +12,7 @@
 namespace slang::ast {
 
 using namespace syntax;
+using parsing::Token;
 using parsing::TokenKind;
 
 namespace {
@@ -39,19 +40,21 @@ public:
   }
 
   const AssertionExpr &bindSpec(const PropertySpecSyntax &syntax) {
-    const AssertionExpr *result = &bind(*syntax.expr);
-    if (syntax.disable) {
+    const AssertionExpr &body = bind(*syntax.expr);
+    const AssertionExpr *result = &body;
+    if (syntax.disable && !disablesNothing(*syntax.disable->expr)) {
       const Expression &condition =
           bindAssertionCondition(*syntax.disable->expr, context);
       result = &comp.emplace<DisableIffAssertionExpr>(condition, *result,
                                                       syntax.sourceRange());
     }
     if (syntax.clocking)
-      result = &comp.emplace<ClockingAssertionExpr>(
-          bindClock(*syntax.clocking), *result, syntax.sourceRange());
-    // Without either the expression is the operand's own, which may be an
+      if (const TimingControl *clock = bindClock(*syntax.clocking))
+        result = &comp.emplace<ClockingAssertionExpr>(*clock, *result,
+                                                      syntax.sourceRange());
+    // Otherwise the expression is the operand's own, which may be an
     // actual argument shared with other uses.
-    if (syntax.disable || syntax.clocking)
+    if (result != &body)
       const_cast<AssertionExpr *>(result)->syntax = &syntax;
     return *result;
   }
@@ -86,6 +89,12 @@ private:
       if (!paren.matchList && !paren.repetition)
         return bind(*paren.expr);
       const AssertionExpr &inner = sequence(*paren.expr);
+      if (repetition && !inner.bad() && !isBoolean(inner) &&
+          repetition->kind != SequenceRepetitionKind::Consecutive) {
+        context.addDiag(diag::AssertionRepetitionNotBoolean,
+                        paren.repetition->sourceRange());
+        return invalid(&inner, syntax);
+      }
       return comp.emplace<SequenceWithMatchExpr>(
           inner, repetition, bindMatchItems(paren.matchList), range);
     }
@@ -105,15 +114,11 @@ private:
     }
     case SyntaxKind::ClockingSequenceExpr: {
       auto &clocked = syntax.as<ClockingSequenceExprSyntax>();
-      const TimingControl &clock = bindClock(*clocked.event);
-      return comp.emplace<ClockingAssertionExpr>(clock, bind(*clocked.expr),
-                                                 range);
+      return clockedBy(*clocked.event, *clocked.expr, range);
     }
     case SyntaxKind::ClockingPropertyExpr: {
       auto &clocked = syntax.as<ClockingPropertyExprSyntax>();
-      const TimingControl &clock = bindClock(*clocked.event);
-      return comp.emplace<ClockingAssertionExpr>(clock, bind(*clocked.expr),
-                                                 range);
+      return clockedBy(*clocked.event, *clocked.expr, range);
     }
     case SyntaxKind::StrongWeakPropertyExpr: {
       auto &strongWeak = syntax.as<StrongWeakPropertyExprSyntax>();
@@ -176,18 +181,13 @@ private:
     SourceRange range = syntax.sourceRange();
     // A formal argument whose actual is a sequence or property stands for
     // that expression itself.
-    if (auto *id = syntax.expr->as_if<IdentifierNameSyntax>()) {
-      const Symbol *found = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
-        if (auto *actual = findAssertionActual(*port, comp);
-            actual && actual->assertion) {
-          if (!repetition)
-            return *actual->assertion;
-          return comp.emplace<SequenceWithMatchExpr>(
-              *actual->assertion, repetition,
-              std::span<const Expression *const>(), range);
-        }
+    if (const AssertionActualArgument *actual = actualFor(*syntax.expr);
+        actual && actual->assertion) {
+      if (!repetition)
+        return *actual->assertion;
+      return comp.emplace<SequenceWithMatchExpr>(
+          *actual->assertion, repetition, std::span<const Expression *const>(),
+          range);
     }
 
     const Expression &expr = Expression::bind(*syntax.expr, context);
@@ -201,7 +201,21 @@ private:
       context.addDiag(diag::AssertionPropertyInSequence, expr.sourceRange);
       return invalid(nullptr, syntax);
     }
+    if (repetition && expr.type->isSequenceType() &&
+        repetition->kind != SequenceRepetitionKind::Consecutive) {
+      context.addDiag(diag::AssertionRepetitionNotBoolean,
+                      syntax.repetition->sourceRange());
+      return invalid(nullptr, syntax);
+    }
     return comp.emplace<SimpleAssertionExpr>(expr, repetition, range);
+  }
+
+  /// A boolean expression: an operand of no sequence operator and no
+  /// named sequence.
+  static bool isBoolean(const AssertionExpr &expr) {
+    auto *simple = expr.as_if<SimpleAssertionExpr>();
+    return simple && !simple->repetition &&
+           !simple->expr.type->isSequenceType();
   }
 
   static bool isValidOperand(const Type &type) {
@@ -238,9 +252,37 @@ private:
     auto &result = comp.emplace<SequenceConcatExpr>(
         copySpan<SequenceConcatExpr::Element>(comp, elements),
         syntax.sourceRange());
-    if (bad)
+    if (bad || !checkMulticlockConcat(elements))
       return invalid(&result, syntax);
     return result;
+  }
+
+  /// Where a clock changes inside a concatenation the two sides may only
+  /// be joined by `##1` or `##0`, and neither may match empty, so that
+  /// the point of the change is defined.
+  bool
+  checkMulticlockConcat(llvm::ArrayRef<SequenceConcatExpr::Element> elements) {
+    for (size_t i = 1; i < elements.size(); ++i) {
+      const SequenceConcatExpr::Element &element = elements[i];
+      if (element.sequence->kind != AssertionExprKind::Clocking)
+        continue;
+      bool singleTick =
+          element.delay.max == element.delay.min && element.delay.min <= 1;
+      if (!singleTick) {
+        context.addDiag(diag::AssertionMulticlockConcat,
+                        element.sequence->sourceRange);
+        return false;
+      }
+      for (const AssertionExpr *side :
+           {elements[i - 1].sequence, element.sequence}) {
+        if (admitsEmptyMatch(*side)) {
+          context.addDiag(diag::AssertionMulticlockEmptyMatch,
+                          side->sourceRange);
+          return false;
+        }
+      }
+    }
+    return true;
   }
 
   const AssertionExpr &
@@ -270,6 +312,21 @@ private:
         needsSequences ? sequence(*syntax.left) : bind(*syntax.left);
     const AssertionExpr &right =
         needsSequences ? sequence(*syntax.right) : bind(*syntax.right);
+    if (op == BinaryAssertionOperator::Throughout && !left.bad() &&
+        !isBoolean(left)) {
+      context.addDiag(diag::AssertionThroughoutNotBoolean, left.sourceRange);
+      return invalid(&left, syntax);
+    }
+    // Operators that line the matches of both sides up tick by tick need
+    // one clock for both.
+    auto *leftClocked = left.as_if<ClockingAssertionExpr>();
+    auto *rightClocked = right.as_if<ClockingAssertionExpr>();
+    if (needsSequences && leftClocked && rightClocked &&
+        !sameClock(leftClocked->clocking, rightClocked->clocking)) {
+      context.addDiag(diag::AssertionMulticlockOperator, syntax.sourceRange())
+          << syntax.op.valueText();
+      return invalid(&left, syntax);
+    }
     return comp.emplace<BinaryAssertionExpr>(op, left, right,
                                              syntax.sourceRange());
   }
@@ -336,6 +393,21 @@ private:
                                              syntax.sourceRange());
   }
 
+  /// Two clocking events written alike: the same edge of the same signal.
+  static bool sameClock(const TimingControl &a, const TimingControl &b) {
+    if (&a == &b)
+      return true;
+    auto *left = a.as_if<SignalEventControl>();
+    auto *right = b.as_if<SignalEventControl>();
+    if (!left || !right || left->edge != right->edge || left->iffCondition ||
+        right->iffCondition)
+      return false;
+    auto *leftSignal = left->expr.as_if<NamedValueExpression>();
+    auto *rightSignal = right->expr.as_if<NamedValueExpression>();
+    return leftSignal && rightSignal &&
+           &leftSignal->symbol == &rightSignal->symbol;
+  }
+
   static UnaryAssertionOperator unaryOperatorFor(TokenKind kind) {
     switch (kind) {
     case TokenKind::AlwaysKeyword:
@@ -361,6 +433,14 @@ private:
     std::optional<SequenceRange> range;
     if (syntax.selector)
       range = bindRange(*syntax.selector);
+    // The weak `eventually` and the strong `s_always` must end in bounded
+    // time.
+    bool needsBound = op == UnaryAssertionOperator::Eventually ||
+                      op == UnaryAssertionOperator::SAlways;
+    if (range && needsBound && !range->max)
+      context.addDiag(diag::AssertionUnboundedRange,
+                      syntax.selector->sourceRange())
+          << syntax.op.valueText();
     const AssertionExpr &operand = bind(*syntax.expr);
     return comp.emplace<UnaryAssertionExpr>(op, operand, range,
                                             syntax.sourceRange());
@@ -401,16 +481,86 @@ private:
     ASTContext itemContext(context.scope, context.lookupLocation,
                            context.flags | ASTFlags::TopLevelStatement);
     llvm::SmallVector<const Expression *, 4> items;
-    for (const ExpressionSyntax *item : list->items)
-      items.push_back(
-          &bindStatementExpression(*item, itemContext, StatementContext()));
+    for (const ExpressionSyntax *item : list->items) {
+      const Expression &bound =
+          bindStatementExpression(*item, itemContext, StatementContext());
+      if (!bound.bad())
+        checkMatchItemTarget(*item, bound);
+      items.push_back(&bound);
+    }
     return copySpan<const Expression *>(comp, items);
+  }
+
+  /// A match item may only assign the local variables of the sequence or
+  /// property, and its `local` formals.
+  void checkMatchItemTarget(const ExpressionSyntax &item,
+                            const Expression &bound) {
+    const ExpressionSyntax *target = nullptr;
+    if (bound.kind == ExpressionKind::Assignment)
+      if (auto *binary = item.as_if<BinaryExpressionSyntax>())
+        target = binary->left;
+    if (auto *postfix = item.as_if<PostfixUnaryExpressionSyntax>())
+      target = postfix->operand;
+    if (item.kind == SyntaxKind::UnaryPreincrementExpression ||
+        item.kind == SyntaxKind::UnaryPredecrementExpression)
+      target = item.as<PrefixUnaryExpressionSyntax>().operand;
+    if (!target)
+      return;
+    Token name;
+    if (auto *id = target->as_if<IdentifierNameSyntax>())
+      name = id->identifier;
+    else if (auto *select = target->as_if<IdentifierSelectNameSyntax>())
+      name = select->identifier;
+    else
+      return;
+    const Symbol *found = Lookup::unqualified(context.scope, name.valueText(),
+                                              context.lookupLocation);
+    if (!found || found->kind == SymbolKind::LocalAssertionVar)
+      return;
+    if (auto *port = found->as_if<AssertionPortSymbol>();
+        port && port->localVarDirection)
+      return;
+    context.addDiag(diag::AssertionMatchItemNotLocal, name.range())
+        << name.valueText();
+  }
+
+  const AssertionExpr &clockedBy(const TimingControlSyntax &event,
+                                 const PropertyExprSyntax &expr,
+                                 SourceRange range) {
+    const TimingControl *clock = bindClock(event);
+    const AssertionExpr &body = bind(expr);
+    if (!clock)
+      return body;
+    return comp.emplace<ClockingAssertionExpr>(*clock, body, range);
+  }
+
+  /// The actual of the formal argument `syntax` names, in the expansion
+  /// being bound; null when it names no formal.
+  const AssertionActualArgument *actualFor(const SyntaxNode &syntax) {
+    auto *id = syntax.as_if<IdentifierNameSyntax>();
+    if (!id)
+      return nullptr;
+    const Symbol *found = Lookup::unqualified(
+        context.scope, id->identifier.valueText(), context.lookupLocation);
+    auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr;
+    return port ? findAssertionActual(*port, comp) : nullptr;
+  }
+
+  /// `disable iff (r)` whose `r` defaults to `$inferred_disable` where no
+  /// `default disable iff` holds.
+  bool disablesNothing(const ExpressionSyntax &condition) {
+    const ExpressionSyntax *inner = &condition;
+    while (auto *paren = inner->as_if<ParenthesizedExpressionSyntax>())
+      inner = paren->expression;
+    const AssertionActualArgument *actual = actualFor(*inner);
+    return actual && actual->inferred && !actual->expr;
   }
 
   /// The clocking event of a sequence or property: an event control
   /// (which may name a clocking block), or a formal argument whose actual
-  /// is an event.
-  const TimingControl &bindClock(const TimingControlSyntax &syntax) {
+  /// is an event. Null for a formal defaulting to `$inferred_clock`: the
+  /// expression then takes the clock of its context.
+  const TimingControl *bindClock(const TimingControlSyntax &syntax) {
     const NameSyntax *name = nullptr;
     if (auto *event = syntax.as_if<EventControlSyntax>()) {
       name = event->eventName;
@@ -423,15 +573,14 @@ private:
           signal && !signal->edge.valid() && !signal->iffClause)
         name = signal->expr->as_if<NameSyntax>();
     }
-    if (auto *id = name ? name->as_if<IdentifierNameSyntax>() : nullptr) {
-      const Symbol *found = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
-        if (auto *actual = findAssertionActual(*port, comp);
-            actual && actual->event)
-          return *actual->event;
+    if (const AssertionActualArgument *actual =
+            name ? actualFor(*name) : nullptr) {
+      if (actual->inferred)
+        return nullptr;
+      if (actual->event)
+        return actual->event;
     }
-    return bindTimingControl(syntax, context, StatementContext());
+    return &bindTimingControl(syntax, context, StatementContext());
   }
 
   std::optional<SequenceRepetition>

@@ -13,8 +13,10 @@
 #include "../coverage/CoverageElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -205,6 +207,9 @@ private:
       return *bindNewExpression(comp.getVoidType(), syntax, context);
     case SyntaxKind::MemberAccessExpression: {
       auto &access = syntax.as<MemberAccessExpressionSyntax>();
+      if (const Expression *method =
+              bindSequenceMethod(*access.left, access.name, range, context))
+        return *method;
       const Expression &object = bind(*access.left);
       if (object.bad())
         return object;
@@ -256,6 +261,10 @@ private:
       Lookup::unqualified(context.scope, name.identifier.valueText(),
                           context.lookupLocation, name.identifier.range(),
                           LookupFlags::None, result);
+      if (result.found)
+        if (const Expression *element = bindInterfaceElementReference(
+                *result.found, name.selectors.items(), range, context))
+          return *element;
       const Expression *current = &fromSymbol(
           result, name.identifier.valueText(), name.identifier.range());
       for (const ElementSelectSyntax *select : name.selectors)
@@ -390,8 +399,11 @@ private:
       return bad();
     if (!checkInstanceMemberUse(*result.found, range, context))
       return bad();
-    if (auto *value = result.found->as_if<ValueSymbol>())
+    if (auto *value = result.found->as_if<ValueSymbol>()) {
+      if (!checkInterconnectUse(*value, range, context))
+        return bad();
       return comp.emplace<NamedValueExpression>(*value, range);
+    }
     if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
       return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
                                       context);
@@ -510,11 +522,16 @@ private:
     for (; next < path.size(); ++next) {
       // Step into what the current symbol holds.
       const Scope *scope = nullptr;
+      const ModportSymbol *modport = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
+      else if (auto *checker =
+                   current ? current->as_if<CheckerInstanceSymbol>() : nullptr)
+        scope = &checker->body;
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
+        modport = getEffectiveModport(*port);
         if (auto *target = resolveInterfacePort(*port))
           if (auto *instance = target->as_if<InstanceSymbol>())
             scope = &instance->body;
@@ -530,6 +547,9 @@ private:
       const Symbol *member = scope->find(name);
       if (!member)
         member = findNamedBlock(*scope, name);
+      if (modport &&
+          !restrictToModport(*modport, path[next].name, member, context))
+        return bad();
       if (!member) {
         context.addDiag(diag::UnknownHierarchicalName, path[next].name.range())
             << name;
@@ -551,6 +571,13 @@ private:
       elements.push_back({current});
     }
 
+    if (auto *block = current ? current->as_if<ClockingBlockSymbol>() : nullptr)
+      return bindClockingBlockReference(*block, nullptr, range, context);
+    if (auto *clockVar = current ? current->as_if<ClockVarSymbol>() : nullptr)
+      checkClockVarAccess(*clockVar, range, context);
+    if (current)
+      if (auto *iface = routeInterfaceValue(*current, elements, range))
+        return *iface;
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)
@@ -569,6 +596,20 @@ private:
     for (const ElementSelectSyntax *select : path.back().selectors)
       result = &applySelect(*result, *select, range);
     return *result;
+  }
+
+  /// `u.sub_if`, `u.mp`: an interface instance, interface port or modport
+  /// reached by a path, used as a virtual interface value.
+  const Expression *
+  routeInterfaceValue(const Symbol &target,
+                      llvm::ArrayRef<HierarchicalReference::Element> elements,
+                      SourceRange range) {
+    if (auto *modport = target.as_if<ModportSymbol>())
+      return elements.size() >= 2
+                 ? bindModportReference(*elements[elements.size() - 2].symbol,
+                                        *modport, range, context)
+                 : nullptr;
+    return bindInterfaceReference(target, range, context);
   }
 
   /// `value.member.member...` through structs and unions.
@@ -717,6 +758,11 @@ private:
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
+    if (auto *method = syntax.right->as_if<IdentifierNameSyntax>();
+        method && syntax.separator.kind == parsing::TokenKind::Dot)
+      if (const Expression *call = bindSequenceMethod(
+              *syntax.left, method->identifier, range, context))
+        return *call;
     // `pkg::x`, `C::x`, `this.x` and `super.x`.
     if (const Expression *expr = bindClassName(syntax, context))
       return *expr;
@@ -741,6 +787,12 @@ private:
     if (!select.selector) {
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
+    }
+    // Indices are read even where the selected value is written.
+    if (hasFlag(context.flags, ASTFlags::LValue)) {
+      ASTContext indexContext(context.scope, context.lookupLocation,
+                              context.flags & ~ASTFlags::LValue);
+      return ExpressionBinder(indexContext).applySelect(value, select, range);
     }
     if (value.type->isQueue() &&
         !hasFlag(context.flags, ASTFlags::QueueSelect)) {
@@ -825,16 +877,16 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (syntax.constraints) {
-      // `obj.randomize() with {...}`: the inline constraints are not
-      // solved here; the call is bound as written.
+    if (syntax.constraints || !withExpr) {
       const ExpressionSyntax *callee = syntax.method;
       const ArgumentListSyntax *args = nullptr;
       if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
         callee = call->left;
         args = call->arguments;
       }
-      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+      if (const Expression *randomize =
+              bindRandomizeCall(*callee, args, &syntax, range, context))
+        return *randomize;
     }
     if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);

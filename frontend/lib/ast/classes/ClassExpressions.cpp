@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -191,6 +193,15 @@ bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context) {
   if (!isInstanceMember(member) || !owningClass(member))
     return true;
+  // In the inline constraints of `obj.randomize() with`, members are those
+  // of the randomized object.
+  for (const Scope *s = &context.scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+    if (!block)
+      break;
+    if (block->randomizedClass)
+      return true;
+  }
   const SubroutineSymbol *method = enclosingMethod(context.scope);
   if (!method || !method->isStatic())
     return true;
@@ -286,6 +297,8 @@ const Expression *bindClassName(const NameSyntax &syntax,
     if (auto *method = found->as_if<SubroutineSymbol>())
       return &CallExpression::fromArgs(*method, nullptr, nullptr, range,
                                        context);
+    if (isAssertionInstanceKind(found->kind))
+      return &bindAssertionInstance(*found, nullptr, range, context);
     context.addDiag(diag::NotAValue, range)
         << scoped->right->getFirstToken().valueText();
     return &badExpr(comp);
@@ -401,6 +414,8 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     if (!checkVisibility(*found, method.range(), context) ||
         !checkScopedMemberUse(*found, method.range(), context))
       return &badExpr(comp);
+    if (isAssertionInstanceKind(found->kind))
+      return &bindAssertionInstance(*found, args, range, context);
   } else if (scoped->left->kind == SyntaxKind::SuperHandle) {
     const ClassType *base = superClass(scoped->left->sourceRange(), context);
     if (!base)
@@ -417,7 +432,13 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     // `obj.m(...)`: the general binder binds the object first.
     return nullptr;
   }
-  return &callMember(*found, object, method, args, range, context);
+  // `super.m(...)` and `C::m(...)` run the method of the class named, even
+  // a virtual one that the object's class overrides.
+  const Expression &call =
+      callMember(*found, object, method, args, range, context);
+  if (auto *named = call.as_if<CallExpression>())
+    const_cast<CallExpression *>(named)->setNamesClassMethod();
+  return &call;
 }
 
 const Expression &bindClassMethodCall(const Expression &object, Token method,
@@ -506,6 +527,10 @@ const Expression *bindNewExpression(const Type &target,
     context.addDiag(diag::ClassInterfaceNew, range) << classType->name;
     return &badExpr(comp);
   }
+  if (isBuiltInProcessClass(*classType)) {
+    context.addDiag(diag::ProcessNew, range);
+    return &badExpr(comp);
+  }
   if (classType->isAbstract) {
     context.addDiag(diag::ClassAbstractNew, range) << classType->name;
     return &badExpr(comp);
@@ -525,10 +550,11 @@ const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
   const Type &lt = lhs.type->getCanonicalType();
   const Type &rt = rhs.type->getCanonicalType();
   auto isHandle = [](const Type &t) {
-    return t.isClass() || t.isNull() || t.isCHandle() || t.isVirtualInterface();
+    return t.isClass() || t.isNull() || t.isCHandle() ||
+           t.isVirtualInterface() || t.isEvent();
   };
   bool anyObject = lt.isClass() || rt.isClass() || lt.isVirtualInterface() ||
-                   rt.isVirtualInterface();
+                   rt.isVirtualInterface() || (lt.isEvent() && rt.isEvent());
   if (!anyObject && !(lt.isNull() && isHandle(rt)) &&
       !(rt.isNull() && isHandle(lt)))
     return nullptr;

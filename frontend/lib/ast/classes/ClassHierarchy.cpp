@@ -180,6 +180,7 @@ public:
       checkAbstractMethods();
     checkOutOfBlockBodies();
     checkClassMethodRules(classType);
+    checkClassRandomization(classType);
   }
 
   /// Marks a method that overrides a virtual one virtual itself (IEEE
@@ -286,6 +287,10 @@ private:
         continue;
       const Symbol *body =
           comp.findOutOfBlockDecl(*outer, classType.name, name);
+      if (body->getSyntax()->kind == SyntaxKind::ConstraintDeclaration) {
+        checkConstraintBody(classType, *body);
+        continue;
+      }
       auto &decl = body->getSyntax()->as<FunctionDeclarationSyntax>();
       comp.addDiag(diag::ClassMethodNoPrototype,
                    decl.prototype->name->sourceRange())
@@ -325,6 +330,9 @@ void ClassType::resolveHierarchy() const {
     } else if (baseClassType == this ||
                baseClassType->state == State::Resolving) {
       comp.addDiag(diag::ClassInheritsFromItself, range) << name;
+      baseClass = &comp.getErrorType();
+    } else if (isBuiltInProcessClass(*baseClassType)) {
+      comp.addDiag(diag::ProcessExtended, range) << name;
       baseClass = &comp.getErrorType();
     } else if (baseClassType->isInterface) {
       comp.addDiag(diag::ClassExtendsInterface, range)

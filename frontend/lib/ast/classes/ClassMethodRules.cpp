@@ -210,7 +210,8 @@ bool checkConstantAssignment(const Expression &lhs, const ASTContext &context) {
         << property->name;
     return false;
   }
-  context.addDiag(diag::AssignToConstant, lhs.sourceRange) << property->name;
+  context.addDiag(diag::ClassConstPropertyAssign, lhs.sourceRange)
+      << property->name;
   return false;
 }
 

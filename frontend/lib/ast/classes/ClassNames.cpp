@@ -117,8 +117,19 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
     if (const Scope *unit = Lookup::compilationUnitOf(context.scope))
       left = &unit->asSymbol();
   } else if (leftSyntax.kind == SyntaxKind::LocalScope) {
-    // `local::x` in an inline constraint names x in the caller's scope.
-    return Lookup::unqualified(context.scope,
+    // `local::x` in an inline constraint names x in the caller's scope,
+    // passing over the randomized object's class.
+    const Scope *caller = &context.scope;
+    for (const Scope *s = &context.scope; s; s = s->getParent()) {
+      auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+      if (!block)
+        break;
+      if (block->randomizedClass) {
+        caller = block->getParent();
+        break;
+      }
+    }
+    return Lookup::unqualified(*caller,
                                syntax.right->getFirstToken().valueText(),
                                context.lookupLocation);
   } else {

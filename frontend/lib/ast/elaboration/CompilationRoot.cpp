@@ -1,6 +1,9 @@
 //===- CompilationRoot.cpp - Syntax trees, the root and top instances -----===//
 
+#include "BindElaboration.h"
 #include "Elaboration.h"
+
+#include "../symbols/DPI.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -98,6 +101,9 @@ private:
     case SymbolKind::Net:
       symbol.as<NetSymbol>().getDelay();
       return;
+    case SymbolKind::NetType:
+      symbol.as<NetType>().getResolutionFunction();
+      return;
     case SymbolKind::Specparam:
       symbol.as<SpecparamSymbol>().getValue();
       return;
@@ -122,6 +128,8 @@ private:
       return;
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
+      if (hasFlag(symbol.as<SubroutineSymbol>().flags, MethodFlags::DPIImport))
+        dpi.checkImport(symbol.as<SubroutineSymbol>());
       break;
     case SymbolKind::MethodPrototype:
       if (const SubroutineSymbol *body =
@@ -148,6 +156,12 @@ private:
       walk(instance.body);
       return;
     }
+    case SymbolKind::CheckerInstance: {
+      auto &instance = symbol.as<CheckerInstanceSymbol>();
+      instance.getPortConnections();
+      walk(instance.body);
+      return;
+    }
     case SymbolKind::GenerateBlock:
       if (symbol.as<GenerateBlockSymbol>().isUninstantiated)
         return;
@@ -168,6 +182,10 @@ private:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;
     case SymbolKind::EmptyMember:
+      if (auto *dpiExport = symbol.getSyntax()
+                                ? symbol.getSyntax()->as_if<DPIExportSyntax>()
+                                : nullptr)
+        dpi.checkExport(symbol, *dpiExport);
       // `default disable iff` marks its scope with an empty member.
       if (symbol.getSyntax() &&
           symbol.getSyntax()->kind == SyntaxKind::DefaultDisableDeclaration)
@@ -192,6 +210,7 @@ private:
   /// Each parameterised class with the number of its specialisations
   /// walked.
   std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
+  DPIChecker dpi;
 };
 
 } // namespace
@@ -236,6 +255,8 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
+        for (const MemberSyntax *inner : module.members)
+          collectBindDirectives(*this, *inner, &definition);
         continue;
       }
       if (member->kind == SyntaxKind::PackageDeclaration) {
@@ -251,6 +272,10 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         addPackage(package);
         addMembers(package, module.members.items());
         continue;
+      }
+      if (member->kind == SyntaxKind::BindDirective) {
+        collectBindDirectives(*this, *member, nullptr);
+        collectInstantiations(*member, instantiatedNames);
       }
       MemberSyntax *const list[] = {member};
       addMembers(unit, list);
@@ -381,6 +406,7 @@ Diagnostics Compilation::getAllDiagnostics() {
   DesignWalker walker;
   walker.walk(getRoot());
   walker.walkSpecializations();
+  reportUnappliedBinds(*this);
 
   Diagnostics all;
   for (const auto &tree : syntaxTrees)

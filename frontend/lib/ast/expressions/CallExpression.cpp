@@ -66,6 +66,8 @@ std::optional<MethodObjectKind> methodObjectKind(const Type &type) {
     return MethodObjectKind::Event;
   if (canonical.isCovergroup())
     return MethodObjectKind::Covergroup;
+  if (canonical.isSequenceType())
+    return MethodObjectKind::Sequence;
   return std::nullopt;
 }
 
@@ -110,8 +112,7 @@ public:
     // `arr.find(x) with (x > 1)`: the one argument of an array method with
     // a `with` clause names its iterator.
     std::string_view iteratorName = "item";
-    if (withClause && object && argList &&
-        argList->parameters.count() == 1) {
+    if (withClause && object && argList && argList->parameters.count() == 1) {
       auto *ordered = argList->parameters[0]->as_if<OrderedArgumentSyntax>();
       auto *id = ordered && ordered->expr
                      ? ordered->expr->as_if<IdentifierNameSyntax>()
@@ -207,6 +208,11 @@ std::string_view CallExpression::getSubroutineName() const {
   return std::get<const SubroutineSymbol *>(subroutine)->name;
 }
 
+bool CallExpression::isVirtualCall() const {
+  auto *callee = std::get_if<const SubroutineSymbol *>(&subroutine);
+  return callee && (*callee)->isVirtual() && !namesClassMethod;
+}
+
 SubroutineKind CallExpression::getSubroutineKind() const {
   if (auto *info = std::get_if<SystemCallInfo>(&subroutine))
     return info->subroutine->kind;
@@ -222,6 +228,12 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
   if (auto *system = callee.as_if<SystemNameSyntax>()) {
     std::string_view name = system->systemIdentifier.valueText();
     const SystemSubroutine *subroutine = SystemSubroutine::find(name);
+    if (!subroutine && isInferredDefaultName(name)) {
+      context.addDiag(diag::AssertionInferredOutsideDefault,
+                      system->sourceRange())
+          << name;
+      return badExpr(comp);
+    }
     if (!subroutine) {
       context.addDiag(diag::UnknownSystemName, system->sourceRange()) << name;
       return badExpr(comp);
@@ -246,6 +258,10 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
                                       staticMethod.valueText()),
         covergroup, args, nullptr, range);
   }
+
+  if (const Expression *call =
+          bindRandomizeCall(callee, args, nullptr, range, context))
+    return *call;
 
   // `pkg::f(...)`, `C::m(...)`, `super.m(...)` and `super.new(...)`.
   if (const Expression *call = bindClassCall(callee, args, range, context))
@@ -436,7 +452,11 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
       bound.push_back(&value);
       continue;
     }
-    const Expression &actual = Expression::bind(*exprSyntax, argContext);
+    ASTContext actualContext(argContext.scope, argContext.lookupLocation,
+                             formal.direction == ArgumentDirection::Out
+                                 ? argContext.flags | ASTFlags::LValue
+                                 : argContext.flags);
+    const Expression &actual = Expression::bind(*exprSyntax, actualContext);
     if (actual.bad()) {
       bad = true;
       continue;

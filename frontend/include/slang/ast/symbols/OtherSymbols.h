@@ -11,6 +11,8 @@
 
 #include "slang/ast/Scope.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 namespace slang::syntax {
@@ -20,11 +22,12 @@ class ExpressionSyntax;
 namespace slang::ast {
 
 class Expression;
+class FormalArgumentSymbol;
+class ParameterSymbol;
+class Statement;
 class TimingControl;
 class Type;
 class VariableSymbol;
-
-class ParameterSymbol;
 
 /// A `defparam` assignment, applied to its target when the scope holding
 /// it elaborates.
@@ -173,22 +176,84 @@ private:
   mutable const Expression *iffExpr = nullptr;
 };
 
-/// An instance of a checker.
-class CheckerInstanceSymbol : public Symbol {
+/// A production of a `randsequence` (IEEE 1800-2017 18.17). Its arguments
+/// are its members; its rules are bound with the statement.
+class RandSeqProductionSymbol : public Symbol, public Scope {
 public:
-  CheckerInstanceSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::CheckerInstance, name, location) {}
+  enum class ProdKind : uint8_t { Item, CodeBlock, IfElse, Repeat, Case };
 
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::CheckerInstance;
-  }
-};
+  struct ProdBase {
+    ProdKind kind;
+    explicit ProdBase(ProdKind kind) : kind(kind) {}
+  };
+  /// A use of a production with its arguments; `target` is null when the
+  /// name is unknown (reported).
+  struct ProdItem : ProdBase {
+    const RandSeqProductionSymbol *target;
+    std::span<const Expression *const> args;
+    ProdItem(const RandSeqProductionSymbol *target,
+             std::span<const Expression *const> args)
+        : ProdBase(ProdKind::Item), target(target), args(args) {}
+  };
+  /// `{ declarations statements }`, bound as a block statement.
+  struct CodeBlockProd : ProdBase {
+    const Statement *block;
+    explicit CodeBlockProd(const Statement &block)
+        : ProdBase(ProdKind::CodeBlock), block(&block) {}
+  };
+  struct IfElseProd : ProdBase {
+    const Expression *expr;
+    ProdItem ifItem;
+    std::optional<ProdItem> elseItem;
+    IfElseProd(const Expression &expr, ProdItem ifItem,
+               std::optional<ProdItem> elseItem)
+        : ProdBase(ProdKind::IfElse), expr(&expr), ifItem(ifItem),
+          elseItem(elseItem) {}
+  };
+  struct RepeatProd : ProdBase {
+    const Expression *expr;
+    ProdItem item;
+    RepeatProd(const Expression &expr, ProdItem item)
+        : ProdBase(ProdKind::Repeat), expr(&expr), item(item) {}
+  };
+  struct CaseItem {
+    std::span<const Expression *const> expressions;
+    ProdItem item;
+  };
+  struct CaseProd : ProdBase {
+    const Expression *expr;
+    std::span<const CaseItem> items;
+    std::optional<ProdItem> defaultItem;
+    CaseProd(const Expression &expr, std::span<const CaseItem> items,
+             std::optional<ProdItem> defaultItem)
+        : ProdBase(ProdKind::Case), expr(&expr), items(items),
+          defaultItem(defaultItem) {}
+  };
 
-/// A production of a `randsequence`.
-class RandSeqProductionSymbol : public Symbol {
-public:
-  RandSeqProductionSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::RandSeqProduction, name, location) {}
+  /// One alternative of the production.
+  struct Rule {
+    /// The scope of the rule's code blocks: it holds the values of the
+    /// typed productions the rule uses, an array indexed from 1 for one
+    /// used more than once.
+    const Scope *ruleScope = nullptr;
+    std::span<const ProdBase *const> prods;
+    const Expression *weightExpr = nullptr;
+    /// The code block run when the rule is chosen by its weight.
+    const CodeBlockProd *weightCode = nullptr;
+    bool isRandJoin = false;
+    /// The bias of `rand join (expr)`.
+    const Expression *randJoinExpr = nullptr;
+  };
+
+  /// `void` for a production declared without a type.
+  const Type *returnType = nullptr;
+  std::span<const FormalArgumentSymbol *const> arguments;
+  std::span<const Rule> rules;
+
+  RandSeqProductionSymbol(Compilation &compilation, std::string_view name,
+                          SourceLocation location)
+      : Symbol(SymbolKind::RandSeqProduction, name, location),
+        Scope(compilation, this) {}
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::RandSeqProduction;
@@ -205,29 +270,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SpecifyBlock;
-  }
-};
-
-/// A checker declaration.
-class CheckerSymbol : public Symbol, public Scope {
-public:
-  CheckerSymbol(Compilation &compilation, std::string_view name,
-                SourceLocation location)
-      : Symbol(SymbolKind::Checker, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Checker; }
-};
-
-/// The elaborated contents of a checker instance.
-class CheckerInstanceBodySymbol : public Symbol, public Scope {
-public:
-  CheckerInstanceBodySymbol(Compilation &compilation, std::string_view name,
-                            SourceLocation location)
-      : Symbol(SymbolKind::CheckerInstanceBody, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::CheckerInstanceBody;
   }
 };
 
