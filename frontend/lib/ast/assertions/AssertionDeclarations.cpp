@@ -2,6 +2,7 @@
 
 #include "AssertionBinding.h"
 
+#include "../statements/ClockingUses.h"
 #include "../statements/StatementBinding.h"
 #include "../types/VirtualInterfaces.h"
 
@@ -341,17 +342,8 @@ const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
                                             const ASTContext &context) {
   if (auto *scoped = name.as_if<ScopedNameSyntax>())
     return findVirtualInterfaceClocking(*scoped, context);
-  // `$global_clock` is the event of the global clocking in scope.
-  if (auto *system = name.as_if<SystemNameSyntax>();
-      system && system->systemIdentifier.valueText() == "$global_clock") {
-    Compilation &comp = context.getCompilation();
-    if (const ClockingBlockSymbol *global =
-            comp.getGlobalClocking(context.scope))
-      return &global->getEvent();
-    context.addDiag(diag::AssertionNoGlobalClocking, name.sourceRange())
-        << "$global_clock";
-    return &comp.emplace<InvalidTimingControl>(name.sourceRange());
-  }
+  if (const TimingControl *global = bindGlobalClockEvent(name, context))
+    return global;
   auto *id = name.as_if<IdentifierNameSyntax>();
   if (!id)
     return nullptr;
@@ -388,12 +380,28 @@ const ClockingBlockSymbol *Compilation::getDefaultClocking(const Scope &scope) {
 }
 
 const ClockingBlockSymbol *Compilation::getGlobalClocking(const Scope &scope) {
-  const Symbol *found = searchDesignElement(
-      scope, [](const Scope &, const Symbol &member) -> const Symbol * {
-        auto *block = member.as_if<ClockingBlockSymbol>();
-        return block && block->isGlobal ? block : nullptr;
-      });
-  return found ? &found->as<ClockingBlockSymbol>() : nullptr;
+  // The global clocking of the design element holds, else the nearest one
+  // up the instance hierarchy; the hierarchy is finite, so the climb ends
+  // at the root.
+  const Scope *current = &scope;
+  while (current) {
+    const Symbol *found = searchDesignElement(
+        *current, [](const Scope &, const Symbol &member) -> const Symbol * {
+          auto *block = member.as_if<ClockingBlockSymbol>();
+          return block && block->isGlobal ? block : nullptr;
+        });
+    if (found)
+      return &found->as<ClockingBlockSymbol>();
+    const Scope *body = current;
+    while (body && body->asSymbol().kind != SymbolKind::InstanceBody)
+      body = body->getParent();
+    if (!body)
+      return nullptr;
+    const InstanceSymbol *instance =
+        body->asSymbol().as<InstanceBodySymbol>().getParentInstance();
+    current = instance ? instance->getParentScope() : nullptr;
+  }
+  return nullptr;
 }
 
 const Expression *Compilation::getDefaultDisable(const Scope &scope) {

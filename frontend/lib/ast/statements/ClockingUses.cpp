@@ -13,29 +13,6 @@ using namespace syntax;
 
 namespace {
 
-/// The clocking block whose `global clocking` holds for `scope`: the one
-/// of its own design element, else the nearest one up the instance
-/// hierarchy.
-const ClockingBlockSymbol *findGlobalClocking(const Scope &scope) {
-  Compilation &comp = scope.getCompilation();
-  const Scope *current = &scope;
-  while (current) {
-    if (const ClockingBlockSymbol *block = comp.getGlobalClocking(*current))
-      return block;
-    // Climb to the instance that holds this design element; the hierarchy
-    // is finite, so this ends at the root.
-    const Scope *body = current;
-    while (body && body->asSymbol().kind != SymbolKind::InstanceBody)
-      body = body->getParent();
-    if (!body)
-      return nullptr;
-    const InstanceSymbol *instance =
-        body->asSymbol().as<InstanceBodySymbol>().getParentInstance();
-    current = instance ? instance->getParentScope() : nullptr;
-  }
-  return nullptr;
-}
-
 bool isGlobalClockName(const ExpressionSyntax &syntax) {
   const ExpressionSyntax *name = &syntax;
   if (auto *call = name->as_if<InvocationExpressionSyntax>()) {
@@ -135,7 +112,8 @@ const TimingControl *bindGlobalClockEvent(const ExpressionSyntax &syntax,
                                           const ASTContext &context) {
   if (!isGlobalClockName(syntax))
     return nullptr;
-  if (const ClockingBlockSymbol *block = findGlobalClocking(context.scope))
+  if (const ClockingBlockSymbol *block =
+          context.getCompilation().getGlobalClocking(context.scope))
     return &block->getEvent();
   context.addDiag(diag::NoGlobalClocking, syntax.sourceRange());
   return &context.getCompilation().emplace<InvalidTimingControl>(

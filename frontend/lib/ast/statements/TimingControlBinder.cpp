@@ -222,9 +222,6 @@ private:
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
       if (const TimingControl *event =
-              bindGlobalClockEvent(*syntax.expr, context))
-        return *event;
-      if (const TimingControl *event =
               bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
         return *event;
     }
