@@ -86,6 +86,9 @@ class Type;
   x(ChangingGclk)                                                              \
   x(GetCoverage) x(GetInstCoverage) x(CovergroupStart) x(CovergroupStop)       \
   x(RandMode)                                                                  \
+  x(GetCoverageTotal) x(SetCoverageDbName) x(LoadCoverageDb)                  \
+  x(CoverageControl) x(CoverageGetMax) x(CoverageGet) x(CoverageMerge)         \
+  x(CoverageSave) x(CovergroupSetInstName)                                     \
   x(ConstraintMode) x(Randomize) x(ScopeRandomize)
 // clang-format on
 
@@ -106,6 +109,8 @@ enum class MethodObjectKind : uint8_t {
   Queue,
   Event,
   Covergroup,
+  /// A coverpoint or cross of a covergroup instance, `cg.cp`.
+  CoverageItem,
   Sequence,
 };
 

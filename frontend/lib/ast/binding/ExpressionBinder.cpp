@@ -10,6 +10,7 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
+#include "../coverage/CoverageElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
 #include "../statements/ClockingUses.h"
@@ -214,6 +215,9 @@ private:
         return object;
       if (auto *member =
               bindClassMemberAccess(object, access.name, range, context))
+        return *member;
+      if (auto *member =
+              bindCoverageMemberAccess(object, access.name, range, context))
         return *member;
       context.addDiag(diag::UnknownMember, access.name.range())
           << access.name.valueText() << object.type->toString();
@@ -630,6 +634,13 @@ private:
       if (isVirtualInterfaceAccess(*current)) {
         current = &bindVirtualInterfaceMember(*current, component.name, range,
                                               context);
+        for (const ElementSelectSyntax *select : component.selectors)
+          current = &applySelect(*current, *select, range);
+        continue;
+      }
+      if (const Expression *coverage = bindCoverageMemberAccess(
+              *current, component.name, range, context)) {
+        current = coverage;
         for (const ElementSelectSyntax *select : component.selectors)
           current = &applySelect(*current, *select, range);
         continue;

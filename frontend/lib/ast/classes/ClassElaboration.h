@@ -147,6 +147,14 @@ const Expression *bindRandomizeCall(
 bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context);
 
+/// Constructor and method qualifier rules of a class, run with its
+/// hierarchy checks.
+void checkClassMethodRules(const ClassType &classType);
+
+/// Reports an assignment to a constant class property outside what its
+/// declaration allows; false when it is one.
+bool checkConstantAssignment(const Expression &lhs, const ASTContext &context);
+
 /// Type checks of comparisons between class handles and null.
 const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
                                        const Expression &lhs,

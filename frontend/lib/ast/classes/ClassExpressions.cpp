@@ -113,16 +113,11 @@ const ClassType *superClass(SourceRange range, const ASTContext &context) {
   return base;
 }
 
-/// The constructor that `new` of `classType` runs, if the class or one of
-/// its ancestors declares one.
+/// The constructor that `new` of `classType` runs: its own. A class without
+/// one has an implicit constructor without arguments, which calls its
+/// base's the same way (IEEE 1800-2017 8.7).
 const SubroutineSymbol *findConstructor(const ClassType &classType) {
-  const ClassType *current = &classType;
-  for (uint32_t depth = 0; current && depth < 1024; ++depth) {
-    if (const SubroutineSymbol *ctor = current->getConstructor())
-      return ctor;
-    current = asClass(current->getBaseClass());
-  }
-  return nullptr;
+  return classType.getConstructor();
 }
 
 /// The call of `classType`'s constructor with `args`; null when it has
@@ -214,6 +209,32 @@ bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
   return false;
 }
 
+namespace {
+
+/// `C::x` names an instance member only where an object of C (or of a
+/// class derived from it) is at hand: in its instance methods and its
+/// property initializers.
+bool checkScopedMemberUse(const Symbol &member, SourceRange range,
+                          const ASTContext &context) {
+  if (!checkInstanceMemberUse(member, range, context))
+    return false;
+  const ClassType *owner = owningClass(member);
+  if (!isInstanceMember(member) || !owner)
+    return true;
+  for (const Scope *scope = &context.scope; scope;
+       scope = scope->asSymbol().getParentScope()) {
+    if (auto *cls = scope->asSymbol().as_if<ClassType>()) {
+      if (owner->isAssignableFrom(*cls))
+        return true;
+      break;
+    }
+  }
+  context.addDiag(diag::ClassStaticAccessToInstance, range) << member.name;
+  return false;
+}
+
+} // namespace
+
 const Expression *bindClassMemberAccess(const Expression &object, Token member,
                                         SourceRange range,
                                         const ASTContext &context) {
@@ -263,7 +284,7 @@ const Expression *bindClassName(const NameSyntax &syntax,
     if (!found)
       return &badExpr(comp);
     if (!checkVisibility(*found, range, context) ||
-        !checkInstanceMemberUse(*found, range, context))
+        !checkScopedMemberUse(*found, range, context))
       return &badExpr(comp);
     if (auto *prototype = found->as_if<MethodPrototypeSymbol>()) {
       found = prototype->getSubroutine();
@@ -391,7 +412,7 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     if (!found)
       return &badExpr(comp);
     if (!checkVisibility(*found, method.range(), context) ||
-        !checkInstanceMemberUse(*found, method.range(), context))
+        !checkScopedMemberUse(*found, method.range(), context))
       return &badExpr(comp);
     if (isAssertionInstanceKind(found->kind))
       return &bindAssertionInstance(*found, args, range, context);

@@ -179,6 +179,7 @@ public:
     if (!classType.isAbstract && !classType.isInterface)
       checkAbstractMethods();
     checkOutOfBlockBodies();
+    checkClassMethodRules(classType);
     checkClassRandomization(classType);
   }
 
@@ -373,15 +374,16 @@ void ClassType::resolveHierarchy() const {
 
   if (const ExtendsClauseSyntax *extends = declSyntax->extendsClause;
       extends && extends->arguments) {
-    const SubroutineSymbol *ctor = nullptr;
-    uint32_t depth = 0;
-    for (const ClassType *cls = asClass(baseClass);
-         cls && !ctor && depth < maxInheritanceDepth;
-         cls = asClass(cls->getBaseClass()), ++depth)
-      ctor = cls->getConstructor();
+    const ClassType *baseClassType = asClass(baseClass);
+    const SubroutineSymbol *ctor =
+        baseClassType ? baseClassType->getConstructor() : nullptr;
     if (ctor) {
-      baseConstructorCall = &CallExpression::fromArgs(
-          *ctor, nullptr, extends->arguments, extends->sourceRange(), context);
+      // The call stands for the constructor's implicit first statement.
+      ASTContext callContext(*this, LookupLocation::max,
+                             ASTFlags::TopLevelStatement);
+      baseConstructorCall =
+          &CallExpression::fromArgs(*ctor, nullptr, extends->arguments,
+                                    extends->sourceRange(), callContext);
     } else if (asClass(baseClass) &&
                extends->arguments->parameters.count() > 0) {
       comp.addDiag(diag::ClassConstructorArgs,

@@ -169,6 +169,15 @@ private:
     case SymbolKind::Coverpoint:
       symbol.as<CoverpointSymbol>().getCoverageExpr();
       break;
+    case SymbolKind::CovergroupBody:
+      symbol.as<CovergroupBodySymbol>().getOptions();
+      break;
+    case SymbolKind::CoverCross:
+      symbol.as<CoverCrossSymbol>().getTargets();
+      break;
+    case SymbolKind::CoverageBin:
+      symbol.as<CoverageBinSymbol>().getValues();
+      return;
     case SymbolKind::ClockingBlock:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;

@@ -16,6 +16,7 @@
 
 #include "../binding/HierarchicalNames.h"
 #include "../classes/ClassElaboration.h"
+#include "../coverage/CoverageElaboration.h"
 #include "../types/VirtualInterfaces.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -246,6 +247,18 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
                                           range);
   }
 
+  // `cg::get_coverage()`.
+  if (parsing::Token staticMethod;
+      const Expression *covergroup =
+          staticCovergroupObject(callee, context, staticMethod)) {
+    if (covergroup->bad())
+      return *covergroup;
+    return SystemCallBinder(context).bind(
+        *SystemSubroutine::findMethod(MethodObjectKind::Covergroup,
+                                      staticMethod.valueText()),
+        covergroup, args, nullptr, range);
+  }
+
   if (const Expression *call =
           bindRandomizeCall(callee, args, nullptr, range, context))
     return *call;
@@ -283,7 +296,9 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     if (object.type->isVirtualInterface())
       return bindVirtualInterfaceCall(object, methodName, args, range, context);
     std::string_view name = methodName.valueText();
-    auto objectKind = methodObjectKind(*object.type);
+    auto objectKind = isCoverageItemReference(object)
+                          ? MethodObjectKind::CoverageItem
+                          : methodObjectKind(*object.type);
     const SystemSubroutine *method =
         objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
     if (!method) {
@@ -340,7 +355,9 @@ const Expression *CallExpression::bindBuiltInMethod(const Expression &object,
                                                     parsing::Token name,
                                                     SourceRange range,
                                                     const ASTContext &context) {
-  auto objectKind = methodObjectKind(*object.type);
+  auto objectKind = isCoverageItemReference(object)
+                        ? MethodObjectKind::CoverageItem
+                        : methodObjectKind(*object.type);
   const SystemSubroutine *method =
       objectKind ? SystemSubroutine::findMethod(*objectKind, name.valueText())
                  : nullptr;

@@ -30,6 +30,7 @@ public:
     addSampledValueFunctions(specs);
     addAssertionControlTasks(specs);
     addBuiltInMethods(specs);
+    addCoverageFunctions(specs);
     for (const SubroutineSpec &spec : specs) {
       auto &entry = all.emplace_back(std::make_unique<TableSubroutine>(spec));
       if (spec.object)

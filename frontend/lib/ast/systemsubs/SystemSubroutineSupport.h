@@ -153,6 +153,8 @@ void addSampledValueFunctions(std::vector<SubroutineSpec> &out);
 void addValueFunctions(std::vector<SubroutineSpec> &out);
 /// Adds the built-in methods of strings, enums, arrays and events.
 void addBuiltInMethods(std::vector<SubroutineSpec> &out);
+/// Adds the coverage database functions and coverage methods.
+void addCoverageFunctions(std::vector<SubroutineSpec> &out);
 
 } // namespace slang::ast
 
