@@ -341,17 +341,6 @@ const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
                                             const ASTContext &context) {
   if (auto *scoped = name.as_if<ScopedNameSyntax>())
     return findVirtualInterfaceClocking(*scoped, context);
-  // `$global_clock` is the event of the global clocking in scope.
-  if (auto *system = name.as_if<SystemNameSyntax>();
-      system && system->systemIdentifier.valueText() == "$global_clock") {
-    Compilation &comp = context.getCompilation();
-    if (const ClockingBlockSymbol *global =
-            comp.getGlobalClocking(context.scope))
-      return &global->getEvent();
-    context.addDiag(diag::AssertionNoGlobalClocking, name.sourceRange())
-        << "$global_clock";
-    return &comp.emplace<InvalidTimingControl>(name.sourceRange());
-  }
   auto *id = name.as_if<IdentifierNameSyntax>();
   if (!id)
     return nullptr;
