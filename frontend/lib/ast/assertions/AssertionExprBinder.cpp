@@ -84,8 +84,11 @@ private:
       return bindConcat(syntax.as<DelayedSequenceExprSyntax>());
     case SyntaxKind::ParenthesizedSequenceExpr: {
       auto &paren = syntax.as<ParenthesizedSequenceExprSyntax>();
+      countFailed = false;
       std::optional<SequenceRepetition> repetition =
           bindRepetition(paren.repetition);
+      if (countFailed)
+        return invalid(nullptr, syntax);
       if (!paren.matchList && !paren.repetition)
         return bind(*paren.expr);
       const AssertionExpr &inner = sequence(*paren.expr);
@@ -176,8 +179,11 @@ private:
   }
 
   const AssertionExpr &bindSimple(const SimpleSequenceExprSyntax &syntax) {
+    countFailed = false;
     std::optional<SequenceRepetition> repetition =
         bindRepetition(syntax.repetition);
+    if (countFailed)
+      return invalid(nullptr, syntax);
     SourceRange range = syntax.sourceRange();
     // A formal argument whose actual is a sequence or property stands for
     // that expression itself.
@@ -633,11 +639,14 @@ private:
     ASTContext constant(context.scope, context.lookupLocation,
                         context.flags | ASTFlags::Constant);
     std::optional<int32_t> value = constant.evalInteger(syntax);
-    if (!value)
+    if (!value) {
+      countFailed = true;
       return std::nullopt;
+    }
     if (*value < 0) {
       context.addDiag(diag::AssertionRangeNegative, syntax.sourceRange())
           << int64_t(*value);
+      countFailed = true;
       return std::nullopt;
     }
     return uint32_t(*value);
@@ -645,6 +654,9 @@ private:
 
   ASTContext context;
   Compilation &comp;
+  /// Set when a delay or repetition count did not evaluate; it has been
+  /// reported.
+  bool countFailed = false;
 };
 
 } // namespace

@@ -55,26 +55,13 @@ bool checkPastTicks(const ASTContext &context, Args args, SourceRange) {
   return true;
 }
 
-bool checkGlobalClock(const ASTContext &context, std::string_view name,
-                      SourceRange range) {
-  if (context.getCompilation().getGlobalClocking(context.scope))
-    return true;
-  context.addDiag(diag::AssertionNoGlobalClocking, range) << name;
-  return false;
-}
-
-template <const char *Name>
-bool checkPastGclk(const ASTContext &context, Args, SourceRange range) {
-  return checkGlobalClock(context, Name, range);
-}
-
 template <const char *Name>
 bool checkFutureGclk(const ASTContext &context, Args, SourceRange range) {
   if (!hasFlag(context.flags, ASTFlags::AssertionExpr)) {
     context.addDiag(diag::AssertionFutureOutsideProperty, range) << Name;
     return false;
   }
-  return checkGlobalClock(context, Name, range);
+  return true;
 }
 
 constexpr char pastGclk[] = "$past_gclk";
@@ -110,12 +97,11 @@ void addSampledValueFunctions(std::vector<SubroutineSpec> &out) {
     spec.extraCheck = check;
     out.push_back(spec);
   };
-  gclk(pastGclk, K::PastGclk, ResultRule::Arg0, checkPastGclk<pastGclk>);
-  gclk(roseGclk, K::RoseGclk, ResultRule::Bit, checkPastGclk<roseGclk>);
-  gclk(fellGclk, K::FellGclk, ResultRule::Bit, checkPastGclk<fellGclk>);
-  gclk(stableGclk, K::StableGclk, ResultRule::Bit, checkPastGclk<stableGclk>);
-  gclk(changedGclk, K::ChangedGclk, ResultRule::Bit,
-       checkPastGclk<changedGclk>);
+  gclk(pastGclk, K::PastGclk, ResultRule::Arg0, nullptr);
+  gclk(roseGclk, K::RoseGclk, ResultRule::Bit, nullptr);
+  gclk(fellGclk, K::FellGclk, ResultRule::Bit, nullptr);
+  gclk(stableGclk, K::StableGclk, ResultRule::Bit, nullptr);
+  gclk(changedGclk, K::ChangedGclk, ResultRule::Bit, nullptr);
   gclk(futureGclk, K::FutureGclk, ResultRule::Arg0,
        checkFutureGclk<futureGclk>);
   gclk(risingGclk, K::RisingGclk, ResultRule::Bit, checkFutureGclk<risingGclk>);
