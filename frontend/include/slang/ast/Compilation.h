@@ -35,6 +35,7 @@ namespace slang::syntax {
 class SyntaxNode;
 class SyntaxTree;
 struct BindDirectiveSyntax;
+struct ModuleHeaderSyntax;
 struct VariableDimensionSyntax;
 } // namespace slang::syntax
 
@@ -321,6 +322,24 @@ public:
     return nullptr;
   }
 
+  // Extern and nested design elements.
+  /// Records the header of an `extern module`; the first one of a name
+  /// holds.
+  void addExternModule(const syntax::ModuleHeaderSyntax &header);
+  const syntax::ModuleHeaderSyntax *
+  getExternModule(std::string_view name) const {
+    auto it = externModules.find(name);
+    return it == externModules.end() ? nullptr : it->second;
+  }
+  /// A module, interface or program declared inside the body `scope`.
+  void addNestedDefinition(const Scope &scope,
+                           const DefinitionSymbol &definition);
+  const DefinitionSymbol *getNestedDefinition(const Scope &scope,
+                                              std::string_view name) const {
+    auto it = nestedDefinitions.find({&scope, name});
+    return it == nestedDefinitions.end() ? nullptr : it->second;
+  }
+
 private:
   /// Applies the `name=value` overrides of the options to a top's
   /// parameters.
@@ -362,6 +381,9 @@ private:
   llvm::DenseMap<const syntax::SyntaxNode *, const Expression *>
       defaultDisables;
   std::vector<BindDirective> bindDirectives;
+  llvm::StringMap<const syntax::ModuleHeaderSyntax *> externModules;
+  std::map<std::pair<const Scope *, std::string_view>, const DefinitionSymbol *>
+      nestedDefinitions;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;

@@ -2,6 +2,7 @@
 
 #include "BindElaboration.h"
 #include "CheckerElaboration.h"
+#include "DesignElementElaboration.h"
 #include "Elaboration.h"
 
 #include "../classes/ClassElaboration.h"
@@ -338,7 +339,7 @@ void expandHierarchyInstantiation(
       results.push_back(&symbol);
     }
   };
-  const DefinitionSymbol *definition = comp.getDefinition(defName);
+  const DefinitionSymbol *definition = findDefinition(scope, defName);
   if (!definition) {
     if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
       addUdpInstances(scope, *primitive, syntax, results);
@@ -360,6 +361,11 @@ void expandHierarchyInstantiation(
       owner && owner->kind == SymbolKind::CheckerInstanceBody) {
     comp.addDiag(diag::CheckerItemNotAllowed, syntax.type.range())
         << "an instance of a " + std::string(definition->getKindString());
+    return;
+  }
+  if (isInProgram(scope)) {
+    comp.addDiag(diag::ProgramInstanceNotAllowed, syntax.type.range())
+        << definition->getKindString() << defName;
     return;
   }
   // Instances in a generate branch that was not taken are not elaborated:
@@ -746,7 +752,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   body.setParent(overrideScope);
   if (definition.timeScale)
     body.setTimeScale(*definition.timeScale);
-  const ModuleHeaderSyntax &header = *syntax.header;
+  const ModuleHeaderSyntax &header = resolveModuleHeader(comp, syntax);
 
   // Header imports, parameter ports, then the ports, then the body's
   // members.
@@ -786,6 +792,9 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
       addParameterMembers(body, *params->parameter, false, hasParamPorts);
       continue;
     }
+    if (definition.definitionKind == DefinitionKind::Program &&
+        !checkProgramMember(comp, *member))
+      continue;
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(member)};
     addMembers(body, list, nonAnsi ? &dataNames : nullptr);
   }

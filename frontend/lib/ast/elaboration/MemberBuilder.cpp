@@ -1,5 +1,6 @@
 //===- MemberBuilder.cpp - Symbols for the members of a scope -------------===//
 
+#include "DesignElementElaboration.h"
 #include "Elaboration.h"
 
 #include "../assertions/AssertionBinding.h"
@@ -126,6 +127,17 @@ public:
     case SyntaxKind::EmptyMember:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
+      return;
+    case SyntaxKind::AnonymousProgram:
+      addAnonymousProgram(scope, member.as<AnonymousProgramSyntax>());
+      return;
+    case SyntaxKind::ExternModuleDecl:
+      addExternModule(scope, member.as<ExternModuleDeclSyntax>());
+      return;
+    case SyntaxKind::ModuleDeclaration:
+    case SyntaxKind::InterfaceDeclaration:
+    case SyntaxKind::ProgramDeclaration:
+      addNestedDefinition(scope, member.as<ModuleDeclarationSyntax>());
       return;
     case SyntaxKind::BindDirective: {
       // Collected with the syntax; it acts in the bodies it targets.
