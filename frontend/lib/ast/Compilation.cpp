@@ -200,6 +200,15 @@ void Compilation::addDiagnostics(const Diagnostics &diagnostics) {
   diags.append(diagnostics);
 }
 
+bool Compilation::countInstance(SourceRange range) {
+  if (instanceCount > options.maxInstances)
+    return false;
+  if (++instanceCount <= options.maxInstances)
+    return true;
+  addDiag(diag::MaxInstancesExceeded, range) << options.maxInstances;
+  return false;
+}
+
 const PrimitiveSymbol *Compilation::getGateType(std::string_view name) const {
   auto it = gateTypes.find(name);
   return it == gateTypes.end() ? nullptr : it->second;

@@ -105,6 +105,12 @@ const Scope *nextScope(const Scope &scope, uint32_t &index,
     index = LookupLocation::max.getIndex();
     return &body->getDefinition().declaringScope;
   }
+  // A checker's names resolve where it is declared, not where it is
+  // instantiated.
+  if (auto *body = owner.as_if<CheckerInstanceBodySymbol>()) {
+    index = uint32_t(body->checker.getIndex()) + 1;
+    return body->checker.getParentScope();
+  }
   if (owner.kind == SymbolKind::CompilationUnit ||
       owner.kind == SymbolKind::Package || owner.kind == SymbolKind::Root)
     return nullptr;

@@ -83,6 +83,8 @@ const Symbol *pathParent(const Symbol &symbol) {
   const Symbol *parent = &scope->asSymbol();
   if (auto *body = parent->as_if<InstanceBodySymbol>())
     return body->getParentInstance();
+  if (auto *body = parent->as_if<CheckerInstanceBodySymbol>())
+    return body->getParentInstance();
   if (parent->kind == SymbolKind::Root ||
       parent->kind == SymbolKind::CompilationUnit)
     return nullptr;

@@ -310,9 +310,10 @@ Parser::parseConditionalPredicate(ExpressionSyntax &first) {
 
 ExpressionSyntax &Parser::parseAssignmentRhs() {
   // Intra-assignment timing: a = #5 b, a <= @(posedge clk) b,
-  // a = repeat (3) @(e) b.
-  if (peek(TokenKind::Hash) || peek(TokenKind::At) ||
-      peek(TokenKind::RepeatKeyword)) {
+  // a = repeat (3) @(e) b, and the cycle delay of a synchronous drive,
+  // cb.q <= ##2 b.
+  if (peek(TokenKind::Hash) || peek(TokenKind::DoubleHash) ||
+      peek(TokenKind::At) || peek(TokenKind::RepeatKeyword)) {
     TimingControlSyntax *timing = parseTimingControl();
     return make<TimingControlExpressionSyntax>(
         SyntaxKind::TimingControlExpression, timing, &parseExpr());

@@ -1462,23 +1462,27 @@ AssertionItemPortListSyntax *Parser::parseAssertionItemPortList() {
     DataTypeSyntax *type = nullptr;
     if (!(peek(TokenKind::Identifier) && !scanDeclaration(0)))
       type = &parseDataType(true);
-    DeclaratorSyntax &decl = parseDeclarator(false);
-    DeclaratorSyntax *declarator = &decl;
+    DeclaratorSyntax &declarator = parseDeclarator(false);
+    EqualsAssertionArgClauseSyntax *defaultValue = nullptr;
     if (peek(TokenKind::Equals)) {
-      // Defaults of sequence and property ports may be sequences.
+      // A default takes any form an actual argument may: an expression,
+      // a sequence or property, or an event.
       Token equals = consume();
       bool wasInAssertion = inAssertion;
       inAssertion = true;
-      ExpressionSyntax &value = parseExpr();
+      ArgumentSyntax &value = parseArgument();
       inAssertion = wasInAssertion;
-      auto &init = make<EqualsValueClauseSyntax>(SyntaxKind::EqualsValueClause,
-                                                 equals, &value);
-      declarator = &make<DeclaratorSyntax>(SyntaxKind::Declarator, decl.name,
-                                           decl.dimensions, &init);
+      SyntaxNode *expr = nullptr;
+      if (auto *ordered = value.as_if<OrderedArgumentSyntax>())
+        expr = ordered->expr;
+      else
+        expr = &parseExpr();
+      defaultValue = &make<EqualsAssertionArgClauseSyntax>(
+          SyntaxKind::EqualsAssertionArgClause, equals, expr);
     }
-    ports.push_back(
-        &make<AssertionItemPortSyntax>(SyntaxKind::AssertionItemPort, attrs,
-                                       local, direction, type, declarator));
+    ports.push_back(&make<AssertionItemPortSyntax>(
+        SyntaxKind::AssertionItemPort, attrs, local, direction, type,
+        &declarator, defaultValue));
     if (position() == before || !peek(TokenKind::Comma))
       break;
     ports.push_back(consume());

@@ -689,7 +689,7 @@ TEST(DesignStructureTest, NetAliases) {
 
 namespace {
 
-TEST(DesignStructureTest, CheckersAreDeclaredAndTheirInstancesRejected) {
+TEST(DesignStructureTest, CheckersAreDeclaredAndInstantiated) {
   Design declared = elaborate(R"(
 checker req_ack (logic req, ack);
 endchecker
@@ -703,14 +703,37 @@ module top; endmodule
       checker = c;
   ASSERT_NE(checker, nullptr);
 
+  // Each instance has a body of its own whose input formals stand for the
+  // actuals, converted to the formal's type, and whose outputs drive theirs.
   Design instantiated = elaborate(R"(
-checker req_ack (logic req, ack);
+checker req_ack (logic req, ack, output int seen = 0);
+  always_comb seen = req + ack;
 endchecker
-module top; logic r, a; req_ack c (r, a); endmodule
+module top; logic r, a; int n; req_ack c (r, a, n); req_ack d (.req(a), .ack(r)); endmodule
 )");
-  EXPECT_TRUE(instantiated.has(diag::CheckerInstanceUnsupported))
-      << instantiated.first();
-  EXPECT_FALSE(instantiated.has(diag::UnknownModule));
+  ASSERT_TRUE(instantiated.diagnostics.empty()) << instantiated.first();
+  auto *c = instantiated.top().body.find<CheckerInstanceSymbol>("c");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(
+      &c->checker.getSyntax()->as<slang::syntax::CheckerDeclarationSyntax>(),
+      c->body.getSyntax());
+  auto connections = c->getPortConnections();
+  ASSERT_EQ(connections.size(), 3u);
+  EXPECT_EQ(connections[0].formal.kind, SymbolKind::AssertionPort);
+  ASSERT_NE(connections[0].expr, nullptr);
+  EXPECT_EQ(connections[0].expr->type->toString(), "logic");
+  EXPECT_EQ(connections[2].formal.kind, SymbolKind::Variable);
+  ASSERT_NE(connections[2].expr, nullptr);
+  EXPECT_EQ(connections[2].expr->kind, ExpressionKind::NamedValue);
+  EXPECT_EQ(c->body.getParentInstance(), c);
+  EXPECT_EQ(c->body.getContainingInstance(), &c->body);
+  EXPECT_EQ(c->getHierarchicalPath(), "top.c");
+
+  auto *d = instantiated.top().body.find<CheckerInstanceSymbol>("d");
+  ASSERT_NE(d, nullptr);
+  // The output is left open: its connection has no actual.
+  EXPECT_EQ(d->getPortConnections()[2].expr, nullptr);
+  EXPECT_NE(&d->body, &c->body);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ const ConformanceCase
             {"Covergroup",
              R"sv(module m(input clk); int a; covergroup cg @(posedge clk); coverpoint a { bins b[] = {[0:3]}; bins t = (1=>2); ignore_bins i = {5}; } c: cross a, a; option.per_instance = 1; endgroup cg g = new; endmodule)sv"},
             {"Clocking",
-             R"sv(module m(input clk); logic a; clocking cb @(posedge clk); default input #1step output #0; input a; endclocking initial begin @(cb); ##2; end endmodule)sv"},
+             R"sv(module m(input clk); logic a; default clocking cb @(posedge clk); default input #1step output #0; input a; endclocking initial begin @(cb); ##2; end endmodule)sv"},
             {"Defaultclk",
              R"sv(module m(input clk, a); default clocking @(posedge clk); endclocking assert property (a |-> ##1 a); endmodule)sv"},
             {"RandWith",

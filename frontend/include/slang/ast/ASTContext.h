@@ -38,6 +38,9 @@ enum class ASTFlags : uint32_t {
   /// A data type may stand for the whole expression, as in the argument of
   /// `$bits`.
   AllowDataType = 1 << 5,
+  /// The target of an assignment or an output argument: the value is
+  /// written, not read.
+  LValue = 1 << 6,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {

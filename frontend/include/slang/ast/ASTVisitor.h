@@ -127,6 +127,14 @@ private:
           body = canonical;
       body->visit(derived());
       return;
+    } else if constexpr (std::is_same_v<T, CheckerInstanceSymbol>) {
+      for (const auto &connection : symbol.getPortConnections()) {
+        visitExpression(connection.expr);
+        visitAssertion(connection.assertion);
+        visitTiming(connection.event);
+      }
+      symbol.body.visit(derived());
+      return;
     } else if constexpr (std::is_same_v<T, SubroutineSymbol>) {
       visitStatement(symbol.getBody());
       visitMembers(symbol);

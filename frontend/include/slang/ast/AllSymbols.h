@@ -4,6 +4,7 @@
 #define SLANG_AST_ALLSYMBOLS_H
 
 #include "slang/ast/symbols/AssertionSymbols.h"
+#include "slang/ast/symbols/CheckerSymbols.h"
 #include "slang/ast/symbols/ClassSymbols.h"
 #include "slang/ast/symbols/CompilationUnitSymbols.h"
 #include "slang/ast/symbols/InstanceSymbols.h"

@@ -79,6 +79,10 @@ struct CompilationOptions {
   uint32_t maxInstanceDepth = 128;
   uint32_t maxGenerateSteps = 131072;
   uint32_t maxInstanceArray = 65535;
+  /// Instances in the whole design, counted per instance even where
+  /// instances share a body: a design whose size doubles with each level
+  /// of its hierarchy stops here, not when memory runs out.
+  uint32_t maxInstances = 1000000;
   uint32_t maxConstexprDepth = 128;
   uint32_t maxConstexprSteps = 1000000;
   /// The time scale of scopes that neither declare nor inherit one.
@@ -159,6 +163,10 @@ public:
   void setCachedBody(std::string_view key, const InstanceBodySymbol &body) {
     cachedBodies[key] = &body;
   }
+
+  /// Counts one more instance of the design; false once the total passes
+  /// `maxInstances`, which is reported at `range` the first time.
+  bool countInstance(SourceRange range);
 
   /// Bodies of extern class methods given outside their class, keyed by
   /// the scope holding them, the class name and the method name; each is
@@ -309,6 +317,7 @@ private:
   llvm::StringMap<const DefinitionSymbol *> definitions;
   std::vector<const DefinitionSymbol *> definitionList;
   llvm::StringMap<const InstanceBodySymbol *> cachedBodies;
+  uint32_t instanceCount = 0;
   Diagnostics diags;
   llvm::DenseMap<const Statement *, std::span<const AttributeSymbol *const>>
       statementAttributes;

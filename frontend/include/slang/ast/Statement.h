@@ -39,6 +39,11 @@ struct StatementContext {
   /// Set while binding the first statement of an `always_ff`, whose event
   /// control is the only timing control it may have.
   bool atAlwaysFFTop = false;
+  /// Set inside a `fork`, which jump statements cannot leave.
+  bool inFork = false;
+  /// Set inside a `fork`-`join_none`, where a function may do what a task
+  /// does.
+  bool inJoinNone = false;
 
   bool inFunction() const;
 };

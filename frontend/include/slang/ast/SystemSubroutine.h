@@ -77,6 +77,7 @@ class Type;
   x(ArrayFind) x(ArrayFindIndex) x(ArrayFindFirst) x(ArrayFindFirstIndex)      \
   x(ArrayFindLast) x(ArrayFindLastIndex) x(ArrayMin) x(ArrayMax)               \
   x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(CovergroupSample)         \
+  x(Matched)                                                                   \
   x(GetCoverage) x(GetInstCoverage) x(CovergroupStart) x(CovergroupStop)       \
   x(RandMode)                                                                  \
   x(ConstraintMode)
@@ -99,6 +100,7 @@ enum class MethodObjectKind : uint8_t {
   Queue,
   Event,
   Covergroup,
+  Sequence,
 };
 
 class SystemSubroutine {

@@ -29,6 +29,12 @@ struct AssertionActualArgument {
   const Expression *expr = nullptr;
   const AssertionExpr *assertion = nullptr;
   const TimingControl *event = nullptr;
+  /// The default `$inferred_clock` or `$inferred_disable`: the clock or
+  /// the disable condition of the place of use. An inferred clock leaves
+  /// the expression it clocks unclocked, to take the clock of its context;
+  /// an inferred disable with no `default disable iff` there has no `expr`
+  /// and disables nothing.
+  bool inferred = false;
 };
 
 /// One named sequence, property or `let` whose body is being bound for one
@@ -92,6 +98,31 @@ bool addAssertionMember(Scope &scope, const syntax::MemberSyntax &member);
 const TimingControl *
 findClockingBlockEvent(const syntax::ExpressionSyntax &name,
                        const ASTContext &context);
+
+/// `s.triggered`, `s(a).matched` and `p::s.triggered`: a built-in method
+/// of a named sequence; null, reporting nothing, when `left` names no
+/// sequence or property.
+const Expression *bindSequenceMethod(const syntax::ExpressionSyntax &left,
+                                     parsing::Token name, SourceRange range,
+                                     const ASTContext &context);
+
+/// `@(s)`: a named sequence as an event, which fires at each of its
+/// matches; null, reporting nothing, when `syntax` names no sequence or
+/// property.
+const TimingControl *bindSequenceEvent(const syntax::ExpressionSyntax &syntax,
+                                       SourceRange range,
+                                       const ASTContext &context);
+
+/// True for `$inferred_clock` and `$inferred_disable`, which may only be
+/// the default of a formal argument.
+bool isInferredDefaultName(std::string_view name);
+
+/// The actual standing for `$inferred_clock` or `$inferred_disable` when
+/// `syntax` is one of them, at the use bound in `useContext`; nothing when
+/// it is neither.
+std::optional<AssertionActualArgument>
+bindInferredDefault(const syntax::SyntaxNode &syntax,
+                    const ASTContext &useContext);
 
 /// True for the expressions that only a property may be: their value is
 /// not a match of a sequence.

@@ -146,8 +146,8 @@ private:
         port.declaredType.setType(comp.getUntypedType());
       else
         port.declaredType.setTypeSyntax(*type, decl.dimensions.items());
-      if (decl.initializer)
-        port.defaultValueSyntax = decl.initializer->expr;
+      if (item->defaultValue)
+        port.defaultValueSyntax = item->defaultValue->expr;
       if (item->local.valid()) {
         ArgumentDirection direction = ArgumentDirection::In;
         if (item->direction.kind == TokenKind::OutputKeyword)
@@ -210,6 +210,7 @@ private:
       if (auto *skews = item->as_if<DefaultSkewItemSyntax>()) {
         block.defaultInputSkew = bindSkew(skews->direction->inputSkew);
         block.defaultOutputSkew = bindSkew(skews->direction->outputSkew);
+        checkOutputSkew(block.defaultOutputSkew, skews->direction->outputSkew);
         continue;
       }
       auto *clockItem = item->as_if<ClockingItemSyntax>();
@@ -226,7 +227,11 @@ private:
         direction = ArgumentDirection::Out;
       ClockingSkew inputSkew = bindSkew(dir.inputSkew);
       ClockingSkew outputSkew = bindSkew(dir.outputSkew);
+      checkOutputSkew(outputSkew, dir.outputSkew);
       for (const ClockingDeclAssignSyntax *decl : clockItem->decls) {
+        if (block.find(decl->name.valueText()))
+          comp.addDiag(diag::Redefinition, decl->name.range())
+              << decl->name.valueText();
         auto &var = comp.emplace<ClockVarSymbol>(
             decl->name.valueText(), decl->name.location(), direction);
         var.setSyntax(*decl);
@@ -244,6 +249,13 @@ private:
         block.addMember(var);
       }
     }
+  }
+
+  /// Outputs are driven after the clock; `1step` only looks back.
+  void checkOutputSkew(const ClockingSkew &skew,
+                       const ClockingSkewSyntax *syntax) {
+    if (skew.delay && skew.delay->kind == TimingControlKind::OneStepDelay)
+      comp.addDiag(diag::ClockingOneStepOutput, syntax->sourceRange());
   }
 
   ClockingSkew bindSkew(const ClockingSkewSyntax *syntax) {
@@ -285,6 +297,7 @@ const Symbol *searchDesignElement(const Scope &scope, Callback &&callback) {
     SymbolKind kind = current->asSymbol().kind;
     if (kind == SymbolKind::InstanceBody || kind == SymbolKind::Package ||
         kind == SymbolKind::CompilationUnit || kind == SymbolKind::Checker ||
+        kind == SymbolKind::CheckerInstanceBody ||
         kind == SymbolKind::ClassType)
       break;
   }
@@ -335,6 +348,11 @@ const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
       context.scope, id->identifier.valueText(), context.lookupLocation);
   if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
     return &block->getEvent();
+  // An event formal of a checker stands for the event its instance gives.
+  if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
+    if (auto *actual = findAssertionActual(*port, context.getCompilation());
+        actual && actual->event)
+      return actual->event;
   return nullptr;
 }
 

@@ -39,19 +39,21 @@ public:
   }
 
   const AssertionExpr &bindSpec(const PropertySpecSyntax &syntax) {
-    const AssertionExpr *result = &bind(*syntax.expr);
-    if (syntax.disable) {
+    const AssertionExpr &body = bind(*syntax.expr);
+    const AssertionExpr *result = &body;
+    if (syntax.disable && !disablesNothing(*syntax.disable->expr)) {
       const Expression &condition =
           bindAssertionCondition(*syntax.disable->expr, context);
       result = &comp.emplace<DisableIffAssertionExpr>(condition, *result,
                                                       syntax.sourceRange());
     }
     if (syntax.clocking)
-      result = &comp.emplace<ClockingAssertionExpr>(
-          bindClock(*syntax.clocking), *result, syntax.sourceRange());
-    // Without either the expression is the operand's own, which may be an
+      if (const TimingControl *clock = bindClock(*syntax.clocking))
+        result = &comp.emplace<ClockingAssertionExpr>(*clock, *result,
+                                                      syntax.sourceRange());
+    // Otherwise the expression is the operand's own, which may be an
     // actual argument shared with other uses.
-    if (syntax.disable || syntax.clocking)
+    if (result != &body)
       const_cast<AssertionExpr *>(result)->syntax = &syntax;
     return *result;
   }
@@ -105,15 +107,11 @@ private:
     }
     case SyntaxKind::ClockingSequenceExpr: {
       auto &clocked = syntax.as<ClockingSequenceExprSyntax>();
-      const TimingControl &clock = bindClock(*clocked.event);
-      return comp.emplace<ClockingAssertionExpr>(clock, bind(*clocked.expr),
-                                                 range);
+      return clockedBy(*clocked.event, *clocked.expr, range);
     }
     case SyntaxKind::ClockingPropertyExpr: {
       auto &clocked = syntax.as<ClockingPropertyExprSyntax>();
-      const TimingControl &clock = bindClock(*clocked.event);
-      return comp.emplace<ClockingAssertionExpr>(clock, bind(*clocked.expr),
-                                                 range);
+      return clockedBy(*clocked.event, *clocked.expr, range);
     }
     case SyntaxKind::StrongWeakPropertyExpr: {
       auto &strongWeak = syntax.as<StrongWeakPropertyExprSyntax>();
@@ -176,18 +174,13 @@ private:
     SourceRange range = syntax.sourceRange();
     // A formal argument whose actual is a sequence or property stands for
     // that expression itself.
-    if (auto *id = syntax.expr->as_if<IdentifierNameSyntax>()) {
-      const Symbol *found = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
-        if (auto *actual = findAssertionActual(*port, comp);
-            actual && actual->assertion) {
-          if (!repetition)
-            return *actual->assertion;
-          return comp.emplace<SequenceWithMatchExpr>(
-              *actual->assertion, repetition,
-              std::span<const Expression *const>(), range);
-        }
+    if (const AssertionActualArgument *actual = actualFor(*syntax.expr);
+        actual && actual->assertion) {
+      if (!repetition)
+        return *actual->assertion;
+      return comp.emplace<SequenceWithMatchExpr>(
+          *actual->assertion, repetition, std::span<const Expression *const>(),
+          range);
     }
 
     const Expression &expr = Expression::bind(*syntax.expr, context);
@@ -407,10 +400,43 @@ private:
     return copySpan<const Expression *>(comp, items);
   }
 
+  const AssertionExpr &clockedBy(const TimingControlSyntax &event,
+                                 const PropertyExprSyntax &expr,
+                                 SourceRange range) {
+    const TimingControl *clock = bindClock(event);
+    const AssertionExpr &body = bind(expr);
+    if (!clock)
+      return body;
+    return comp.emplace<ClockingAssertionExpr>(*clock, body, range);
+  }
+
+  /// The actual of the formal argument `syntax` names, in the expansion
+  /// being bound; null when it names no formal.
+  const AssertionActualArgument *actualFor(const SyntaxNode &syntax) {
+    auto *id = syntax.as_if<IdentifierNameSyntax>();
+    if (!id)
+      return nullptr;
+    const Symbol *found = Lookup::unqualified(
+        context.scope, id->identifier.valueText(), context.lookupLocation);
+    auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr;
+    return port ? findAssertionActual(*port, comp) : nullptr;
+  }
+
+  /// `disable iff (r)` whose `r` defaults to `$inferred_disable` where no
+  /// `default disable iff` holds.
+  bool disablesNothing(const ExpressionSyntax &condition) {
+    const ExpressionSyntax *inner = &condition;
+    while (auto *paren = inner->as_if<ParenthesizedExpressionSyntax>())
+      inner = paren->expression;
+    const AssertionActualArgument *actual = actualFor(*inner);
+    return actual && actual->inferred && !actual->expr;
+  }
+
   /// The clocking event of a sequence or property: an event control
   /// (which may name a clocking block), or a formal argument whose actual
-  /// is an event.
-  const TimingControl &bindClock(const TimingControlSyntax &syntax) {
+  /// is an event. Null for a formal defaulting to `$inferred_clock`: the
+  /// expression then takes the clock of its context.
+  const TimingControl *bindClock(const TimingControlSyntax &syntax) {
     const NameSyntax *name = nullptr;
     if (auto *event = syntax.as_if<EventControlSyntax>()) {
       name = event->eventName;
@@ -423,15 +449,14 @@ private:
           signal && !signal->edge.valid() && !signal->iffClause)
         name = signal->expr->as_if<NameSyntax>();
     }
-    if (auto *id = name ? name->as_if<IdentifierNameSyntax>() : nullptr) {
-      const Symbol *found = Lookup::unqualified(
-          context.scope, id->identifier.valueText(), context.lookupLocation);
-      if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
-        if (auto *actual = findAssertionActual(*port, comp);
-            actual && actual->event)
-          return *actual->event;
+    if (const AssertionActualArgument *actual =
+            name ? actualFor(*name) : nullptr) {
+      if (actual->inferred)
+        return nullptr;
+      if (actual->event)
+        return actual->event;
     }
-    return bindTimingControl(syntax, context, StatementContext());
+    return &bindTimingControl(syntax, context, StatementContext());
   }
 
   std::optional<SequenceRepetition>

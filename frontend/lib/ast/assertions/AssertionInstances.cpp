@@ -9,6 +9,7 @@
 
 #include "AssertionBinding.h"
 
+#include "../elaboration/CheckerElaboration.h"
 #include "../statements/StatementBinding.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -206,6 +207,9 @@ private:
   AssertionActualArgument bindActual(const AssertionPortSymbol &port,
                                      const SyntaxNode &syntax,
                                      const ASTContext &argContext) {
+    if (std::optional<AssertionActualArgument> inferred =
+            bindInferredDefault(syntax, context))
+      return *inferred;
     AssertionActualArgument actual;
     if (auto *timing = syntax.as_if<TimingControlSyntax>()) {
       actual.event =
@@ -277,6 +281,8 @@ findAssertionActual(const AssertionPortSymbol &port, const Compilation &comp) {
   const Scope *owner = port.getParentScope();
   if (!owner)
     return nullptr;
+  if (auto *checker = owner->asSymbol().as_if<CheckerInstanceBodySymbol>())
+    return findCheckerActual(*checker, port);
   for (const AssertionExpansion *e = comp.getAssertionExpansion(); e;
        e = e->outer)
     if (&e->symbol == &owner->asSymbol())
@@ -291,6 +297,10 @@ const Expression &bindAssertionPortReference(const AssertionPortSymbol &port,
   const AssertionActualArgument *actual = findAssertionActual(port, comp);
   if (actual && actual->expr)
     return *actual->expr;
+  // `$inferred_disable` with no `default disable iff` in force is false.
+  if (actual && actual->inferred)
+    return comp.emplace<IntegerLiteral>(comp.getBitType(), SVInt(1, 0, false),
+                                        false, range);
   // Outside a use of its declaration (in the initializer of a local
   // variable, bound with the declaration) a formal has no value yet; the
   // declaration is only ever used through its instances.

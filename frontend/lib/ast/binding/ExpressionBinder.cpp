@@ -12,6 +12,7 @@
 #include "../classes/ClassElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
+#include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
 
@@ -204,6 +205,9 @@ private:
       return *bindNewExpression(comp.getVoidType(), syntax, context);
     case SyntaxKind::MemberAccessExpression: {
       auto &access = syntax.as<MemberAccessExpressionSyntax>();
+      if (const Expression *method =
+              bindSequenceMethod(*access.left, access.name, range, context))
+        return *method;
       const Expression &object = bind(*access.left);
       if (object.bad())
         return object;
@@ -508,6 +512,9 @@ private:
       const Scope *scope = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
+      else if (auto *checker =
+                   current ? current->as_if<CheckerInstanceSymbol>() : nullptr)
+        scope = &checker->body;
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
@@ -547,6 +554,10 @@ private:
       elements.push_back({current});
     }
 
+    if (auto *block = current ? current->as_if<ClockingBlockSymbol>() : nullptr)
+      return bindClockingBlockReference(*block, nullptr, range, context);
+    if (auto *clockVar = current ? current->as_if<ClockVarSymbol>() : nullptr)
+      checkClockVarAccess(*clockVar, range, context);
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)
@@ -706,6 +717,11 @@ private:
 
   const Expression &bindScopedName(const ScopedNameSyntax &syntax,
                                    SourceRange range) {
+    if (auto *method = syntax.right->as_if<IdentifierNameSyntax>();
+        method && syntax.separator.kind == parsing::TokenKind::Dot)
+      if (const Expression *call = bindSequenceMethod(
+              *syntax.left, method->identifier, range, context))
+        return *call;
     // `pkg::x`, `C::x`, `this.x` and `super.x`.
     if (const Expression *expr = bindClassName(syntax, context))
       return *expr;
@@ -730,6 +746,12 @@ private:
     if (!select.selector) {
       context.addDiag(diag::UnsupportedExpression, select.sourceRange());
       return bad(&value);
+    }
+    // Indices are read even where the selected value is written.
+    if (hasFlag(context.flags, ASTFlags::LValue)) {
+      ASTContext indexContext(context.scope, context.lookupLocation,
+                              context.flags & ~ASTFlags::LValue);
+      return ExpressionBinder(indexContext).applySelect(value, select, range);
     }
     if (value.type->isQueue() &&
         !hasFlag(context.flags, ASTFlags::QueueSelect)) {

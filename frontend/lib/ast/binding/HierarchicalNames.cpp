@@ -182,6 +182,8 @@ bool flatten(const SyntaxNode &node, llvm::SmallVectorImpl<PathStep> &steps,
 const Scope *scopeBehind(const Symbol &symbol) {
   if (auto *instance = symbol.as_if<InstanceSymbol>())
     return &instance->body;
+  if (auto *checker = symbol.as_if<CheckerInstanceSymbol>())
+    return &checker->body;
   if (auto *port = symbol.as_if<InterfacePortSymbol>()) {
     const Symbol *target = resolveInterfacePort(*port);
     auto *instance = target ? target->as_if<InstanceSymbol>() : nullptr;

@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../assertions/AssertionBinding.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -265,6 +267,8 @@ const Expression *bindClassName(const NameSyntax &syntax,
     if (auto *method = found->as_if<SubroutineSymbol>())
       return &CallExpression::fromArgs(*method, nullptr, nullptr, range,
                                        context);
+    if (isAssertionInstanceKind(found->kind))
+      return &bindAssertionInstance(*found, nullptr, range, context);
     context.addDiag(diag::NotAValue, range)
         << scoped->right->getFirstToken().valueText();
     return &badExpr(comp);
@@ -380,6 +384,8 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     if (!checkVisibility(*found, method.range(), context) ||
         !checkInstanceMemberUse(*found, method.range(), context))
       return &badExpr(comp);
+    if (isAssertionInstanceKind(found->kind))
+      return &bindAssertionInstance(*found, args, range, context);
   } else if (scoped->left->kind == SyntaxKind::SuperHandle) {
     const ClassType *base = superClass(scoped->left->sourceRange(), context);
     if (!base)

@@ -100,6 +100,9 @@ private:
     case SymbolKind::Net:
       symbol.as<NetSymbol>().getDelay();
       return;
+    case SymbolKind::NetType:
+      symbol.as<NetType>().getResolutionFunction();
+      return;
     case SymbolKind::Specparam:
       symbol.as<SpecparamSymbol>().getValue();
       return;
@@ -148,6 +151,12 @@ private:
       return;
     case SymbolKind::Instance: {
       auto &instance = symbol.as<InstanceSymbol>();
+      instance.getPortConnections();
+      walk(instance.body);
+      return;
+    }
+    case SymbolKind::CheckerInstance: {
+      auto &instance = symbol.as<CheckerInstanceSymbol>();
       instance.getPortConnections();
       walk(instance.body);
       return;

@@ -109,6 +109,19 @@ void addPackageExports(Scope &scope,
 const Symbol *findPackageExport(const PackageSymbol &package,
                                 std::string_view name);
 
+/// Adds the `NetType` a `nettype` declaration declares to `scope`.
+void addNetTypeDeclaration(Scope &scope,
+                           const syntax::NetTypeDeclarationSyntax &syntax);
+/// The user-defined nettype a data type names (`nt` or `pkg::nt`) as seen
+/// from `scope` while its members are added; null when it names none.
+const NetType *findDeclaredNetType(const Scope &scope,
+                                   const syntax::DataTypeSyntax &type);
+/// Adds the nets a data declaration over the user-defined nettype
+/// `netType` declares, `nt a, b;`, to `scope`; true when `scope` can hold
+/// nets, false to leave the declaration to the variables.
+bool addNetsOfNetType(Scope &scope, const syntax::DataDeclarationSyntax &syntax,
+                      const NetType &netType);
+
 /// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
 void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
 
@@ -119,9 +132,6 @@ void addCovergroup(Scope &scope,
 
 /// Adds the `CheckerSymbol` of a checker declaration to `scope`.
 void addChecker(Scope &scope, const syntax::CheckerDeclarationSyntax &syntax);
-/// Reports an instantiation that names a checker; false when it does not.
-bool reportCheckerInstance(const Scope &scope,
-                           const syntax::HierarchyInstantiationSyntax &syntax);
 
 /// Adds a `specify` block, with its items, to `scope`.
 void addSpecifyBlock(Scope &scope, const syntax::SpecifyBlockSyntax &syntax);

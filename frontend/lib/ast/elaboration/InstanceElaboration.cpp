@@ -1,5 +1,6 @@
 //===- InstanceElaboration.cpp - Instances, bodies and generate blocks ----===//
 
+#include "CheckerElaboration.h"
 #include "Elaboration.h"
 
 #include "../classes/ClassElaboration.h"
@@ -295,6 +296,8 @@ const Symbol *makeInstanceArray(Scope &scope,
   array.setParent(scope, SymbolIndex(location.getIndex()));
   int32_t step = range->isLittleEndian() ? -1 : 1;
   for (int32_t index = range->left;; index += step) {
+    if (dims.size() == 1 && !comp.countInstance(inst.sourceRange()))
+      break;
     llvm::SmallVector<int32_t, 4> path(outerPath.begin(), outerPath.end());
     path.push_back(index);
     auto *stored = comp.getAllocator().Allocate<int32_t>(path.size());
@@ -337,14 +340,24 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       addUdpInstances(scope, *primitive, syntax, results);
       return;
     }
-    if (reportCheckerInstance(scope, syntax))
+    LookupLocation here(&scope, uint32_t(deferred.getIndex()));
+    if (const CheckerSymbol *checker =
+            findChecker(scope, defName, here)) {
+      expandCheckerInstances(scope, *checker, syntax, here, false, results);
       return;
+    }
     if (!comp.hasFlag(CompilationFlags::IgnoreUnknownModules))
       comp.addDiag(diag::UnknownModule, syntax.type.range()) << defName;
     addUninstantiated();
     return;
   }
   definition->setInstantiated();
+  if (auto *owner = scope.getContainingInstance();
+      owner && owner->kind == SymbolKind::CheckerInstanceBody) {
+    comp.addDiag(diag::CheckerItemNotAllowed, syntax.type.range())
+        << "an instance of a " + std::string(definition->getKindString());
+    return;
+  }
   // Instances in a generate branch that was not taken are not elaborated:
   // their parameters may hold values the taken branches rule out, and a
   // recursive definition would then never reach the branch that ends it.
@@ -373,6 +386,8 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
         results.push_back(array);
       continue;
     }
+    if (!comp.countInstance(inst->sourceRange()))
+      return;
     results.push_back(&makeInstance(scope, *definition, syntax, *inst, location,
                                     inst->decl->name.valueText(), {}));
   }
@@ -641,6 +656,24 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
   array.entries = {memory, entries.size()};
 }
 
+/// The net type of a port declared without one: the default net type of
+/// its definition. Under `default_nettype none` a port that also leaves
+/// out its data type declares nothing and is reported; one with a data
+/// type is a `wire`.
+const NetType &defaultPortNetType(const Scope &scope,
+                                  const DataTypeSyntax &typeSyntax,
+                                  SourceLocation location) {
+  Compilation &comp = scope.getCompilation();
+  auto *body = scope.asSymbol().as_if<InstanceBodySymbol>();
+  if (!body)
+    return comp.getWireNetType();
+  if (const NetType *netType = body->getDefinition().defaultNetType)
+    return *netType;
+  if (typeSyntax.kind == SyntaxKind::ImplicitType)
+    comp.addDiag(diag::ImplicitNetPortNoDefault, location);
+  return comp.getWireNetType();
+}
+
 } // namespace
 
 ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
@@ -657,17 +690,26 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
                      direction == ArgumentDirection::Out) ||
                     direction == ArgumentDirection::Ref;
   ValueSymbol *internal = nullptr;
-  if (isVariable) {
+  const NetType *userNetType =
+      netToken.valid() ? nullptr : findDeclaredNetType(scope, typeSyntax);
+  if (userNetType) {
+    if (varToken.valid())
+      comp.addDiag(diag::NetTypeVarDeclaration, varToken.range())
+          << userNetType->name;
+    internal = &comp.emplace<NetSymbol>(name, location, *userNetType);
+  } else if (isVariable) {
     auto &var =
         comp.emplace<VariableSymbol>(name, location, VariableLifetime::Static);
     var.flags = VariableFlags::ImplicitFromPort;
     internal = &var;
+  } else if (netToken.valid()) {
+    internal = &comp.emplace<NetSymbol>(
+        name, location,
+        comp.getNetType(
+            netKindForKeyword(netToken.kind).value_or(NetKind::Wire)));
   } else {
-    const NetType &netType = comp.getNetType(
-        netToken.valid()
-            ? netKindForKeyword(netToken.kind).value_or(NetKind::Wire)
-            : NetKind::Wire);
-    internal = &comp.emplace<NetSymbol>(name, location, netType);
+    internal = &comp.emplace<NetSymbol>(
+        name, location, defaultPortNetType(scope, typeSyntax, location));
   }
   internal->setSyntax(decl);
   internal->getDeclaredTypeRef().setTypeSyntax(typeSyntax,

@@ -171,6 +171,9 @@ public:
     case SyntaxKind::UdpDeclaration:
       addUdp(scope, member.as<UdpDeclarationSyntax>());
       return;
+    case SyntaxKind::NetTypeDeclaration:
+      addNetTypeDeclaration(scope, member.as<NetTypeDeclarationSyntax>());
+      return;
     case SyntaxKind::TimeUnitsDeclaration:
     case SyntaxKind::TimePrecisionDeclaration:
       addTimeUnits(member.as<TimeUnitsDeclarationSyntax>());
@@ -214,6 +217,9 @@ private:
   }
 
   void addData(const DataDeclarationSyntax &syntax) {
+    if (const NetType *netType = findDeclaredNetType(scope, *syntax.type))
+      if (addNetsOfNetType(scope, syntax, *netType))
+        return;
     exposeEnumValues(*syntax.type);
     VariableLifetime lifetime = VariableLifetime::Static;
     bool isConst = false;

@@ -20,6 +20,8 @@ namespace {
 /// Which strengths a gate accepts: MOS and pass switches pass on the
 /// strength of their input and take none (IEEE 1800-2017 28.4, 28.8).
 bool acceptsDriveStrength(const PrimitiveSymbol &gate) {
+  if (gate.primitiveKind == PrimitiveKind::UserDefined)
+    return true;
   if (gate.primitiveKind == PrimitiveKind::Bidirectional)
     return false;
   std::string_view name = gate.name;
@@ -168,7 +170,10 @@ void expandPrimitiveInstances(Scope &scope,
                               llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view keyword = syntax.type.rawText();
+  // A user-defined primitive written with a strength reads like a gate.
   const PrimitiveSymbol *gate = comp.getGateType(keyword);
+  if (!gate)
+    gate = comp.getPrimitive(syntax.type.valueText());
   if (!gate) {
     comp.addDiag(diag::NotAGate, syntax.type.range()) << keyword;
     return;

@@ -65,6 +65,8 @@ std::optional<MethodObjectKind> methodObjectKind(const Type &type) {
     return MethodObjectKind::Event;
   if (canonical.isCovergroup())
     return MethodObjectKind::Covergroup;
+  if (canonical.isSequenceType())
+    return MethodObjectKind::Sequence;
   return std::nullopt;
 }
 
@@ -221,6 +223,12 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
   if (auto *system = callee.as_if<SystemNameSyntax>()) {
     std::string_view name = system->systemIdentifier.valueText();
     const SystemSubroutine *subroutine = SystemSubroutine::find(name);
+    if (!subroutine && isInferredDefaultName(name)) {
+      context.addDiag(diag::AssertionInferredOutsideDefault,
+                      system->sourceRange())
+          << name;
+      return badExpr(comp);
+    }
     if (!subroutine) {
       context.addDiag(diag::UnknownSystemName, system->sourceRange()) << name;
       return badExpr(comp);
@@ -419,7 +427,11 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
       bound.push_back(&value);
       continue;
     }
-    const Expression &actual = Expression::bind(*exprSyntax, argContext);
+    ASTContext actualContext(argContext.scope, argContext.lookupLocation,
+                             formal.direction == ArgumentDirection::Out
+                                 ? argContext.flags | ASTFlags::LValue
+                                 : argContext.flags);
+    const Expression &actual = Expression::bind(*exprSyntax, actualContext);
     if (actual.bad()) {
       bad = true;
       continue;

@@ -23,7 +23,8 @@ using parsing::Token;
 using parsing::TokenKind;
 
 bool StatementContext::inFunction() const {
-  return subroutine && subroutine->subroutineKind == SubroutineKind::Function;
+  return subroutine && subroutine->subroutineKind == SubroutineKind::Function &&
+         !inJoinNone;
 }
 
 namespace {
@@ -181,7 +182,9 @@ private:
     case SyntaxKind::ContinueStatement: {
       bool isBreak = syntax.kind == SyntaxKind::BreakStatement;
       if (stmtContext.loopDepth == 0) {
-        context.addDiag(diag::StatementNotInLoop, range)
+        context.addDiag(stmtContext.inFork ? diag::JumpOutOfFork
+                                           : diag::StatementNotInLoop,
+                        range)
             << (isBreak ? "break" : "continue");
         return invalid(nullptr, syntax);
       }
@@ -243,9 +246,13 @@ private:
       return bindConcurrentAssertion(
           syntax.as<ConcurrentAssertionStatementSyntax>(), context,
           stmtContext);
+    case SyntaxKind::ProceduralCheckerStatement:
+      return bindProceduralChecker(
+          *syntax.as<ProceduralCheckerStatementSyntax>().instantiation, context,
+          range);
     default:
-      // Pattern cases, randsequence and procedural checkers are bound by
-      // the randomization and checker layers.
+      // Pattern cases and randsequence are bound by the randomization
+      // layer.
       context.addDiag(diag::UnsupportedStatement, range);
       return invalid(nullptr, syntax);
     }
@@ -307,8 +314,18 @@ private:
       bodyContext = &*ownContext;
     }
 
+    StatementContext innerContext = stmtContext;
+    std::optional<ASTContext> forkContext;
+    if (syntax.kind == SyntaxKind::ParallelBlockStatement) {
+      enterFork(innerContext, blockKind);
+      forkContext.emplace(bodyContext->scope, bodyContext->lookupLocation,
+                          innerContext.inJoinNone
+                              ? bodyContext->flags & ~ASTFlags::Function
+                              : bodyContext->flags);
+      bodyContext = &*forkContext;
+    }
     llvm::SmallVector<const Statement *, 8> statements;
-    StatementBinder inner(*bodyContext, stmtContext);
+    StatementBinder inner(*bodyContext, innerContext);
     for (const SyntaxNode *item : syntax.items) {
       if (StatementSyntax::isKind(item->kind)) {
         statements.push_back(&inner.bind(item->as<StatementSyntax>()));
@@ -638,6 +655,10 @@ private:
       context.addDiag(diag::ReturnNotInSubroutine, range);
       return invalid(nullptr, syntax);
     }
+    if (stmtContext.inFork) {
+      context.addDiag(diag::ReturnInFork, range);
+      return invalid(nullptr, syntax);
+    }
     const Type &returnType = subroutine->getReturnType();
     bool returnsValue =
         subroutine->subroutineKind == SubroutineKind::Function &&
@@ -794,6 +815,11 @@ void declareBlockItem(Scope &scope, const SyntaxNode &item,
                       llvm::SmallVectorImpl<const Statement *> &statements) {
   Compilation &comp = scope.getCompilation();
   auto *data = item.as_if<DataDeclarationSyntax>();
+  if (auto *inst = item.as_if<HierarchyInstantiationSyntax>()) {
+    statements.push_back(&bindProceduralChecker(
+        *inst, ASTContext(scope, LookupLocation::max), inst->sourceRange()));
+    return;
+  }
   if (!data) {
     if (auto *member = item.as_if<MemberSyntax>()) {
       MemberSyntax *members[] = {const_cast<MemberSyntax *>(member)};

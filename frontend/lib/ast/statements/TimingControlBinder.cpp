@@ -3,6 +3,7 @@
 #include "StatementBinding.h"
 
 #include "AssignmentTargets.h"
+#include "ClockingUses.h"
 
 #include "../assertions/AssertionBinding.h"
 
@@ -55,8 +56,9 @@ std::optional<BinaryOperator> compoundOperatorFor(SyntaxKind kind) {
 
 class TimingBinder {
 public:
-  TimingBinder(const ASTContext &context)
-      : context(context), comp(context.getCompilation()) {}
+  TimingBinder(const ASTContext &context, bool isDriveDelay = false)
+      : context(context), comp(context.getCompilation()),
+        isDriveDelay(isDriveDelay) {}
 
   const TimingControl &bind(const TimingControlSyntax &syntax) {
     TimingControl &result = const_cast<TimingControl &>(bindKind(syntax));
@@ -91,18 +93,8 @@ private:
         return invalid(syntax);
       return comp.emplace<DelayControl>(*value, range);
     }
-    case SyntaxKind::CycleDelay: {
-      const Expression &count =
-          Expression::bind(*syntax.as<DelaySyntax>().delayValue, context);
-      if (count.bad())
-        return invalid(syntax);
-      if (!count.type->isIntegral()) {
-        context.addDiag(diag::CountNotIntegral, count.sourceRange)
-            << count.type->toString();
-        return invalid(syntax);
-      }
-      return comp.emplace<CycleDelayControl>(count, range);
-    }
+    case SyntaxKind::CycleDelay:
+      return bindCycleDelay(syntax.as<DelaySyntax>(), context, isDriveDelay);
     case SyntaxKind::Delay3: {
       auto &delays = syntax.as<Delay3Syntax>().delays;
       if (delays.count() == 0 || delays.count() > 3) {
@@ -224,10 +216,17 @@ private:
     default:
       break;
     }
-    if (edge == EdgeKind::None && !syntax.iffClause)
+    if (edge == EdgeKind::None && !syntax.iffClause) {
       if (const TimingControl *event =
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
+      if (const TimingControl *event =
+              bindGlobalClockEvent(*syntax.expr, context))
+        return *event;
+      if (const TimingControl *event =
+              bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
+        return *event;
+    }
     const Expression &expr = Expression::bind(*syntax.expr, context);
     const Expression *iff = nullptr;
     if (syntax.iffClause) {
@@ -242,6 +241,9 @@ private:
                                    const Expression *iff, SourceRange range) {
     if (expr.bad())
       return comp.emplace<InvalidTimingControl>(range);
+    if (edge == EdgeKind::None && !iff)
+      if (const TimingControl *event = getClockingBlockEvent(expr))
+        return *event;
     const Type &type = expr.type->getCanonicalType();
     bool valid = edge == EdgeKind::None
                      ? (type.isIntegral() || type.isEvent() || type.isClass() ||
@@ -261,6 +263,8 @@ private:
 
   const ASTContext &context;
   Compilation &comp;
+  /// The control delays a synchronous drive of a clock variable.
+  bool isDriveDelay;
 };
 
 bool assignsNet(const Expression &lhs, std::string_view &name) {
@@ -347,7 +351,9 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
   if (isNonBlocking && stmtContext.inFunction())
     context.addDiag(diag::NonblockingInFunction, range);
 
-  const Expression &lhs = Expression::bind(*binary.left, context);
+  ASTContext targetContext(context.scope, context.lookupLocation,
+                           context.flags | ASTFlags::LValue);
+  const Expression &lhs = Expression::bind(*binary.left, targetContext);
   std::string_view netName;
   if (assignsNet(lhs, netName)) {
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
@@ -357,13 +363,22 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
+  auto *timed = valueSyntax->as_if<TimingControlExpressionSyntax>();
+  const ClockVarSymbol *drivenClockVar = getDrivenClockVar(lhs);
+  if (drivenClockVar)
+    checkSynchronousDrive(*drivenClockVar, isNonBlocking,
+                          timed ? timed->timing : nullptr, range, context);
+  else if (timed && timed->timing->kind == SyntaxKind::CycleDelay)
+    context.addDiag(diag::CycleDelayNotClockVar, timed->timing->sourceRange());
   const TimingControl *timing = nullptr;
-  if (auto *timed = valueSyntax->as_if<TimingControlExpressionSyntax>()) {
+  if (timed) {
     // A nonblocking assignment's control delays only the update.
     StatementContext timingContext = stmtContext;
     if (isNonBlocking && !stmtContext.inFunction())
       timingContext.procedure.reset();
-    timing = &bindTimingControl(*timed->timing, context, timingContext);
+    checkTimingAllowed(timed->timing->sourceRange(), context, timingContext);
+    timing =
+        &TimingBinder(context, drivenClockVar != nullptr).bind(*timed->timing);
     valueSyntax = timed->expr;
   }
 

@@ -312,6 +312,12 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
   out.push_back(
       method(O::Event, "triggered", K::Triggered, 0, 0, {}, Res::Bit));
 
+  // Named sequences; `ended` is the older spelling of `triggered`.
+  out.push_back(
+      method(O::Sequence, "triggered", K::Triggered, 0, 0, {}, Res::Bit));
+  out.push_back(method(O::Sequence, "ended", K::Triggered, 0, 0, {}, Res::Bit));
+  out.push_back(method(O::Sequence, "matched", K::Matched, 0, 0, {}, Res::Bit));
+
   // Covergroups (IEEE 1800-2017 19.8); `sample` takes the arguments of a
   // `with function sample(...)` declaration.
   out.push_back(method(O::Covergroup, "sample", K::CovergroupSample, 0, 255, {},

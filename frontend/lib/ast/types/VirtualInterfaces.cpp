@@ -8,6 +8,7 @@
 #include "slang/ast/EvalContext.h"
 
 #include "../elaboration/Elaboration.h"
+#include "../statements/ClockingUses.h"
 
 namespace slang::ast {
 
@@ -58,6 +59,7 @@ const Expression &bindClockVar(const ArbitrarySymbolExpression &clocking,
         << member.valueText() << block.name;
     return invalid(comp, &clocking);
   }
+  checkClockVarAccess(*var, range, context);
   return comp.emplace<MemberAccessExpression>(var->getType(), *clocking.handle,
                                               *var, range);
 }
@@ -179,12 +181,8 @@ const Expression &bindVirtualInterfaceMember(const Expression &handle,
         << name << type.modport->name;
     return invalid(comp, &handle);
   }
-  if (const ClockingBlockSymbol *block = asClockingBlock(found)) {
-    auto &clocking = comp.emplace<ArbitrarySymbolExpression>(comp.getVoidType(),
-                                                             *block, range);
-    clocking.handle = &handle;
-    return clocking;
-  }
+  if (const ClockingBlockSymbol *block = asClockingBlock(found))
+    return bindClockingBlockReference(*block, &handle, range, context);
   auto *value = found ? found->as_if<ValueSymbol>() : nullptr;
   if (!value) {
     context.addDiag(diag::UnknownMember, member.range())

@@ -132,17 +132,6 @@ public:
   }
 };
 
-/// An instance of a checker.
-class CheckerInstanceSymbol : public Symbol {
-public:
-  CheckerInstanceSymbol(std::string_view name, SourceLocation location)
-      : Symbol(SymbolKind::CheckerInstance, name, location) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::CheckerInstance;
-  }
-};
-
 /// A production of a `randsequence`.
 class RandSeqProductionSymbol : public Symbol {
 public:
@@ -164,29 +153,6 @@ public:
 
   static bool isKind(SymbolKind kind) {
     return kind == SymbolKind::SpecifyBlock;
-  }
-};
-
-/// A checker declaration.
-class CheckerSymbol : public Symbol, public Scope {
-public:
-  CheckerSymbol(Compilation &compilation, std::string_view name,
-                SourceLocation location)
-      : Symbol(SymbolKind::Checker, name, location), Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) { return kind == SymbolKind::Checker; }
-};
-
-/// The elaborated contents of a checker instance.
-class CheckerInstanceBodySymbol : public Symbol, public Scope {
-public:
-  CheckerInstanceBodySymbol(Compilation &compilation, std::string_view name,
-                            SourceLocation location)
-      : Symbol(SymbolKind::CheckerInstanceBody, name, location),
-        Scope(compilation, this) {}
-
-  static bool isKind(SymbolKind kind) {
-    return kind == SymbolKind::CheckerInstanceBody;
   }
 };
 

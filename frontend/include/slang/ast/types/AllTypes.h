@@ -17,6 +17,7 @@ namespace slang::ast {
 
 class InstanceSymbol;
 class ModportSymbol;
+class SubroutineSymbol;
 
 /// `bit`, `logic` and `reg`, signed or not.
 class ScalarType : public IntegralType {
@@ -331,7 +332,25 @@ public:
     return netKind != NetKind::UserDefined && netKind != NetKind::Unknown;
   }
 
+  /// For `nettype other_t name;`, the nettype `name` renames; null for a
+  /// nettype declared over a data type.
+  const NetType *getAliasTarget() const;
+  /// The nettype at the end of a chain of renames: the one that gives the
+  /// data type and the resolution function.
+  const NetType &getCanonical() const;
+  /// The function of `with f` that resolves the drivers of a net of this
+  /// type; null without one or when it is not a valid resolution function
+  /// (reported on first use, with the checks of the data type).
+  const SubroutineSymbol *getResolutionFunction() const;
+
   static bool isKind(SymbolKind kind) { return kind == SymbolKind::NetType; }
+
+private:
+  void resolve() const;
+
+  mutable bool isResolved = false;
+  mutable const NetType *aliasTarget = nullptr;
+  mutable const SubroutineSymbol *resolutionFunction = nullptr;
 };
 
 } // namespace slang::ast

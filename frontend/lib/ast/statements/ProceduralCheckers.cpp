@@ -1,0 +1,68 @@
+//===- ProceduralCheckers.cpp - Checkers instantiated in procedures -------===//
+//
+// A checker written among the statements of a procedure is elaborated like
+// one written in a scope; its instances become members of the scope around
+// the statement, so that the hierarchy holds them once. Their actuals are
+// bound where the statement stands.
+//
+//===----------------------------------------------------------------------===//
+
+#include "StatementBinding.h"
+
+#include "../elaboration/CheckerElaboration.h"
+
+#include "slang/ast/AllStatements.h"
+#include "slang/ast/Compilation.h"
+
+namespace slang::ast {
+
+using namespace syntax;
+
+const Statement &bindProceduralChecker(const HierarchyInstantiationSyntax &inst,
+                                       const ASTContext &context,
+                                       SourceRange range) {
+  Compilation &comp = context.getCompilation();
+  std::string_view name = inst.type.valueText();
+  auto invalid = [&]() -> const Statement & {
+    return comp.emplace<InvalidStatement>(nullptr, range);
+  };
+
+  const CheckerSymbol *checker =
+      findChecker(context.scope, name, context.lookupLocation);
+  if (!checker) {
+    if (const DefinitionSymbol *definition = comp.getDefinition(name))
+      context.addDiag(diag::InstanceInProcedure, inst.type.range())
+          << definition->getKindString() << name;
+    else
+      context.addDiag(diag::UnknownModule, inst.type.range()) << name;
+    return invalid();
+  }
+  for (const Scope *s = &context.scope; s; s = s->getParent()) {
+    SymbolKind kind = s->asSymbol().kind;
+    if (kind == SymbolKind::Subroutine) {
+      context.addDiag(diag::CheckerInSubroutine, inst.type.range()) << name;
+      return invalid();
+    }
+    if (kind != SymbolKind::StatementBlock)
+      break;
+  }
+
+  llvm::SmallVector<const Symbol *, 2> instances;
+  expandCheckerInstances(context.scope, *checker, inst, context.lookupLocation,
+                         true, instances);
+  // An unnamed block is no member of the hierarchy; the instances go to
+  // the nearest scope around it that is.
+  const Scope *owner = &context.scope;
+  while (owner->asSymbol().kind == SymbolKind::StatementBlock &&
+         owner->asSymbol().name.empty() && owner->getParent())
+    owner = owner->getParent();
+  for (const Symbol *instance : instances)
+    const_cast<Scope *>(owner)->addMember(*instance);
+  auto *memory = comp.getAllocator().Allocate<const Symbol *>(
+      instances.empty() ? 1 : instances.size());
+  std::copy(instances.begin(), instances.end(), memory);
+  return comp.emplace<ProceduralCheckerStatement>(
+      std::span<const Symbol *const>(memory, instances.size()), range);
+}
+
+} // namespace slang::ast
