@@ -73,6 +73,8 @@ const ConformanceCase
             {"ConstFuncHierRef",
              R"sv(module m; int g; function int f(); return g; endfunction localparam P = f(); endmodule)sv",
              "ExpressionNotConstant"},
+            {"ConstFuncSysTask",
+             R"sv(module m; function int f(int a); $display("x"); return a; endfunction localparam P = f(1); endmodule)sv"},
             {"ConstFuncInfinite",
              R"sv(module m; function int f(); while (1) ; return 0; endfunction localparam P = f(); endmodule)sv",
              "ConstEvalStepLimit"},

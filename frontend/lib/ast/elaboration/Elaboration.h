@@ -54,6 +54,10 @@ bool checkGenvarValue(Compilation &comp,
                       const syntax::LoopGenerateSyntax &syntax,
                       const SVInt &value, llvm::DenseSet<int64_t> &seen);
 
+/// Reports an explicit or wildcard import naming a package or member that
+/// does not exist, or clashing with another declaration of its name.
+void checkImportTarget(const Symbol &import);
+
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           uint32_t constructIndex,
                           llvm::SmallVectorImpl<const Symbol *> &results);
