@@ -63,6 +63,7 @@ void Scope::elaborateDeferred() const {
       case syntax::SyntaxKind::HierarchyInstantiation:
       case syntax::SyntaxKind::PrimitiveInstantiation:
       case syntax::SyntaxKind::DefParam:
+      case syntax::SyntaxKind::BindDirective:
         break;
       default:
         ++generateConstructs;
@@ -93,6 +94,7 @@ void Scope::elaborateDeferred() const {
       current = next;
     }
   }
+  self.nameUnnamedGenerateBlocks();
 }
 
 const Symbol *Scope::find(std::string_view name) const {

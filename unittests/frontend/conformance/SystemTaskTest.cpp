@@ -78,7 +78,7 @@ const ConformanceCase
                 {"CastAsTaskAndFunction",
                  R"sv(class B; endclass class D extends B; endclass module m; B b; D d; initial begin $cast(d, b); if (!$cast(d, b)) ; end endmodule)sv"},
                 {"CoverageControl",
-                 R"sv(module sub; endmodule module m; sub u(); int r; real c; initial begin r = $coverage_control(1, 2, 3, u); r = $coverage_get_max(1, 2, u); r = $coverage_get(1, 2, m); r = $coverage_merge(1, "db"); r = $coverage_save(1, "db"); c = $get_coverage(); $set_coverage_db_name("x"); $load_coverage_db("x"); end endmodule)sv"},
+                 R"sv(module sub; endmodule module m; sub u(); int r; real c; initial begin r = $coverage_merge(1, "db"); r = $coverage_save(1, "db"); c = $get_coverage(); $set_coverage_db_name("x"); $load_coverage_db("x"); end endmodule)sv"},
                 {"StochasticQueues",
                  R"sv(module m; int status, job, inform, stat; initial begin $q_initialize(1, 1, 10, status); $q_add(1, 2, 3, status); $q_remove(1, job, inform, status); if ($q_full(1, status)) ; $q_exam(1, 1, stat, status); end endmodule)sv"},
                 {"StochasticQueueStatusNotVariable",

@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/Compilation.h"
@@ -198,25 +199,23 @@ const Scope *scopeBehind(const Symbol &symbol) {
 
 namespace {
 
-/// The symbol a dotted path of instances and scopes names; null when a
-/// step names nothing of the hierarchy, or the first one a value.
-const Symbol *walkPath(const SyntaxNode &path, const ASTContext &context) {
-  llvm::SmallVector<PathStep, 4> steps;
-  bool rooted = false;
-  if (!flatten(path, steps, rooted))
-    return nullptr;
-
+/// The symbol a path of instances, generate blocks, named blocks and
+/// interface ports leads to; null when a step names nothing, or when the
+/// path starts at a value (`value` is then set).
+const Symbol *walkHierarchy(llvm::ArrayRef<PathStep> steps, bool rooted,
+                            const ASTContext &context, bool &startsAtValue) {
+  startsAtValue = false;
   const Symbol *current = nullptr;
   size_t next = 0;
   if (rooted) {
     current = &context.getCompilation().getRoot();
   } else {
-    if (steps.empty())
-      return nullptr;
     std::string_view first = steps[0].name.valueText();
     current = Lookup::unqualified(context.scope, first, context.lookupLocation);
-    if (current && current->isValue())
+    if (current && current->isValue()) {
+      startsAtValue = true;
       return nullptr;
+    }
     if (!current)
       current = findUpwardInstance(context.scope, first);
     if (!current)
@@ -247,6 +246,47 @@ const Symbol *walkPath(const SyntaxNode &path, const ASTContext &context) {
 
 } // namespace
 
+bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
+                                const ASTContext &context,
+                                const SubroutineSymbol *&result) {
+  result = nullptr;
+  auto *method = callee.right->as_if<IdentifierNameSyntax>();
+  if (!method || callee.separator.kind != parsing::TokenKind::Dot)
+    return false;
+  llvm::SmallVector<PathStep, 4> steps;
+  bool rooted = false;
+  if (!flatten(*callee.left, steps, rooted) || steps.empty())
+    return false;
+  // A value before the dot makes a method call on that value.
+  bool startsAtValue = false;
+  const Symbol *current = walkHierarchy(steps, rooted, context, startsAtValue);
+  if (!current)
+    return false;
+  const Scope *scope = scopeBehind(*current);
+  if (!scope)
+    return false;
+  std::string_view name = method->identifier.valueText();
+  const Symbol *found = scope->find(name);
+  if (auto *port = current->as_if<InterfacePortSymbol>())
+    if (const ModportSymbol *modport = getEffectiveModport(*port))
+      if (!restrictToModport(*modport, method->identifier, found, context))
+        return true;
+  result = found ? found->as_if<SubroutineSymbol>() : nullptr;
+  if (!result)
+    context.addDiag(diag::NotASubroutine, method->sourceRange()) << name;
+  return true;
+}
+
+const Symbol *findHierarchicalTarget(const ScopedNameSyntax &path,
+                                     const ASTContext &context) {
+  llvm::SmallVector<PathStep, 4> steps;
+  bool rooted = false;
+  if (!flatten(path, steps, rooted) || steps.empty())
+    return nullptr;
+  bool startsAtValue = false;
+  return walkHierarchy(steps, rooted, context, startsAtValue);
+}
+
 const Symbol *findHierarchicalScope(const SyntaxNode &path,
                                     const ASTContext &context) {
   // An argument that may be a type arrives as one: `$unit` is parsed as
@@ -258,29 +298,13 @@ const Symbol *findHierarchicalScope(const SyntaxNode &path,
     const Scope *unit = Lookup::compilationUnitOf(context.scope);
     return unit ? &unit->asSymbol() : nullptr;
   }
-  const Symbol *found = walkPath(path, context);
+  llvm::SmallVector<PathStep, 4> steps;
+  bool rooted = false;
+  if (!flatten(path, steps, rooted) || (steps.empty() && !rooted))
+    return nullptr;
+  bool startsAtValue = false;
+  const Symbol *found = walkHierarchy(steps, rooted, context, startsAtValue);
   return found && !found->isValue() ? found : nullptr;
-}
-
-bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
-                                const ASTContext &context,
-                                const SubroutineSymbol *&result) {
-  result = nullptr;
-  auto *method = callee.right->as_if<IdentifierNameSyntax>();
-  if (!method || callee.separator.kind != parsing::TokenKind::Dot)
-    return false;
-  const Symbol *current = walkPath(*callee.left, context);
-  if (!current)
-    return false;
-  const Scope *scope = scopeBehind(*current);
-  if (!scope)
-    return false;
-  std::string_view name = method->identifier.valueText();
-  const Symbol *found = scope->find(name);
-  result = found ? found->as_if<SubroutineSymbol>() : nullptr;
-  if (!result)
-    context.addDiag(diag::NotASubroutine, method->sourceRange()) << name;
-  return true;
 }
 
 } // namespace slang::ast

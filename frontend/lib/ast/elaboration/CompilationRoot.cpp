@@ -1,6 +1,9 @@
 //===- CompilationRoot.cpp - Syntax trees, the root and top instances -----===//
 
+#include "BindElaboration.h"
 #include "Elaboration.h"
+
+#include "../symbols/DPI.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -125,6 +128,8 @@ private:
       return;
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
+      if (hasFlag(symbol.as<SubroutineSymbol>().flags, MethodFlags::DPIImport))
+        dpi.checkImport(symbol.as<SubroutineSymbol>());
       break;
     case SymbolKind::MethodPrototype:
       if (const SubroutineSymbol *body =
@@ -141,6 +146,10 @@ private:
       break;
     case SymbolKind::ConstraintBlock:
       symbol.as<ConstraintBlockSymbol>().getConstraints();
+      return;
+    case SymbolKind::ExplicitImport:
+    case SymbolKind::WildcardImport:
+      checkImportTarget(symbol);
       return;
     case SymbolKind::ForwardingTypedef:
       symbol.as<ForwardingTypedefSymbol>().getTargetType();
@@ -164,10 +173,23 @@ private:
     case SymbolKind::Coverpoint:
       symbol.as<CoverpointSymbol>().getCoverageExpr();
       break;
+    case SymbolKind::CovergroupBody:
+      symbol.as<CovergroupBodySymbol>().getOptions();
+      break;
+    case SymbolKind::CoverCross:
+      symbol.as<CoverCrossSymbol>().getTargets();
+      break;
+    case SymbolKind::CoverageBin:
+      symbol.as<CoverageBinSymbol>().getValues();
+      return;
     case SymbolKind::ClockingBlock:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;
     case SymbolKind::EmptyMember:
+      if (auto *dpiExport = symbol.getSyntax()
+                                ? symbol.getSyntax()->as_if<DPIExportSyntax>()
+                                : nullptr)
+        dpi.checkExport(symbol, *dpiExport);
       // `default disable iff` marks its scope with an empty member.
       if (symbol.getSyntax() &&
           symbol.getSyntax()->kind == SyntaxKind::DefaultDisableDeclaration)
@@ -192,6 +214,7 @@ private:
   /// Each parameterised class with the number of its specialisations
   /// walked.
   std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
+  DPIChecker dpi;
 };
 
 } // namespace
@@ -236,6 +259,8 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
+        for (const MemberSyntax *inner : module.members)
+          collectBindDirectives(*this, *inner, &definition);
         continue;
       }
       if (member->kind == SyntaxKind::PackageDeclaration) {
@@ -251,6 +276,10 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         addPackage(package);
         addMembers(package, module.members.items());
         continue;
+      }
+      if (member->kind == SyntaxKind::BindDirective) {
+        collectBindDirectives(*this, *member, nullptr);
+        collectInstantiations(*member, instantiatedNames);
       }
       MemberSyntax *const list[] = {member};
       addMembers(unit, list);
@@ -381,6 +410,7 @@ Diagnostics Compilation::getAllDiagnostics() {
   DesignWalker walker;
   walker.walk(getRoot());
   walker.walkSpecializations();
+  reportUnappliedBinds(*this);
 
   Diagnostics all;
   for (const auto &tree : syntaxTrees)

@@ -1,126 +1,116 @@
 //===- AssignmentTargets.cpp - What an assignment may write ---------------===//
-//
-// The left side of an assignment, the operand of `++`/`--` and the target
-// of a continuous assignment must denote storage: a variable (or a net, for
-// a continuous assignment), a select or member of one, or a concatenation
-// of such. Parameters, enum values, constants, literals and the results of
-// operators and calls are values only.
-//
-//===----------------------------------------------------------------------===//
 
 #include "AssignmentTargets.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
+#include "slang/ast/Compilation.h"
 
 namespace slang::ast {
 
 namespace {
 
-class TargetChecker {
-public:
-  explicit TargetChecker(const ASTContext &context) : context(context) {}
+const ValueSymbol *namedValue(const Expression &expr) {
+  if (auto *named = expr.as_if<NamedValueExpression>())
+    return &named->symbol;
+  if (auto *hierarchical = expr.as_if<HierarchicalValueExpression>())
+    return &hierarchical->symbol;
+  return nullptr;
+}
 
-  bool check(const Expression &expr) {
-    switch (expr.kind) {
-    case ExpressionKind::Invalid:
-      return false;
-    case ExpressionKind::NamedValue:
-      return symbol(expr.as<NamedValueExpression>().symbol, expr);
-    case ExpressionKind::HierarchicalValue:
-      return symbol(expr.as<HierarchicalValueExpression>().symbol, expr);
-    case ExpressionKind::ElementSelect:
-      return check(expr.as<ElementSelectExpression>().value());
-    case ExpressionKind::RangeSelect:
-      return check(expr.as<RangeSelectExpression>().value());
-    case ExpressionKind::MemberAccess: {
-      auto &access = expr.as<MemberAccessExpression>();
-      // A member of a struct or union is storage when the whole value is;
-      // a class property or an interface member is storage of its own.
-      if (access.member.kind == SymbolKind::Field)
-        return check(access.value());
-      return symbol(access.member, expr);
-    }
-    case ExpressionKind::Concatenation:
-      for (const Expression *operand :
-           expr.as<ConcatenationExpression>().operands())
-        if (!check(*operand))
-          return false;
-      return true;
-    case ExpressionKind::IntegerLiteral:
-    case ExpressionKind::RealLiteral:
-    case ExpressionKind::TimeLiteral:
-    case ExpressionKind::UnbasedUnsizedIntegerLiteral:
-    case ExpressionKind::NullLiteral:
-    case ExpressionKind::StringLiteral:
-    case ExpressionKind::UnboundedLiteral:
-    case ExpressionKind::UnaryOp:
-    case ExpressionKind::BinaryOp:
-    case ExpressionKind::ConditionalOp:
-    case ExpressionKind::Inside:
-    case ExpressionKind::Replication:
-    case ExpressionKind::Conversion:
-    case ExpressionKind::Call:
-    case ExpressionKind::Assignment:
-      context.addDiag(diag::AssignTargetNotLValue, expr.sourceRange);
-      return false;
-    default:
-      // Streams, patterns and other targets check their own parts.
-      return true;
-    }
-  }
+bool isVariable(const ValueSymbol &symbol) {
+  return symbol.kind == SymbolKind::Variable;
+}
 
-private:
-  bool symbol(const Symbol &target, const Expression &expr) {
-    switch (target.kind) {
-    case SymbolKind::Variable:
-      if (hasFlag(target.as<VariableSymbol>().flags, VariableFlags::Const)) {
-        report(diag::AssignTargetConst, target, expr);
-        return false;
-      }
-      return true;
-    case SymbolKind::Net:
-      // Procedural writes to nets are reported by the statement binder.
-      return true;
-    case SymbolKind::ModportPort:
-      if (target.as<ModportPortSymbol>().direction == ArgumentDirection::In)
-        return report(diag::AssignTargetNotVariable, target, expr);
-      return true;
-    case SymbolKind::FormalArgument:
-    case SymbolKind::Field:
-    case SymbolKind::ClassProperty:
-    case SymbolKind::Iterator:
-    case SymbolKind::PatternVar:
-    case SymbolKind::ClockVar:
-    case SymbolKind::LocalAssertionVar:
-      return true;
-    case SymbolKind::Parameter:
-    case SymbolKind::EnumValue:
-    case SymbolKind::Specparam:
-    case SymbolKind::Genvar:
-      return report(diag::AssignTargetNotVariable, target, expr);
-    default:
-      return true;
-    }
-  }
-
-  bool report(DiagCode code, const Symbol &target, const Expression &expr) {
-    Diagnostic &diag = context.addDiag(code, expr.sourceRange);
-    diag << target.name;
-    diag.addNote(diag::NoteAssignTargetDeclared, target.location)
-        << target.name;
+/// Constants have names like values but cannot be written.
+bool isWritable(const ValueSymbol &symbol) {
+  switch (symbol.kind) {
+  case SymbolKind::Parameter:
+  case SymbolKind::EnumValue:
+  case SymbolKind::Specparam:
     return false;
+  default:
+    return true;
   }
+}
 
-  const ASTContext &context;
-};
+bool isUserDefinedNet(const ValueSymbol &symbol) {
+  auto *net = symbol.as_if<NetSymbol>();
+  return net && net->netType.netKind == NetKind::UserDefined;
+}
 
 } // namespace
 
-bool checkAssignmentTarget(const Expression &target,
-                           const ASTContext &context) {
-  return TargetChecker(context).check(target);
+const ValueSymbol *referencedValue(const Expression &expr) {
+  const Expression *current = &expr;
+  while (true) {
+    if (const ValueSymbol *symbol = namedValue(*current))
+      return symbol;
+    if (auto *element = current->as_if<ElementSelectExpression>())
+      current = &element->value();
+    else if (auto *range = current->as_if<RangeSelectExpression>())
+      current = &range->value();
+    else if (auto *member = current->as_if<MemberAccessExpression>())
+      current = &member->value();
+    else
+      return nullptr;
+  }
+}
+
+bool isValidAssignmentTarget(const Expression &target,
+                             AssignmentTargetKind kind) {
+  if (target.bad())
+    return true;
+  if (auto *concat = target.as_if<ConcatenationExpression>()) {
+    for (const Expression *operand : concat->operands())
+      if (!isValidAssignmentTarget(*operand, kind))
+        return false;
+    return true;
+  }
+  if (const ValueSymbol *whole = namedValue(target)) {
+    if (kind == AssignmentTargetKind::ProceduralAssign)
+      return isVariable(*whole);
+    if (kind == AssignmentTargetKind::Force)
+      return isVariable(*whole) || whole->kind == SymbolKind::Net;
+    return isWritable(*whole);
+  }
+  switch (kind) {
+  case AssignmentTargetKind::Continuous:
+    // Selects and members of nets and variables, and streams of them.
+    if (target.kind == ExpressionKind::Streaming)
+      return true;
+    if (const ValueSymbol *symbol = referencedValue(target))
+      return isWritable(*symbol);
+    return false;
+  case AssignmentTargetKind::ProceduralAssign:
+    return false;
+  case AssignmentTargetKind::Force: {
+    // A select only of a net that carries a built-in kind's values.
+    const ValueSymbol *symbol = referencedValue(target);
+    return symbol && symbol->kind == SymbolKind::Net &&
+           !isUserDefinedNet(*symbol);
+  }
+  }
+  return false;
+}
+
+const Expression &bindAssignmentTarget(const syntax::SyntaxNode &syntax,
+                                       AssignmentTargetKind kind,
+                                       const ASTContext &context) {
+  ASTContext targetContext(context.scope, context.lookupLocation,
+                           context.flags | ASTFlags::LValue);
+  const Expression &target = Expression::bind(syntax, targetContext);
+  if (isValidAssignmentTarget(target, kind))
+    return target;
+  DiagCode code = diag::ContinuousTargetInvalid;
+  if (kind == AssignmentTargetKind::ProceduralAssign)
+    code = diag::ProceduralAssignTargetInvalid;
+  else if (kind == AssignmentTargetKind::Force)
+    code = diag::ForceTargetInvalid;
+  context.addDiag(code, target.sourceRange);
+  Compilation &comp = context.getCompilation();
+  return comp.emplace<InvalidExpression>(&target, comp.getErrorType());
 }
 
 } // namespace slang::ast

@@ -17,6 +17,7 @@
 
 #include "../binding/HierarchicalNames.h"
 #include "../classes/ClassElaboration.h"
+#include "../coverage/CoverageElaboration.h"
 #include "../types/VirtualInterfaces.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -82,7 +83,9 @@ const SystemSubroutine *findBuiltInMethod(const Expression &object,
               SystemSubroutine::findMethod(MethodObjectKind::Iterator, name))
         return method;
   }
-  auto objectKind = methodObjectKind(*object.type);
+  auto objectKind = isCoverageItemReference(object)
+                        ? MethodObjectKind::CoverageItem
+                        : methodObjectKind(*object.type);
   return objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
 }
 
@@ -224,6 +227,11 @@ std::string_view CallExpression::getSubroutineName() const {
   return std::get<const SubroutineSymbol *>(subroutine)->name;
 }
 
+bool CallExpression::isVirtualCall() const {
+  auto *callee = std::get_if<const SubroutineSymbol *>(&subroutine);
+  return callee && (*callee)->isVirtual() && !namesClassMethod;
+}
+
 SubroutineKind CallExpression::getSubroutineKind() const {
   if (auto *info = std::get_if<SystemCallInfo>(&subroutine))
     return info->subroutine->kind;
@@ -257,6 +265,22 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     return SystemCallBinder(context).bind(*subroutine, nullptr, args, nullptr,
                                           range);
   }
+
+  // `cg::get_coverage()`.
+  if (parsing::Token staticMethod;
+      const Expression *covergroup =
+          staticCovergroupObject(callee, context, staticMethod)) {
+    if (covergroup->bad())
+      return *covergroup;
+    return SystemCallBinder(context).bind(
+        *SystemSubroutine::findMethod(MethodObjectKind::Covergroup,
+                                      staticMethod.valueText()),
+        covergroup, args, nullptr, range);
+  }
+
+  if (const Expression *call =
+          bindRandomizeCall(callee, args, nullptr, range, context))
+    return *call;
 
   // `pkg::f(...)`, `C::m(...)`, `super.m(...)` and `super.new(...)`.
   if (const Expression *call = bindClassCall(callee, args, range, context))
@@ -470,6 +494,15 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
       continue;
     }
     if (formal.direction == ArgumentDirection::Ref) {
+      // A reference aliases the actual, so the types must agree exactly;
+      // the simulator's own methods (a mailbox's `get`) take any message.
+      if (!subroutine.isBuiltIn() && !formalType.isEquivalent(*actual.type) &&
+          !formalType.isError()) {
+        context.addDiag(diag::RefArgTypeMismatch, actual.sourceRange)
+            << actual.type->toString() << formal.name << formalType.toString();
+        bad = true;
+        continue;
+      }
       bound.push_back(&actual);
       continue;
     }

@@ -183,6 +183,12 @@ ConstantValue BinaryExpression::evalImpl(EvalContext &context) const {
     return evalStringComparison(op, lv, rv);
   if (left().type->isUnpackedAggregate())
     return evalAggregateComparison(op, lv, rv);
+  // `$` of a queue select and other non-numbers have no value here.
+  auto isNumber = [](const ConstantValue &v) {
+    return v.isInteger() || v.isReal() || v.isShortReal();
+  };
+  if (!isNumber(lv) || !isNumber(rv))
+    return ConstantValue();
 
   if (!lv.isInteger() || !rv.isInteger()) {
     double l = asDouble(lv);

@@ -25,6 +25,16 @@ bindStatementExpression(const syntax::ExpressionSyntax &syntax,
                         const ASTContext &context,
                         const StatementContext &stmtContext);
 
+/// Binds the assignment of a procedural `assign` or `force`, checking that
+/// its target is one the statement may override.
+const Expression &bindProceduralContinuousAssign(
+    const syntax::ProceduralAssignStatementSyntax &syntax,
+    const ASTContext &context);
+/// Binds the target of a `deassign` or `release`.
+const Expression &bindProceduralContinuousRelease(
+    const syntax::ProceduralDeassignStatementSyntax &syntax,
+    const ASTContext &context);
+
 /// Binds a condition of `if`, `while` and friends: any value that converts
 /// to a boolean.
 const Expression &bindCondition(const syntax::ExpressionSyntax &syntax,
@@ -49,6 +59,17 @@ void declareBlockItem(Scope &scope, const syntax::SyntaxNode &item,
                       VariableLifetime defaultLifetime,
                       llvm::SmallVectorImpl<const Statement *> &statements);
 
+/// Binds a `randsequence` with its productions.
+const Statement &
+bindRandSequence(const syntax::RandSequenceStatementSyntax &syntax,
+                 const ASTContext &context, StatementContext &stmtContext);
+
+/// Binds `return` inside a code block of a randsequence production, which
+/// leaves the production.
+const Statement &
+bindProductionReturn(const syntax::ReturnStatementSyntax &syntax,
+                     const ASTContext &context, StatementContext &stmtContext);
+
 /// Records the attributes written on a statement with the compilation.
 void bindStatementAttributes(const Statement &stmt,
                              const syntax::StatementSyntax &syntax,
@@ -62,6 +83,11 @@ bindProceduralChecker(const syntax::HierarchyInstantiationSyntax &syntax,
 
 /// Reports a timing control where the surrounding procedure forbids one;
 /// true when it is allowed.
+/// The context of the statements of a `fork` of kind `kind`: no loop or
+/// subroutine is left from inside, and a `join_none` may do in a function
+/// what a task does (IEEE 1800-2017 9.3.2, 13.4.4).
+void enterFork(StatementContext &context, StatementBlockKind kind);
+
 bool checkTimingAllowed(SourceRange range, const ASTContext &context,
                         const StatementContext &stmtContext);
 

@@ -2,10 +2,12 @@
 
 #include "StatementBinding.h"
 
+#include "AssignmentTargets.h"
 #include "ClockingUses.h"
 
 #include "../assertions/AssertionBinding.h"
-#include "../expressions/AssignmentTargets.h"
+#include "../classes/ClassElaboration.h"
+#include "../expressions/ProceduralTargets.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -221,9 +223,6 @@ private:
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
       if (const TimingControl *event =
-              bindGlobalClockEvent(*syntax.expr, context))
-        return *event;
-      if (const TimingControl *event =
               bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
         return *event;
     }
@@ -321,7 +320,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
 
   if (auto *postfix = syntax.as_if<PostfixUnaryExpressionSyntax>()) {
     const Expression &operand = Expression::bind(*postfix->operand, context);
-    if (!operand.bad() && !checkAssignmentTarget(operand, context))
+    if (!checkAssignableTarget(operand, context) ||
+        (!operand.bad() && !checkProceduralTarget(operand, context)))
       return comp.emplace<InvalidExpression>(&operand, comp.getErrorType());
     return UnaryExpression::fromComponents(
         comp,
@@ -334,7 +334,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
       syntax.kind == SyntaxKind::UnaryPredecrementExpression) {
     const Expression &operand = Expression::bind(
         *syntax.as<PrefixUnaryExpressionSyntax>().operand, context);
-    if (!operand.bad() && !checkAssignmentTarget(operand, context))
+    if (!checkAssignableTarget(operand, context) ||
+        (!operand.bad() && !checkProceduralTarget(operand, context)))
       return comp.emplace<InvalidExpression>(&operand, comp.getErrorType());
     return UnaryExpression::fromComponents(
         comp,
@@ -363,7 +364,11 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
-  if (!lhs.bad() && !checkAssignmentTarget(lhs, context))
+  // Local variables of sequences are written by their match items.
+  bool inAssertion = hasFlag(context.flags, ASTFlags::AssertionExpr);
+  if (!checkAssignableTarget(lhs, context) ||
+      !checkConstantAssignment(lhs, context) ||
+      (!lhs.bad() && !inAssertion && !checkProceduralTarget(lhs, context)))
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;

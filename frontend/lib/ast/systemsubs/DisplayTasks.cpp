@@ -129,7 +129,7 @@ void addDisplayTasks(std::vector<SubroutineSpec> &out) {
   SubroutineSpec fread =
       function("$fread", K::FRead, 2, 4, {R::Output, R::Integral, R::Integral},
                R::Integral);
-  fread.emptyArgsFrom = 2;
+  fread.omittable = 0b1100;
   out.push_back(fread);
   out.push_back(function("$fseek", K::FSeek, 3, 3,
                          {R::Integral, R::Integral, R::Integral}));
@@ -147,13 +147,6 @@ void addDisplayTasks(std::vector<SubroutineSpec> &out) {
       task("$printtimescale", K::PrintTimeScale, 0, 1, {R::ScopeOrValue}));
   out.push_back(task("$timeformat", K::TimeFormat, 0, 4,
                      {R::Integral, R::Integral, R::String}, R::Integral));
-  // A level, then the instances and assertions the control applies to.
-  for (auto [name, id] : {std::pair{"$asserton", K::AssertOn},
-                          std::pair{"$assertoff", K::AssertOff},
-                          std::pair{"$assertkill", K::AssertKill}})
-    out.push_back(task(name, id, 0, unboundedArgs,
-                       {R::Integral, R::ScopeOrValue, R::ScopeOrValue},
-                       R::ScopeOrValue));
 }
 
 } // namespace slang::ast

@@ -30,7 +30,10 @@ public:
     addDisplayTasks(specs);
     addValueFunctions(specs);
     addUtilityTasks(specs);
+    addSampledValueFunctions(specs);
+    addAssertionControlTasks(specs);
     addBuiltInMethods(specs);
+    addCoverageFunctions(specs);
     for (const SubroutineSpec &spec : specs) {
       auto &entry = all.emplace_back(std::make_unique<TableSubroutine>(spec));
       if (spec.object)
@@ -143,6 +146,8 @@ TableSubroutine::bindArgument(size_t index,
                               const ASTContext &context) const {
   Compilation &comp = context.getCompilation();
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
+  if (rule == ArgRule::AssertionTarget)
+    return bindAssertionTarget(syntax, context);
   if (rule == ArgRule::ScopeOrValue)
     if (const Symbol *scope = findHierarchicalScope(syntax, context))
       return comp.emplace<ArbitrarySymbolExpression>(comp.getVoidType(), *scope,
@@ -159,6 +164,7 @@ TableSubroutine::bindArgument(size_t index,
   case ArgRule::Output:
   case ArgRule::Inout:
   case ArgRule::MemoryInout:
+  case ArgRule::Seed:
     if (!isAssignable(expr)) {
       context.addDiag(diag::ArgumentNotLValue, expr.sourceRange)
           << uint64_t(index + 1) << name;
@@ -270,7 +276,7 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     if (arg.kind == ExpressionKind::EmptyArgument) {
       if (spec.formatFrom != noFormat && position >= spec.formatFrom)
         continue;
-      if (position >= spec.emptyArgsFrom)
+      if (position < 8 && (spec.omittable >> position) & 1)
         continue;
       // A left-out argument has no text of its own to point at.
       context.addDiag(diag::EmptyArgumentNotAllowed,
@@ -284,6 +290,7 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     bool ok = true;
     switch (ruleFor(position)) {
     case ArgRule::Integral:
+    case ArgRule::Seed:
       ok = type.isIntegral();
       break;
     case ArgRule::Numeric:
@@ -311,6 +318,8 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     case ArgRule::MemoryInout:
       ok = type.isUnpackedArray();
       break;
+    case ArgRule::AssertionTarget:
+      break;
     }
     if (!ok) {
       context.addDiag(diag::BadSystemArgument, arg.sourceRange)
@@ -322,6 +331,9 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
   if (spec.formatFrom != noFormat &&
       !checkFormatArguments(context, args, offset + spec.formatFrom, name,
                             spec.strictFormat))
+    return comp.getErrorType();
+
+  if (spec.extraCheck && !spec.extraCheck(context, args.subspan(offset), range))
     return comp.getErrorType();
 
   const Type *result = resultType(comp, args);

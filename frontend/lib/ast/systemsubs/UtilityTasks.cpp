@@ -1,8 +1,7 @@
 //===- UtilityTasks.cpp - Control, dump, queue and PLA subroutines --------===//
 //
 // Tasks and functions a simulator provides beyond display and file I/O:
-// assertion and coverage control, the value-change dump, the stochastic
-// queues, the PLA modelling tasks, the sampled values of the global clock,
+// the value-change dump, the stochastic queues, the PLA modelling tasks,
 // and a few others. None of them folds to a constant.
 //
 //===----------------------------------------------------------------------===//
@@ -40,62 +39,6 @@ SubroutineSpec function(std::string_view name, K id, uint8_t minArgs,
                         Res result, R rest = R::Any) {
   return subroutine(SubroutineKind::Function, name, id, minArgs, maxArgs, rules,
                     rest, result);
-}
-
-void addAssertionControl(std::vector<SubroutineSpec> &out) {
-  // The control, assertion and directive kinds and the levels, then the
-  // instances and assertions the control applies to.
-  SubroutineSpec control = task("$assertcontrol", K::AssertControl, 1,
-                                unboundedArgs, {}, R::ScopeOrValue);
-  control.rules[0] = control.rules[1] = control.rules[2] = R::Integral;
-  out.push_back(control);
-  const std::pair<std::string_view, K> levelTasks[] = {
-      {"$assertpasson", K::AssertPassOn},
-      {"$assertpassoff", K::AssertPassOff},
-      {"$assertfailon", K::AssertFailOn},
-      {"$assertfailoff", K::AssertFailOff},
-      {"$assertnonvacuouson", K::AssertNonvacuousOn},
-      {"$assertvacuousoff", K::AssertVacuousOff},
-  };
-  for (auto [name, id] : levelTasks)
-    out.push_back(
-        task(name, id, 0, unboundedArgs, {R::Integral}, R::ScopeOrValue));
-}
-
-void addGlobalClockSampling(std::vector<SubroutineSpec> &out) {
-  out.push_back(function("$past_gclk", K::PastGclk, 1, 1, {R::Any}, Res::Arg0));
-  out.push_back(
-      function("$future_gclk", K::FutureGclk, 1, 1, {R::Any}, Res::Arg0));
-  const std::pair<std::string_view, K> changes[] = {
-      {"$rose_gclk", K::RoseGclk},     {"$fell_gclk", K::FellGclk},
-      {"$stable_gclk", K::StableGclk}, {"$changed_gclk", K::ChangedGclk},
-      {"$rising_gclk", K::RisingGclk}, {"$falling_gclk", K::FallingGclk},
-      {"$steady_gclk", K::SteadyGclk}, {"$changing_gclk", K::ChangingGclk},
-  };
-  for (auto [name, id] : changes)
-    out.push_back(function(name, id, 1, 1, {R::Any}, Res::Bit));
-}
-
-void addCoverageControl(std::vector<SubroutineSpec> &out) {
-  out.push_back(function("$coverage_control", K::CoverageControl, 4, 4,
-                         {R::Integral, R::Integral, R::Integral}, Res::Int,
-                         R::ScopeOrValue));
-  out.push_back(function("$coverage_get_max", K::CoverageGetMax, 3, 3,
-                         {R::Integral, R::Integral, R::ScopeOrValue},
-                         Res::Int));
-  out.push_back(function("$coverage_get", K::CoverageGet, 3, 3,
-                         {R::Integral, R::Integral, R::ScopeOrValue},
-                         Res::Int));
-  out.push_back(function("$coverage_merge", K::CoverageMerge, 2, 2,
-                         {R::Integral, R::String}, Res::Int));
-  out.push_back(function("$coverage_save", K::CoverageSave, 2, 2,
-                         {R::Integral, R::String}, Res::Int));
-  out.push_back(
-      function("$get_coverage", K::SystemGetCoverage, 0, 0, {}, Res::Real));
-  out.push_back(
-      task("$set_coverage_db_name", K::SetCoverageDbName, 1, 1, {R::String}));
-  out.push_back(
-      task("$load_coverage_db", K::LoadCoverageDb, 1, 1, {R::String}));
 }
 
 void addStochasticQueues(std::vector<SubroutineSpec> &out) {
@@ -142,7 +85,7 @@ void addValueChangeDump(std::vector<SubroutineSpec> &out) {
   // may be left out.
   SubroutineSpec ports =
       task("$dumpports", K::DumpPorts, 0, unboundedArgs, {}, R::ScopeOrValue);
-  ports.emptyArgsFrom = 0;
+  ports.omittable = 0xFF;
   out.push_back(ports);
   const std::pair<std::string_view, K> fileTasks[] = {
       {"$dumpportson", K::DumpPortsOn},
@@ -159,9 +102,6 @@ void addValueChangeDump(std::vector<SubroutineSpec> &out) {
 } // namespace
 
 void addUtilityTasks(std::vector<SubroutineSpec> &out) {
-  addAssertionControl(out);
-  addGlobalClockSampling(out);
-  addCoverageControl(out);
   addStochasticQueues(out);
   addPlaTasks(out);
   addValueChangeDump(out);
@@ -170,7 +110,7 @@ void addUtilityTasks(std::vector<SubroutineSpec> &out) {
   // with any argument after the file left empty.
   SubroutineSpec sdf = task("$sdf_annotate", K::SdfAnnotate, 1, 7,
                             {R::String, R::ScopeOrValue, R::String}, R::String);
-  sdf.emptyArgsFrom = 1;
+  sdf.omittable = 0b1111110;
   out.push_back(sdf);
 
   out.push_back(function("$system", K::System, 0, 1, {R::String}, Res::Int));
