@@ -94,6 +94,7 @@ void Scope::elaborateDeferred() const {
       current = next;
     }
   }
+  self.nameUnnamedGenerateBlocks();
 }
 
 const Symbol *Scope::find(std::string_view name) const {

@@ -283,7 +283,9 @@ public:
   /// The default clocking block in force in `scope`, declared there or in
   /// an enclosing scope of the same design element; null without one.
   const ClockingBlockSymbol *getDefaultClocking(const Scope &scope);
-  /// The `global clocking` block visible from `scope`, or null.
+  /// The `global clocking` block that holds for `scope`: the one of its
+  /// design element, else the nearest one up the instance hierarchy; null
+  /// without one.
   const ClockingBlockSymbol *getGlobalClocking(const Scope &scope);
   /// The condition of the `default disable iff` in force in `scope`, or
   /// null; bound once per declaration.

@@ -55,6 +55,10 @@ public:
     type = nullptr;
   }
 
+  /// The declaration is a formal argument of an imported subroutine, where
+  /// `[]` dimensions are open arrays.
+  void setDPIFormal() { isDPIFormal = true; }
+
   /// The type comes from the initializer, as for a parameter declared
   /// without a type.
   void setInferredFromInitializer() { inferFromInitializer = true; }
@@ -95,6 +99,7 @@ private:
   const Scope *initializerScope = nullptr;
   LookupLocation initializerLocation;
   bool inferFromInitializer = false;
+  bool isDPIFormal = false;
   mutable bool resolving = false;
 };
 

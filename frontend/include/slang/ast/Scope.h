@@ -147,6 +147,9 @@ protected:
 private:
   void elaborateDeferred() const;
   void indexName(const Symbol &symbol);
+  /// Gives the unnamed generate blocks made by elaboration their
+  /// `genblk<N>` names and makes them visible to lookups by those names.
+  void nameUnnamedGenerateBlocks();
 
   Compilation &compilation;
   const Symbol *thisSym;

@@ -162,6 +162,10 @@ private:
           classType, *item.as<ParameterDeclarationStatementSyntax>().parameter,
           /*isPort=*/false, /*forceLocal=*/syntax.parameters != nullptr);
       return;
+    case SyntaxKind::DPIImport:
+    case SyntaxKind::DPIExport:
+      comp.addDiag(diag::DPINotInClass, item.sourceRange());
+      return;
     default: {
       MemberSyntax *const list[] = {const_cast<MemberSyntax *>(&item)};
       addMembers(classType, list);
@@ -318,6 +322,7 @@ private:
     constraint.isStatic = qualifiers.isStatic;
     constraint.isPure = qualifiers.isPure;
     constraint.isExtern = !block;
+    constraint.isExplicitExtern = qualifiers.isExtern;
     if (block)
       constraint.setBlockSyntax(*block);
     classType.addMember(constraint);

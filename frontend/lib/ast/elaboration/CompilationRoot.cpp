@@ -4,6 +4,8 @@
 #include "DesignElementElaboration.h"
 #include "Elaboration.h"
 
+#include "../symbols/DPI.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -127,6 +129,8 @@ private:
       return;
     case SymbolKind::Subroutine:
       symbol.as<SubroutineSymbol>().getBody();
+      if (hasFlag(symbol.as<SubroutineSymbol>().flags, MethodFlags::DPIImport))
+        dpi.checkImport(symbol.as<SubroutineSymbol>());
       break;
     case SymbolKind::MethodPrototype:
       if (const SubroutineSymbol *body =
@@ -166,10 +170,23 @@ private:
     case SymbolKind::Coverpoint:
       symbol.as<CoverpointSymbol>().getCoverageExpr();
       break;
+    case SymbolKind::CovergroupBody:
+      symbol.as<CovergroupBodySymbol>().getOptions();
+      break;
+    case SymbolKind::CoverCross:
+      symbol.as<CoverCrossSymbol>().getTargets();
+      break;
+    case SymbolKind::CoverageBin:
+      symbol.as<CoverageBinSymbol>().getValues();
+      return;
     case SymbolKind::ClockingBlock:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;
     case SymbolKind::EmptyMember:
+      if (auto *dpiExport = symbol.getSyntax()
+                                ? symbol.getSyntax()->as_if<DPIExportSyntax>()
+                                : nullptr)
+        dpi.checkExport(symbol, *dpiExport);
       // `default disable iff` marks its scope with an empty member.
       if (symbol.getSyntax() &&
           symbol.getSyntax()->kind == SyntaxKind::DefaultDisableDeclaration)
@@ -194,6 +211,7 @@ private:
   /// Each parameterised class with the number of its specialisations
   /// walked.
   std::vector<std::pair<const GenericClassDefSymbol *, size_t>> generics;
+  DPIChecker dpi;
 };
 
 } // namespace

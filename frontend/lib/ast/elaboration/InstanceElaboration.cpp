@@ -605,14 +605,18 @@ void expandLoop(Scope &scope, const LoopGenerateSyntax &syntax,
   // evaluated with a scratch parameter in the enclosing scope's view.
   ASTContext context(scope, LookupLocation(&scope, uint32_t(index)),
                      ASTFlags::Constant);
+  if (!checkGenerateLoopVariable(scope, syntax,
+                                 LookupLocation(&scope, uint32_t(index))))
+    return;
   ConstantValue start = context.evalConstant(*syntax.initialExpr);
   if (!start.isInteger())
     return;
 
   llvm::SmallVector<const GenerateBlockSymbol *, 8> entries;
   SVInt value = start.integer();
+  llvm::DenseSet<int64_t> seen;
   uint32_t steps = 0;
-  while (true) {
+  while (checkGenvarValue(comp, syntax, value, seen)) {
     if (++steps > comp.getOptions().maxGenerateSteps) {
       comp.addDiag(diag::MaxGenerateStepsExceeded, syntax.keyword.range())
           << comp.getOptions().maxGenerateSteps;
@@ -850,6 +854,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
     return;
   case SyntaxKind::ClassDeclaration:
     finalizeClass(scope);
+    return;
+  case SyntaxKind::ModportItem:
+    expandModportPorts(scope, member.node.as<ModportItemSyntax>(), results);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

@@ -5,6 +5,7 @@
 
 #include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
+#include "../expressions/AssignmentTargets.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -158,6 +159,9 @@ public:
     case SyntaxKind::ClassDeclaration:
       addClassDeclaration(scope, member.as<ClassDeclarationSyntax>());
       return;
+    case SyntaxKind::ConstraintDeclaration:
+      addOutOfBlockConstraint(scope, member.as<ConstraintDeclarationSyntax>());
+      return;
     case SyntaxKind::ForwardTypedefDeclaration:
       addForwardTypedef(scope, member.as<ForwardTypedefDeclarationSyntax>());
       return;
@@ -269,6 +273,7 @@ private:
   }
 
   void addNets(const NetDeclarationSyntax &syntax) {
+    checkInterconnectDeclaration(comp, syntax);
     std::optional<NetKind> kind = netKindForKeyword(syntax.netType.kind);
     const NetType *netType = nullptr;
     if (kind) {
@@ -423,6 +428,8 @@ public:
             decl.name.valueText(), decl.name.location(), direction,
             VariableLifetime::Automatic);
         arg.setSyntax(decl);
+        if (port->constKeyword.valid())
+          arg.flags = arg.flags | VariableFlags::Const;
         // Without any type written the argument is a `logic`.
         if (typeSyntax)
           arg.getDeclaredTypeRef().setTypeSyntax(*typeSyntax,
@@ -436,6 +443,7 @@ public:
         if (decl.initializer)
           arg.getDeclaredTypeRef().setInitializerSyntax(
               *decl.initializer->expr);
+        reportDuplicateArgument(arg, arguments);
         subroutine.addMember(arg);
         arguments.push_back(&arg);
       }
@@ -549,63 +557,9 @@ private:
                                                   item->name.location());
       modport.setSyntax(*item);
       scope.addMember(modport);
-      for (const MemberSyntax *ports : item->ports) {
-        if (auto *clocking = ports->as_if<ModportClockingPortSyntax>()) {
-          auto &symbol = comp.emplace<ModportClockingSymbol>(
-              clocking->name.valueText(), clocking->name.location());
-          symbol.setSyntax(*clocking);
-          symbol.target = scope.find(clocking->name.valueText());
-          modport.addMember(symbol);
-          continue;
-        }
-        if (auto *subroutines =
-                ports->as_if<ModportSubroutinePortListSyntax>()) {
-          addModportSubroutines(comp, modport, *subroutines);
-          continue;
-        }
-        auto *simple = ports->as_if<ModportSimplePortListSyntax>();
-        if (!simple) {
-          comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
-          continue;
-        }
-        ArgumentDirection direction = getDirection(simple->direction.kind)
-                                          .value_or(ArgumentDirection::In);
-        for (const ModportPortSyntax *port : simple->ports)
-          addModportPort(modport, *port, direction);
-      }
-    }
-  }
-
-  void addModportPort(ModportSymbol &modport, const ModportPortSyntax &syntax,
-                      ArgumentDirection direction) {
-    if (auto *named = syntax.as_if<ModportNamedPortSyntax>()) {
-      auto &port = comp.emplace<ModportPortSymbol>(
-          named->name.valueText(), named->name.location(), direction);
-      port.setSyntax(syntax);
-      const Symbol *internal = scope.find(named->name.valueText());
-      if (auto *value = internal ? internal->as_if<ValueSymbol>() : nullptr) {
-        port.internalSymbol = value;
-        port.setType(value->getType());
-      } else {
-        comp.addDiag(diag::UnknownModportMember, named->name.range())
-            << named->name.valueText();
-        port.setType(comp.getErrorType());
-      }
-      modport.addMember(port);
-      return;
-    }
-    auto &explicitPort = syntax.as<ModportExplicitPortSyntax>();
-    auto &port = comp.emplace<ModportPortSymbol>(
-        explicitPort.name.valueText(), explicitPort.name.location(), direction);
-    port.setSyntax(syntax);
-    modport.addMember(port);
-    if (explicitPort.expr) {
-      ASTContext context(scope, LookupLocation::max);
-      const Expression &expr = Expression::bind(*explicitPort.expr, context);
-      port.setConnectionExpr(expr);
-      port.setType(*expr.type);
-    } else {
-      port.setType(comp.getVoidType());
+      // The ports take the types of interface members, which depend on
+      // parameter values an instantiation may still override.
+      modport.addDeferredMember(comp.emplace<DeferredMemberSymbol>(*item));
     }
   }
 
@@ -646,27 +600,13 @@ private:
     scope.setTimeScale(scale);
   }
 
-  /// Exports are directives only; the subroutine they name must exist.
+  /// Exports are directives only, checked once the design is complete.
   void addDPIExport(const DPIExportSyntax &syntax) {
     auto &member = comp.emplace<EmptyMemberSymbol>(syntax.name.location());
     member.setSyntax(syntax);
     scope.addMember(member);
-    pendingExports.push_back(&syntax);
   }
 
-public:
-  /// Checks the exports once every member of the scope exists.
-  void checkExports() {
-    for (const DPIExportSyntax *syntax : pendingExports) {
-      const Symbol *found = scope.find(syntax->name.valueText());
-      if (!found || found->kind != SymbolKind::Subroutine)
-        comp.addDiag(diag::DPIExportUnknown, syntax->name.range())
-            << syntax->name.valueText();
-    }
-  }
-
-private:
-  std::vector<const DPIExportSyntax *> pendingExports;
   Scope &scope;
   Compilation &comp;
   const llvm::StringSet<> *dataNames;
@@ -679,7 +619,6 @@ void addMembers(Scope &scope, std::span<MemberSyntax *const> members,
   MemberBuilder builder(scope, dataNames);
   for (const MemberSyntax *member : members)
     builder.add(*member);
-  builder.checkExports();
 }
 
 namespace {
@@ -818,7 +757,9 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
     assignment = &comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
     return assignment;
   }
-  const Expression &lhs = Expression::bind(*syntax->left, context);
+  const Expression &lhs =
+      bindAssignmentTarget(*syntax->left, AssignmentTargetKind::Continuous,
+                           context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
       : lhs.kind == ExpressionKind::Streaming

@@ -139,6 +139,12 @@ ConstantValue BinaryExpression::evalImpl(EvalContext &context) const {
     return rv;
   if (lv.isString() && rv.isString())
     return evalStringComparison(op, lv, rv);
+  // `$` of a queue select and other non-numbers have no value here.
+  auto isNumber = [](const ConstantValue &v) {
+    return v.isInteger() || v.isReal() || v.isShortReal();
+  };
+  if (!isNumber(lv) || !isNumber(rv))
+    return ConstantValue();
 
   if (!lv.isInteger() || !rv.isInteger()) {
     double l = asDouble(lv);

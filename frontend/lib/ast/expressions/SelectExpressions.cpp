@@ -6,6 +6,7 @@
 #include "slang/ast/EvalContext.h"
 
 #include "StringOperators.h"
+#include "StringSelects.h"
 #include "TargetTypedBinding.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -55,6 +56,11 @@ std::optional<Dimension> dimensionOf(Compilation &comp, const Type &type) {
   case SymbolKind::QueueType:
   case SymbolKind::AssociativeArrayType:
     return Dimension{ConstantRange(), t.getArrayElementType(), true, false};
+  case SymbolKind::StringType:
+    // A character of a string is a `byte` (IEEE 1800-2017 6.16).
+    return Dimension{ConstantRange(),
+                     &comp.getPredefinedType(PredefinedIntegerType::Byte),
+                     false, false};
   default:
     break;
   }
@@ -100,6 +106,8 @@ ConstantValue ElementSelectExpression::evalImpl(EvalContext &context) const {
   ConstantValue index = selector().eval(context);
   if (base.bad() || index.bad())
     return ConstantValue();
+  if (base.isString() && index.isInteger())
+    return stringCharacter(base.str(), index.integer(), *type);
   std::optional<Dimension> dim =
       dimensionOf(context.getCompilation(), *value().type);
   if (!dim || !dim->isFixed || !index.isInteger()) {

@@ -2,9 +2,11 @@
 
 #include "StatementBinding.h"
 
+#include "AssignmentTargets.h"
 #include "ClockingUses.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "../classes/ClassElaboration.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -220,9 +222,6 @@ private:
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
       if (const TimingControl *event =
-              bindGlobalClockEvent(*syntax.expr, context))
-        return *event;
-      if (const TimingControl *event =
               bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
         return *event;
     }
@@ -358,6 +357,9 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  if (!checkAssignableTarget(lhs, context) ||
+      !checkConstantAssignment(lhs, context))
+    return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;
   auto *timed = valueSyntax->as_if<TimingControlExpressionSyntax>();

@@ -18,6 +18,19 @@ using parsing::TokenKind;
 
 namespace {} // namespace
 
+void reportDuplicateArgument(
+    const FormalArgumentSymbol &arg,
+    std::span<const FormalArgumentSymbol *const> previous) {
+  for (const FormalArgumentSymbol *other : previous) {
+    if (other->name != arg.name || arg.name.empty())
+      continue;
+    Compilation &comp = other->getParentScope()->getCompilation();
+    auto &diag = comp.addDiag(diag::Redefinition, arg.location) << arg.name;
+    diag.addNote(diag::NoteDeclarationHere, other->location);
+    return;
+  }
+}
+
 void addItemArguments(
     SubroutineSymbol &subroutine, const FunctionDeclarationSyntax &syntax,
     llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out) {
@@ -55,6 +68,7 @@ void addItemArguments(
       if (declarator->initializer)
         arg.getDeclaredTypeRef().setInitializerSyntax(
             *declarator->initializer->expr);
+      reportDuplicateArgument(arg, out);
       subroutine.addMember(arg);
       out.push_back(&arg);
     }

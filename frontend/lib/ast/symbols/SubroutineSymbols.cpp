@@ -90,6 +90,7 @@ private:
           VariableLifetime::Automatic);
       arg.setSyntax(*port->declarator);
       DeclaredType &declared = arg.getDeclaredTypeRef();
+      declared.setDPIFormal();
       if (type)
         declared.setTypeSyntax(*type, port->declarator->dimensions.items());
       else

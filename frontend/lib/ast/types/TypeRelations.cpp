@@ -174,6 +174,16 @@ bool Type::isAssignmentCompatible(const Type &rhs) const {
     return true;
   }
 
+  // A packed open array of a DPI formal takes, and gives, a packed value of
+  // any width.
+  auto isPackedOpen = [](const Type &t) {
+    auto *open = t.as_if<DPIOpenArrayType>();
+    return open && open->isPacked;
+  };
+  if ((isPackedOpen(l) && r.isIntegral()) ||
+      (l.isIntegral() && isPackedOpen(r)))
+    return true;
+
   // A class handle takes handles of its own class and of derived classes.
   if (auto *target = l.as_if<ClassType>())
     if (auto *source = r.as_if<ClassType>())
