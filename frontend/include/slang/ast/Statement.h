@@ -43,6 +43,11 @@ struct StatementContext {
   /// Set inside the code blocks of a `randsequence` production, where
   /// `return` leaves the production and `break` the whole randsequence.
   const RandSeqProductionSymbol *production = nullptr;
+  /// Set inside a `fork`, which jump statements cannot leave.
+  bool inFork = false;
+  /// Set inside a `fork`-`join_none`, where a function may do what a task
+  /// does.
+  bool inJoinNone = false;
 
   bool inFunction() const;
 };

@@ -148,6 +148,10 @@ private:
     case SymbolKind::ConstraintBlock:
       symbol.as<ConstraintBlockSymbol>().getConstraints();
       return;
+    case SymbolKind::ExplicitImport:
+    case SymbolKind::WildcardImport:
+      checkImportTarget(symbol);
+      return;
     case SymbolKind::ForwardingTypedef:
       symbol.as<ForwardingTypedefSymbol>().getTargetType();
       return;

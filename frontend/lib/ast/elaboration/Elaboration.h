@@ -52,6 +52,10 @@ bool checkGenvarValue(Compilation &comp,
                       const syntax::LoopGenerateSyntax &syntax,
                       const SVInt &value, llvm::DenseSet<int64_t> &seen);
 
+/// Reports an explicit or wildcard import naming a package or member that
+/// does not exist, or clashing with another declaration of its name.
+void checkImportTarget(const Symbol &import);
+
 /// Builds the symbols a deferred member stands for; `constructIndex`
 /// numbers the generate constructs of the scope from 1.
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,

@@ -322,7 +322,22 @@ private:
             });
       }
     }
+    if (auto *call = expr.as_if<CallExpression>(); call && isIgnoredTask(*call))
+      return true;
     return !expr.eval(context).bad();
+  }
+
+  /// Output tasks have nothing to write to while a constant is computed,
+  /// and are passed over; the severity tasks still fail the evaluation.
+  static bool isIgnoredTask(const CallExpression &call) {
+    if (!call.isSystemCall())
+      return false;
+    std::string_view name = call.getSubroutineName();
+    for (std::string_view family :
+         {"$display", "$write", "$strobe", "$monitor"})
+      if (name.starts_with(family))
+        return true;
+    return false;
   }
 
   EvalContext &context;

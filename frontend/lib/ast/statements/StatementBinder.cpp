@@ -24,7 +24,8 @@ using parsing::Token;
 using parsing::TokenKind;
 
 bool StatementContext::inFunction() const {
-  return subroutine && subroutine->subroutineKind == SubroutineKind::Function;
+  return subroutine && subroutine->subroutineKind == SubroutineKind::Function &&
+         !inJoinNone;
 }
 
 namespace {
@@ -183,7 +184,9 @@ private:
       bool isBreak = syntax.kind == SyntaxKind::BreakStatement;
       // `break` also ends a randsequence from its code blocks.
       if (stmtContext.loopDepth == 0 && !(isBreak && stmtContext.production)) {
-        context.addDiag(diag::StatementNotInLoop, range)
+        context.addDiag(stmtContext.inFork ? diag::JumpOutOfFork
+                                           : diag::StatementNotInLoop,
+                        range)
             << (isBreak ? "break" : "continue");
         return invalid(nullptr, syntax);
       }
@@ -244,8 +247,8 @@ private:
           stmtContext);
     case SyntaxKind::ProceduralCheckerStatement:
       return bindProceduralChecker(
-          *syntax.as<ProceduralCheckerStatementSyntax>().instantiation,
-          context, range);
+          *syntax.as<ProceduralCheckerStatementSyntax>().instantiation, context,
+          range);
     default:
       // Any other statement kind is reported.
       context.addDiag(diag::UnsupportedStatement, range);
@@ -309,8 +312,18 @@ private:
       bodyContext = &*ownContext;
     }
 
+    StatementContext innerContext = stmtContext;
+    std::optional<ASTContext> forkContext;
+    if (syntax.kind == SyntaxKind::ParallelBlockStatement) {
+      enterFork(innerContext, blockKind);
+      forkContext.emplace(bodyContext->scope, bodyContext->lookupLocation,
+                          innerContext.inJoinNone
+                              ? bodyContext->flags & ~ASTFlags::Function
+                              : bodyContext->flags);
+      bodyContext = &*forkContext;
+    }
     llvm::SmallVector<const Statement *, 8> statements;
-    StatementBinder inner(*bodyContext, stmtContext);
+    StatementBinder inner(*bodyContext, innerContext);
     for (const SyntaxNode *item : syntax.items) {
       if (StatementSyntax::isKind(item->kind)) {
         statements.push_back(&inner.bind(item->as<StatementSyntax>()));
@@ -640,6 +653,10 @@ private:
     const SubroutineSymbol *subroutine = stmtContext.subroutine;
     if (!subroutine) {
       context.addDiag(diag::ReturnNotInSubroutine, range);
+      return invalid(nullptr, syntax);
+    }
+    if (stmtContext.inFork) {
+      context.addDiag(diag::ReturnInFork, range);
       return invalid(nullptr, syntax);
     }
     const Type &returnType = subroutine->getReturnType();

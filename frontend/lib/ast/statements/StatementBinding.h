@@ -83,6 +83,11 @@ bindProceduralChecker(const syntax::HierarchyInstantiationSyntax &syntax,
 
 /// Reports a timing control where the surrounding procedure forbids one;
 /// true when it is allowed.
+/// The context of the statements of a `fork` of kind `kind`: no loop or
+/// subroutine is left from inside, and a `join_none` may do in a function
+/// what a task does (IEEE 1800-2017 9.3.2, 13.4.4).
+void enterFork(StatementContext &context, StatementBlockKind kind);
+
 bool checkTimingAllowed(SourceRange range, const ASTContext &context,
                         const StatementContext &stmtContext);
 
