@@ -58,6 +58,10 @@ bool checkGenvarValue(Compilation &comp,
 /// does not exist, or clashing with another declaration of its name.
 void checkImportTarget(const Symbol &import);
 
+/// Reports `member` when another declaration of its scope took its name
+/// first.
+void checkRedeclaration(const Symbol &member);
+
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           uint32_t constructIndex,
                           llvm::SmallVectorImpl<const Symbol *> &results);
