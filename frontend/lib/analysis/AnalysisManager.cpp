@@ -9,6 +9,7 @@
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllStatements.h"
 #include "slang/ast/AllSymbols.h"
+#include "slang/ast/AssertionExpr.h"
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
@@ -132,6 +133,9 @@ private:
         if (const ClockingBlockSymbol *clocking =
                 compilation.getDefaultClocking(*scope))
           contextClock = &clocking->getEvent();
+    if (!contextClock && !ast::hasLeadingClock(stmt.propertySpec))
+      manager.diagnostics.add(diag::AssertionNoClock, stmt.sourceRange)
+          << "assertion";
     AnalyzedAssertion &assertion =
         manager.assertionStore.emplace_back(stmt, &procedure, contextClock);
     analyzed.addAssertion(assertion);

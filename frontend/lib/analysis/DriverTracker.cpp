@@ -16,9 +16,20 @@ bool isExclusiveProcedure(ProceduralBlockKind kind) {
          kind == ProceduralBlockKind::AlwaysLatch;
 }
 
+/// `uwire` nets, and nets of a nettype with nothing to resolve several
+/// drivers, take one driver at most (IEEE 1800-2017 6.6.2, 6.6.7).
+bool isSingleDriverNet(const NetSymbol &net) {
+  if (net.netType.netKind == NetKind::UWire)
+    return true;
+  return net.netType.netKind == NetKind::UserDefined &&
+         !net.netType.getResolutionFunction();
+}
+
 } // namespace
 
 bool DriverTracker::isTracked(const ValueSymbol &symbol) {
+  if (auto *net = symbol.as_if<NetSymbol>())
+    return isSingleDriverNet(*net);
   auto *variable = symbol.as_if<VariableSymbol>();
   if (!variable || symbol.kind != SymbolKind::Variable ||
       variable->lifetime != VariableLifetime::Static)
@@ -57,6 +68,8 @@ void DriverTracker::add(const ValueSymbol &symbol, Driver driver) {
       auto [code, procedureName] = conflict(earlier, driver);
       if (!code)
         continue;
+      if (symbol.kind == SymbolKind::Net)
+        code = diag::MultipleNetDrivers;
       Diagnostic &diag = diagnostics.add(code, driver.range);
       diag << symbol.name;
       if (!procedureName.empty())

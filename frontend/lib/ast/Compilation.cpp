@@ -5,6 +5,7 @@
 #include "slang/ast/symbols/CompilationUnitSymbols.h"
 #include "slang/ast/symbols/InstanceSymbols.h"
 #include "slang/ast/symbols/MemberSymbols.h"
+#include "slang/syntax/AllSyntax.h"
 
 #include <cstring>
 
@@ -180,6 +181,21 @@ void Compilation::addDefinition(const DefinitionSymbol &definition) {
     return;
   }
   definitionList.push_back(&definition);
+}
+
+void Compilation::addExternModule(const syntax::ModuleHeaderSyntax &header) {
+  externModules.try_emplace(header.name.valueText(), &header);
+}
+
+void Compilation::addNestedDefinition(const Scope &scope,
+                                      const DefinitionSymbol &definition) {
+  auto [it, inserted] =
+      nestedDefinitions.try_emplace({&scope, definition.name}, &definition);
+  if (!inserted) {
+    addDiag(diag::DuplicateDefinition, definition.location)
+        << definition.getKindString() << definition.name;
+    diags.back().addNote(diag::NotePreviousDefinition, it->second->location);
+  }
 }
 
 const DefinitionSymbol *

@@ -10,6 +10,8 @@
 #include "slang/ast/Expression.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "elaboration/Elaboration.h"
+
 namespace slang::ast {
 
 const Type &DeclaredType::getType() const {
@@ -31,24 +33,6 @@ namespace {
 /// Declarations are bound where they stand: later members are not seen.
 ASTContext declarationContext(const Symbol &parent) {
   return ASTContext(*parent.getParentScope(), LookupLocation::before(parent));
-}
-
-/// What a declaration whose type names a user-defined nettype carries:
-/// the nettype's data type for its nets and ports and the renames of it;
-/// anything else needs a data type.
-const Type &dataTypeOfNetType(const NetType &netType, const Symbol &parent,
-                              const syntax::SyntaxNode &typeSyntax,
-                              const ASTContext &context) {
-  switch (parent.kind) {
-  case SymbolKind::Net:
-  case SymbolKind::Port:
-  case SymbolKind::NetType:
-    return netType.getDataType();
-  default:
-    context.addDiag(diag::NetTypeNotDataType, typeSyntax.sourceRange())
-        << netType.name;
-    return context.getCompilation().getErrorType();
-  }
 }
 
 } // namespace
@@ -79,8 +63,7 @@ void DeclaredType::resolveType() const {
     result = &getDPIFormalType(*typeSyntax, dimensionSyntax, context);
   } else {
     result = &comp.getType(*typeSyntax, context);
-    if (auto *netType = result->as_if<NetType>())
-      result = &dataTypeOfNetType(*netType, parent, *typeSyntax, context);
+    result = &checkNetDataType(parent, *result, *typeSyntax, context);
     if (!dimensionSyntax.empty() && !result->isError())
       result = &comp.getUnpackedType(*result, dimensionSyntax, context);
   }

@@ -88,6 +88,21 @@ const Symbol *findWildcard(const Scope &scope, std::string_view name,
   return found;
 }
 
+/// The class of the object an inline constraint block randomizes, when
+/// `scope` is such a block and `name` is to be looked up in that class.
+const ClassType *inlineConstraintClass(const Scope &scope,
+                                       std::string_view name) {
+  auto *block = scope.asSymbol().as_if<StatementBlockSymbol>();
+  if (!block || !block->randomizedClass)
+    return nullptr;
+  if (block->randomizeRestriction &&
+      std::find(block->randomizeRestriction->begin(),
+                block->randomizeRestriction->end(),
+                name) == block->randomizeRestriction->end())
+    return nullptr;
+  return block->randomizedClass;
+}
+
 /// The scope a lookup continues in after `scope`, and the position there.
 const Scope *nextScope(const Scope &scope, uint32_t &index,
                        const Symbol *&outOfBlock) {
@@ -173,6 +188,11 @@ void Lookup::unqualified(const Scope &scope, std::string_view name,
       result.found = unwrap(*member, result.wasImported);
       return;
     }
+    if (const ClassType *randomized = inlineConstraintClass(*current, name))
+      if (const Symbol *member = randomized->findMember(name)) {
+        result.found = member;
+        return;
+      }
     if (auto *classType = current->asSymbol().as_if<ClassType>())
       if (const Symbol *inherited =
               findInheritedMember(*classType, name, sourceRange, result)) {

@@ -63,6 +63,7 @@ void Scope::elaborateDeferred() const {
       case syntax::SyntaxKind::HierarchyInstantiation:
       case syntax::SyntaxKind::PrimitiveInstantiation:
       case syntax::SyntaxKind::DefParam:
+      case syntax::SyntaxKind::BindDirective:
         break;
       default:
         ++generateConstructs;

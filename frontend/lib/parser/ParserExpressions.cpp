@@ -254,7 +254,7 @@ ExpressionSyntax &Parser::parseBinaryContinuation(ExpressionSyntax &first,
       continue;
     }
     if ((token.kind == TokenKind::Question ||
-         token.kind == TokenKind::MatchesKeyword ||
+         (token.kind == TokenKind::MatchesKeyword && !inCoverageBin) ||
          token.kind == TokenKind::TripleAnd) &&
         minPrecedence <= ConditionalPrecedence) {
       ConditionalPredicateSyntax &predicate = parseConditionalPredicate(*left);
@@ -559,7 +559,7 @@ ExpressionSyntax &Parser::parsePostfix(ExpressionSyntax &first) {
     case TokenKind::WithKeyword:
       // `with [` is the array range of a stream operand, never a method's
       // clause.
-      if (!peek(TokenKind::OpenBracket, 1) &&
+      if (!peek(TokenKind::OpenBracket, 1) && !inCoverageBin &&
           (expr->kind == SyntaxKind::InvocationExpression ||
            NameSyntax::isKind(expr->kind))) {
         expr = &parseWithClause(*expr);

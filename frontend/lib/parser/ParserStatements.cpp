@@ -755,6 +755,17 @@ StatementSyntax &Parser::parseRandSequence(NamedLabelSyntax *label,
     Token colon = expect(TokenKind::Colon);
     SmallVector<TokenOrSyntax, 4> rules;
     while (true) {
+      // `rand join [(expr)]` runs the productions after it interleaved.
+      RsRandJoinClauseSyntax *randJoin = nullptr;
+      if (peek(TokenKind::RandKeyword) && peek(TokenKind::JoinKeyword, 1)) {
+        Token rand = consume();
+        Token join = consume();
+        ParenthesizedExpressionSyntax *bias = nullptr;
+        if (peek(TokenKind::OpenParenthesis))
+          bias = &parseParenthesized();
+        randJoin = &make<RsRandJoinClauseSyntax>(SyntaxKind::RsRandJoinClause,
+                                                 rand, join, bias);
+      }
       SmallVector<RsProdSyntax *, 4> prods;
       while (!peek(TokenKind::Or) && !peek(TokenKind::Semicolon) &&
              !peek(TokenKind::ColonEquals) && !peek(TokenKind::EndOfFile)) {
@@ -773,8 +784,8 @@ StatementSyntax &Parser::parseRandSequence(NamedLabelSyntax *label,
         weight = &make<RsWeightClauseSyntax>(SyntaxKind::RsWeightClause, op,
                                              &value, code);
       }
-      rules.push_back(
-          &make<RsRuleSyntax>(SyntaxKind::RsRule, list(prods), weight));
+      rules.push_back(&make<RsRuleSyntax>(SyntaxKind::RsRule, randJoin,
+                                          list(prods), weight));
       if (!peek(TokenKind::Or))
         break;
       rules.push_back(consume());
@@ -847,8 +858,16 @@ RsProdSyntax &Parser::parseRsProd() {
     SmallVector<RsCaseItemSyntax *, 4> items;
     parseCaseItems(items, [&] {
       SmallVector<TokenOrSyntax, 4> exprs;
-      parseCommaSeparated(exprs, [&] { return &parseExpr(); });
-      Token colon = expect(TokenKind::Colon);
+      // `default` may go without its colon.
+      bool isDefault = peek(TokenKind::DefaultKeyword);
+      if (isDefault)
+        exprs.push_back(&make<LiteralExpressionSyntax>(
+            SyntaxKind::DefaultPatternKeyExpression, consume()));
+      else
+        parseCommaSeparated(exprs, [&] { return &parseExpr(); });
+      Token colon = isDefault && !peek(TokenKind::Colon)
+                        ? Token()
+                        : expect(TokenKind::Colon);
       RsProdItemSyntax &item = parseRsProdItem();
       Token semi = expect(TokenKind::Semicolon);
       return &make<RsCaseItemSyntax>(SyntaxKind::RsCaseItem,

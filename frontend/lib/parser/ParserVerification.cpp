@@ -108,7 +108,9 @@ MemberSyntax &Parser::parseCovergroup(AttrList attrs) {
   Token name = expect(TokenKind::Identifier);
   FunctionPortListSyntax *ports = parseFunctionPortList();
   SyntaxNode *event = nullptr;
-  if (peek(TokenKind::At) || peek(TokenKind::DoubleAt)) {
+  if (peek(TokenKind::DoubleAt)) {
+    event = &parseBlockCoverageEvent();
+  } else if (peek(TokenKind::At)) {
     event = parseTimingControl();
   } else if (peek(TokenKind::WithKeyword)) {
     Token with = consume();
@@ -134,6 +136,59 @@ MemberSyntax &Parser::parseCovergroup(AttrList attrs) {
   return make<CovergroupDeclarationSyntax>(
       SyntaxKind::CovergroupDeclaration, attrs, keyword, name, ports, event,
       semi, list(members), end, parseEndLabel(name));
+}
+
+ExpressionSyntax &Parser::parseCoverageBinExpr() {
+  bool outer = inCoverageBin;
+  inCoverageBin = true;
+  ExpressionSyntax &expr = parseExpr();
+  inCoverageBin = outer;
+  return expr;
+}
+
+// @@(begin t or end f): the start or end of tasks, functions and blocks.
+BlockCoverageEventSyntax &Parser::parseBlockCoverageEvent() {
+  Token doubleAt = consume();
+  Token open = expect(TokenKind::OpenParenthesis);
+  SmallVector<TokenOrSyntax, 4> items;
+  while (true) {
+    Token keyword = peek(TokenKind::EndKeyword)
+                        ? consume()
+                        : expect(TokenKind::BeginKeyword);
+    NameSyntax &name = parseName();
+    items.push_back(&make<BlockEventItemSyntax>(SyntaxKind::BlockEventItem,
+                                                keyword, &name));
+    if (!peek(TokenKind::OrKeyword))
+      break;
+    items.push_back(consume());
+  }
+  Token close = expect(TokenKind::CloseParenthesis);
+  return make<BlockCoverageEventSyntax>(
+      SyntaxKind::BlockCoverageEvent, doubleAt, open,
+      sepList<BlockEventItemSyntax>(items), close);
+}
+
+// A cross bin's select expression, with an optional `with` filter and
+// `matches` count after it.
+ExpressionSyntax &Parser::parseBinsSelectExpression() {
+  ExpressionSyntax &expr = parseCoverageBinExpr();
+  if (peek(TokenKind::WithKeyword)) {
+    Token with = consume();
+    Token open = expect(TokenKind::OpenParenthesis);
+    ExpressionSyntax &filter = parseExpr();
+    Token close = expect(TokenKind::CloseParenthesis);
+    Token matches = consumeIf(TokenKind::MatchesKeyword);
+    ExpressionSyntax *count = matches ? &parseExpr() : nullptr;
+    return make<BinSelectWithFilterExprSyntax>(
+        SyntaxKind::BinSelectWithFilterExpr, &expr, with, open, &filter, close,
+        matches, count);
+  }
+  if (peek(TokenKind::MatchesKeyword)) {
+    Token matches = consume();
+    return make<SimpleBinsSelectExprSyntax>(SyntaxKind::SimpleBinsSelectExpr,
+                                            &expr, matches, &parseExpr());
+  }
+  return expr;
 }
 
 MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
@@ -165,7 +220,7 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
         Token binName = expect(TokenKind::Identifier);
         if (inCross && !wildcard && !peek(TokenKind::OpenBracket)) {
           Token equals = expect(TokenKind::Equals);
-          ExpressionSyntax &select = parseExpr();
+          ExpressionSyntax &select = parseBinsSelectExpression();
           CoverageIffClauseSyntax *iff = parseIff();
           Token semi = expect(TokenKind::Semicolon);
           members.push_back(&make<BinsSelectionSyntax>(
@@ -183,6 +238,13 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
               SyntaxKind::CoverageBins, binAttrs, wildcard, keyword, binName,
               size, equals, &init, iff, semi));
         }
+      } else if (!wildcard && inCross &&
+                 (peek(TokenKind::FunctionKeyword) ||
+                  peek(TokenKind::TaskKeyword))) {
+        // A cross may declare the functions its bins are computed with.
+        if (MemberSyntax *function =
+                parseMember(SyntaxKind::CoverCross, binAttrs))
+          members.push_back(function);
       } else if (!wildcard) {
         ExpressionSyntax &option = parseExpr();
         Token semi = expect(TokenKind::Semicolon);
@@ -260,7 +322,9 @@ MemberSyntax *Parser::parseCoverageMember(AttrList attrs) {
     return &make<CoverageOptionSyntax>(SyntaxKind::CoverageOption, attrs,
                                        &option, semi);
   }
-  return parseMember(SyntaxKind::CovergroupDeclaration, attrs);
+  // Anything else is parsed as the declaration it looks like, which
+  // elaboration rejects in a covergroup.
+  return parseMember(SyntaxKind::ModuleDeclaration, attrs);
 }
 
 CoverageBinInitializerSyntax &Parser::parseBinInitializer() {
@@ -325,7 +389,7 @@ CoverageBinInitializerSyntax &Parser::parseBinInitializer() {
         SyntaxKind::TransListCoverageBinInitializer,
         sepList<TransSetSyntax>(sets), parseWith());
   }
-  ExpressionSyntax &expr = parseExpr();
+  ExpressionSyntax &expr = parseCoverageBinExpr();
   return make<ExpressionCoverageBinInitializerSyntax>(
       SyntaxKind::ExpressionCoverageBinInitializer, &expr, parseWith());
 }

@@ -34,6 +34,10 @@ constexpr std::string_view declarations = R"(
   property nested;
     handshake(a, b);
   endproperty
+  property inferred(x, event ev = $inferred_clock,
+                    logic r = $inferred_disable);
+    @(ev) disable iff (r) x;
+  endproperty
 )";
 
 std::string moduleWith(std::string_view items) {
@@ -80,6 +84,12 @@ const InstanceCase instanceCases[] = {
      "two{Concat(##0 b, ##1 a)})}}"},
     {"TypedFormalConverts", "typed_arg(d)", "typed_arg{ElementSelect}"},
     {"Repeated", "two(a, b)[*2]", "two{Concat(##0 a, ##1 b)}[*2]"},
+    // With neither a default clocking nor a default disable in scope the
+    // inferred defaults leave the property to its context.
+    {"InferredDefaultsVanish", "@(posedge clk) inferred(a)",
+     "@(PosEdge clk) inferred{a}"},
+    {"InferredDefaultsOverridden", "inferred(a, negedge clk, b)",
+     "inferred{@(NegEdge clk) DisableIff(b, a)}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Assertions, Substitution,

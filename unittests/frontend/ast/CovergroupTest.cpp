@@ -82,8 +82,11 @@ TEST(CovergroupTest, DeclarationBuildsTypeBodyPointsCrossesAndBins) {
   const auto *cross = body.find<CoverCrossSymbol>("x");
   ASSERT_NE(cross, nullptr);
   ASSERT_EQ(memberNames(*cross), (std::vector<std::string>{"CoverCrossBody:"}));
-  EXPECT_EQ(memberNames(cross->members().begin()->as<CoverCrossBodySymbol>()),
-            (std::vector<std::string>{"CoverageBin:c"}));
+  // The types of the functions that compute cross bins come first.
+  EXPECT_EQ(
+      memberNames(cross->members().begin()->as<CoverCrossBodySymbol>()),
+      (std::vector<std::string>{"TypeAlias:CrossValType",
+                                "TypeAlias:CrossQueueType", "CoverageBin:c"}));
 }
 
 TEST(CovergroupTest, InstancesAndBuiltInMethods) {
@@ -93,8 +96,8 @@ TEST(CovergroupTest, InstancesAndBuiltInMethods) {
   const Case cases[] = {
       {"cg_t cg = new(3); real r = cg.get_coverage();", "real"},
       {"cg_t cg = new(3); real r = cg.get_inst_coverage();", "real"},
-      {"cg_t cg = new; initial cg.sample();", nullptr},
-      {"cg_t cg = new; initial begin cg.start(); cg.stop(); end", nullptr},
+      {"cg_t cg = new(1); initial cg.sample();", nullptr},
+      {"cg_t cg = new(1); initial begin cg.start(); cg.stop(); end", nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.code);

@@ -183,6 +183,80 @@ TEST(ElaborationTest, RecursiveInstantiationStopsAtTheDepthLimit) {
   }
 }
 
+TEST(ElaborationTest, ExponentialHierarchyStopsAtTheInstanceLimit) {
+  // Each level instantiates two of the next: 2^21 - 1 instances in all,
+  // though every level has one distinct body.
+  std::string text = "module l20; endmodule\n";
+  for (int level = 19; level >= 0; --level)
+    text += "module l" + std::to_string(level) + "; l" +
+            std::to_string(level + 1) + " a(); l" + std::to_string(level + 1) +
+            " b(); endmodule\n";
+  CompilationOptions options;
+  options.topModules = {"l0"};
+  options.maxInstances = 1000;
+  Design limited = elaborate(text, options);
+  EXPECT_EQ(limited.codes(), std::vector<DiagCode>{diag::MaxInstancesExceeded});
+
+  // Instance arrays count each element.
+  options.topModules = {"top"};
+  options.maxInstances = 10;
+  Design array = elaborate(
+      "module leaf; endmodule module top; leaf u [15:0] (); endmodule",
+      options);
+  EXPECT_EQ(array.codes(), std::vector<DiagCode>{diag::MaxInstancesExceeded});
+
+  options.maxInstances = 16;
+  Design fits = elaborate(
+      "module leaf; endmodule module top; leaf u [14:0] (); endmodule",
+      options);
+  EXPECT_TRUE(fits.diagnostics.empty());
+}
+
+TEST(ElaborationTest, NetsOfUserDefinedNetTypes) {
+  Design d = elaborate(R"(
+package p;
+  function automatic real sum(input real drivers[]);
+    sum = 0.0;
+    foreach (drivers[i]) sum += drivers[i];
+  endfunction
+  nettype real summed with sum;
+  nettype summed renamed;
+endpackage
+module leaf(input p::summed level, output real y);
+  assign y = level;
+endmodule
+module top;
+  import p::*;
+  renamed n [2];
+  real y;
+  leaf u(.level(n[0]), .y(y));
+  assign n[0] = 1.0;
+  assign n[0] = 2.0;
+endmodule
+)");
+  EXPECT_TRUE(d.diagnostics.empty()) << d.diagnostics.size();
+  auto &pkg = *d.comp->getPackage("p");
+  auto &summed = member<NetType>(pkg, "summed");
+  auto &renamed = member<NetType>(pkg, "renamed");
+  EXPECT_EQ(summed.netKind, NetKind::UserDefined);
+  EXPECT_EQ(summed.getAliasTarget(), nullptr);
+  EXPECT_EQ(renamed.getAliasTarget(), &summed);
+  EXPECT_EQ(&renamed.getCanonical(), &summed);
+  ASSERT_NE(summed.getResolutionFunction(), nullptr);
+  EXPECT_EQ(summed.getResolutionFunction()->name, "sum");
+  EXPECT_EQ(renamed.getResolutionFunction(), summed.getResolutionFunction());
+  EXPECT_EQ(renamed.getDataType().toString(), "real");
+
+  auto &n = member<NetSymbol>(d.top().body, "n");
+  EXPECT_EQ(&n.netType, &renamed);
+  EXPECT_EQ(n.getType().toString(), "real$[0:1]");
+
+  auto &u = member<InstanceSymbol>(d.top().body, "u");
+  auto &level = member<NetSymbol>(u.body, "level");
+  EXPECT_EQ(&level.netType, &summed);
+  EXPECT_EQ(level.getType().toString(), "real");
+}
+
 TEST(ElaborationTest, UnknownModules) {
   const char *text = "module top; missing u(); endmodule";
   Design strict = elaborate(text);
@@ -231,7 +305,8 @@ endmodule
     void handle(const UninstantiatedDefSymbol &) { ++uninstantiated; }
   } counter;
   d.root().visit(counter);
-  // top and 1 + 2 + 4 trees; each of the 4 leaves keeps two uninstantiated instances.
+  // top and 1 + 2 + 4 trees; each of the 4 leaves keeps two uninstantiated
+  // instances.
   EXPECT_EQ(counter.instances, 8u);
   EXPECT_EQ(counter.uninstantiated, 8u);
 

@@ -60,6 +60,11 @@ TEST(InsideExpressionTest, TypesAndConstantValues) {
       // All operands are sized to the widest one before comparing.
       {"8'd200 inside {200}", "logic", "1'b1"},
       {"8'hFF inside {-1}", "logic", "1'b0"},
+      // A `$` bound leaves its end of the range open.
+      {"1000 inside {[3:$]}", "bit", "1'b1"},
+      {"2 inside {[3:$]}", "bit", "1'b0"},
+      {"-7 inside {[$:-7]}", "bit", "1'b1"},
+      {"0 inside {[$:-7]}", "bit", "1'b0"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expr);
@@ -97,6 +102,8 @@ TEST(InsideExpressionTest, InvalidSetsAreReported) {
       {"localparam P = 1 inside {};", diag::EmptyInsideSet},
       {"localparam P = 1.5 inside {1};", diag::BadSetMembershipType},
       {"localparam P = 1 inside {[1.0:2]};", diag::BadSetMembershipType},
+      {"localparam P = $ inside {1};", diag::BadSetMembershipType},
+      {"localparam P = 1 inside {$};", diag::BadSetMembershipType},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.members);

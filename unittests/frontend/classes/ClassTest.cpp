@@ -285,6 +285,49 @@ TEST(ClassTest, NewSuperAndMethodCallsBind) {
   EXPECT_EQ(inTop.accesses[0]->member.name, "extra");
 }
 
+TEST(ClassTest, CallsNamingAClassMethodAreNotVirtual) {
+  // `super.f()` and `a::f()` run a's own f although f is virtual; every
+  // other call of a virtual method dispatches on the object.
+  Design d = elaborate(R"(
+package p;
+  class a;
+    virtual function int f(); return 1; endfunction
+    function int g(); return 2; endfunction
+  endclass
+  class b extends a;
+    function int f(); return super.f() + a::f(); endfunction
+    function int h(); return f() + this.f() + g(); endfunction
+  endclass
+endpackage
+module top;
+  p::b obj = new;
+  initial $display(obj.f(), obj.g());
+endmodule
+)");
+  ASSERT_TRUE(d.diagnostics.empty()) << d.messages();
+  auto &b = member<ClassType>(d.package("p"), "b");
+  struct CallCase {
+    const Symbol *where;
+    std::vector<std::pair<std::string_view, bool>> calls;
+  };
+  const CallCase cases[] = {
+      {&member<SubroutineSymbol>(b, "f"), {{"f", false}, {"f", false}}},
+      {&member<SubroutineSymbol>(b, "h"),
+       {{"f", true}, {"f", true}, {"g", false}}},
+      {d.comp->getRoot().topInstances[0], {{"f", true}, {"g", false}}},
+  };
+  for (const CallCase &c : cases) {
+    SCOPED_TRACE(c.where->name);
+    ExpressionCollector collected;
+    c.where->visit(collected);
+    std::vector<std::pair<std::string_view, bool>> calls;
+    for (const CallExpression *call : collected.calls)
+      if (!call->isSystemCall())
+        calls.emplace_back(call->getSubroutineName(), call->isVirtualCall());
+    EXPECT_EQ(calls, c.calls);
+  }
+}
+
 TEST(ClassTest, SpecializationsAreSharedPerParameterSet) {
   Design d = elaborate(R"(
 package p;

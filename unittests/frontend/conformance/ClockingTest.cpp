@@ -185,6 +185,60 @@ module m;
   bus b(clk);
   initial b.pulse();
 endmodule)sv"},
+    {"DefaultClockingInProgramClass", R"sv(
+program p(input logic clk);
+  default clocking cb @(posedge clk); endclocking
+  class waiter;
+    task run();
+      ##2;
+    endtask
+  endclass
+  initial begin
+    waiter w = new;
+    w.run();
+  end
+endprogram)sv"},
+    {"CycleDelayInPackageClass", R"sv(
+package pkg;
+  class waiter;
+    task run();
+      ##2;
+    endtask
+  endclass
+endpackage
+module m(input clk);
+  default clocking cb @(posedge clk); endclocking
+endmodule)sv",
+     "NoDefaultClocking"},
+    {"DefaultClockingNotInSubmodule", R"sv(
+module sub;
+  initial ##1;
+endmodule
+module m(input clk);
+  default clocking cb @(posedge clk); endclocking
+  sub u();
+endmodule)sv",
+     "NoDefaultClocking"},
+    {"MultipleBlocksSharingSignals", R"sv(
+program test(input phi1, input [15:0] data, output logic write,
+             input phi2, inout [8:1] cmd, input enable);
+  reg [8:1] cmd_reg;
+  clocking cd1 @(posedge phi1);
+    input data;
+    output write;
+  endclocking
+  clocking cd2 @(posedge phi2);
+    input #2 output #4ps cmd;
+    input enable;
+  endclocking
+  initial begin
+    cd1.write <= 1;
+    @(cd2);
+    cd2.cmd <= 8'h1;
+    if (cd2.enable) cmd_reg = cd2.cmd;
+  end
+  assign cmd = enable ? cmd_reg : 'x;
+endprogram)sv"},
     {"GlobalClocking", R"sv(
 module m(input clk);
   global clocking gclk @(posedge clk); endclocking

@@ -295,7 +295,7 @@ const Family families[] = {
          "ignore_bins i2 = binsof(y) && binsof(cp.a); } endgroup : cg "
          "endmodule",
          "class c; covergroup cg with function sample(int v); coverpoint v "
-         "iff (v > 0); endgroup covergroup cg2 (int w) @@(begin_event); "
+         "iff (v > 0); endgroup covergroup cg2 (int w) @@(begin begin_event); "
          "endgroup endclass",
      }},
     {"Specify",

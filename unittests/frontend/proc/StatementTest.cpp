@@ -304,10 +304,10 @@ const BindCase bindCases[] = {
      "initial begin assign a = 1; deassign a; force a = 2; release a; end",
      "Block<Sequential>[ProcAssign; Deassign; Force; Release]"},
     {"ImmediateAssertions", "int a;",
-     "initial begin assert (a) else a = 0; assume #0 (a) a = 1; "
-     "cover final (a) a = 2; end",
-     "Block<Sequential>[Assert(-, Assign); Assume #0(Assign, -); "
-     "CoverProperty final(Assign, -)]"},
+     "initial begin assert (a) else a = 0; assume #0 (a) $display(1); "
+     "cover final (a) $display(2); end",
+     "Block<Sequential>[Assert(-, Assign); Assume #0(Call, -); "
+     "CoverProperty final(Call, -)]"},
     {"RandCase", "int a;", "initial randcase 1: a = 1; 3: a = 2; endcase",
      "RandCase(2)"},
     {"CompoundAssignments", "int a; logic [7:0] b;",

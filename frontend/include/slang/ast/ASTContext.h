@@ -41,6 +41,9 @@ enum class ASTFlags : uint32_t {
   /// The target of an assignment or an output argument: the value is
   /// written, not read.
   LValue = 1 << 6,
+  /// The expression connects a port of an instance, where interconnect
+  /// nets may be used.
+  PortConnection = 1 << 7,
 };
 
 constexpr ASTFlags operator|(ASTFlags a, ASTFlags b) {

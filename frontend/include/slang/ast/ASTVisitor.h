@@ -182,6 +182,9 @@ private:
         for (const Expression *delay : symbol.getDelays())
           visitExpression(delay);
       }
+      if constexpr (std::is_same_v<T, ConstraintBlockSymbol>)
+        for (const Expression *constraint : symbol.getConstraints())
+          visitExpression(constraint);
       if constexpr (std::is_same_v<T, NetAliasSymbol>)
         for (const Expression *net : symbol.getNetReferences())
           visitExpression(net);
@@ -194,6 +197,54 @@ private:
       if constexpr (std::is_base_of_v<Scope, T>)
         visitMembers(symbol);
     }
+  }
+
+  void visitRandSeqRule(const RandSeqProductionSymbol::Rule &rule) {
+    using Prod = RandSeqProductionSymbol;
+    auto visitItem = [&](const Prod::ProdItem &item) {
+      for (const Expression *arg : item.args)
+        visitExpression(arg);
+    };
+    visitExpression(rule.randJoinExpr);
+    for (const Prod::ProdBase *prod : rule.prods) {
+      switch (prod->kind) {
+      case Prod::ProdKind::Item:
+        visitItem(*static_cast<const Prod::ProdItem *>(prod));
+        break;
+      case Prod::ProdKind::CodeBlock:
+        visitStatement(static_cast<const Prod::CodeBlockProd *>(prod)->block);
+        break;
+      case Prod::ProdKind::IfElse: {
+        auto &ifElse = *static_cast<const Prod::IfElseProd *>(prod);
+        visitExpression(ifElse.expr);
+        visitItem(ifElse.ifItem);
+        if (ifElse.elseItem)
+          visitItem(*ifElse.elseItem);
+        break;
+      }
+      case Prod::ProdKind::Repeat: {
+        auto &repeat = *static_cast<const Prod::RepeatProd *>(prod);
+        visitExpression(repeat.expr);
+        visitItem(repeat.item);
+        break;
+      }
+      case Prod::ProdKind::Case: {
+        auto &caseProd = *static_cast<const Prod::CaseProd *>(prod);
+        visitExpression(caseProd.expr);
+        for (const Prod::CaseItem &item : caseProd.items) {
+          for (const Expression *expr : item.expressions)
+            visitExpression(expr);
+          visitItem(item.item);
+        }
+        if (caseProd.defaultItem)
+          visitItem(*caseProd.defaultItem);
+        break;
+      }
+      }
+    }
+    visitExpression(rule.weightExpr);
+    if (rule.weightCode)
+      visitStatement(rule.weightCode->block);
   }
 
   void visitMembers(const Scope &scope) {
@@ -282,6 +333,10 @@ private:
         visitExpression(item.expr);
         visitStatement(item.stmt);
       }
+    } else if constexpr (std::is_same_v<T, RandSequenceStatement>) {
+      for (const RandSeqProductionSymbol *production : stmt.productions)
+        for (const RandSeqProductionSymbol::Rule &rule : production->rules)
+          visitRandSeqRule(rule);
     } else if constexpr (std::is_same_v<T, ImmediateAssertionStatement>) {
       visitExpression(&stmt.cond);
       visitStatement(stmt.ifTrue);
@@ -350,8 +405,11 @@ private:
       // The callee's body is not part of the call.
       visitExpression(expr.thisClass());
       if (auto *info =
-              std::get_if<CallExpression::SystemCallInfo>(&expr.subroutine))
+              std::get_if<CallExpression::SystemCallInfo>(&expr.subroutine)) {
         visitExpression(info->iterExpr);
+        for (const Expression *constraint : info->inlineConstraints)
+          visitExpression(constraint);
+      }
       for (const Expression *arg : expr.arguments())
         visitExpression(arg);
     } else if constexpr (std::is_same_v<T, ClockingEventExpression>) {

@@ -83,6 +83,11 @@ protected:
       : kind(kind), sourceRange(sourceRange) {}
 };
 
+/// True when `expr` gives itself the clock that governs its start (through
+/// the named sequences and properties it uses), so that it needs none from
+/// its context.
+bool hasLeadingClock(const AssertionExpr &expr);
+
 /// An assertion expression that failed to bind.
 class InvalidAssertionExpr : public AssertionExpr {
 public:

@@ -34,6 +34,8 @@ class SourceManager;
 namespace slang::syntax {
 class SyntaxNode;
 class SyntaxTree;
+struct BindDirectiveSyntax;
+struct ModuleHeaderSyntax;
 struct VariableDimensionSyntax;
 } // namespace slang::syntax
 
@@ -281,7 +283,9 @@ public:
   /// The default clocking block in force in `scope`, declared there or in
   /// an enclosing scope of the same design element; null without one.
   const ClockingBlockSymbol *getDefaultClocking(const Scope &scope);
-  /// The `global clocking` block visible from `scope`, or null.
+  /// The `global clocking` block that holds for `scope`: the one of its
+  /// design element, else the nearest one up the instance hierarchy; null
+  /// without one.
   const ClockingBlockSymbol *getGlobalClocking(const Scope &scope);
   /// The condition of the `default disable iff` in force in `scope`, or
   /// null; bound once per declaration.
@@ -293,6 +297,47 @@ public:
   }
   void setAssertionExpansion(const AssertionExpansion *expansion) {
     assertionExpansion = expansion;
+  }
+
+  // Bind directives.
+  /// A `bind` directive with the definition whose body writes it (null in
+  /// a compilation unit), and whether it bound anything.
+  struct BindDirective {
+    const syntax::BindDirectiveSyntax *syntax;
+    const DefinitionSymbol *owner;
+    bool applied = false;
+  };
+  void addBindDirective(const syntax::BindDirectiveSyntax &syntax,
+                        const DefinitionSymbol *owner) {
+    bindDirectives.push_back({&syntax, owner});
+  }
+  /// Every directive of the design, in source order.
+  std::span<const BindDirective> getBindDirectives() const {
+    return bindDirectives;
+  }
+  BindDirective *findBindDirective(const syntax::BindDirectiveSyntax &syntax) {
+    for (BindDirective &bind : bindDirectives)
+      if (bind.syntax == &syntax)
+        return &bind;
+    return nullptr;
+  }
+
+  // Extern and nested design elements.
+  /// Records the header of an `extern module`; the first one of a name
+  /// holds.
+  void addExternModule(const syntax::ModuleHeaderSyntax &header);
+  const syntax::ModuleHeaderSyntax *
+  getExternModule(std::string_view name) const {
+    auto it = externModules.find(name);
+    return it == externModules.end() ? nullptr : it->second;
+  }
+  /// A module, interface or program declared inside the body `scope`.
+  void addNestedDefinition(const Scope &scope,
+                           const DefinitionSymbol &definition);
+  const DefinitionSymbol *getNestedDefinition(const Scope &scope,
+                                              std::string_view name) const {
+    auto it = nestedDefinitions.find({&scope, name});
+    return it == nestedDefinitions.end() ? nullptr : it->second;
   }
 
 private:
@@ -335,6 +380,10 @@ private:
   const AssertionExpansion *assertionExpansion = nullptr;
   llvm::DenseMap<const syntax::SyntaxNode *, const Expression *>
       defaultDisables;
+  std::vector<BindDirective> bindDirectives;
+  llvm::StringMap<const syntax::ModuleHeaderSyntax *> externModules;
+  std::map<std::pair<const Scope *, std::string_view>, const DefinitionSymbol *>
+      nestedDefinitions;
 
   using PackedKey = std::tuple<const Type *, int32_t, int32_t, uint32_t>;
   using UnpackedKey = std::tuple<const Type *, int32_t, int32_t>;

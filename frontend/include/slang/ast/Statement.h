@@ -26,6 +26,7 @@ struct StatementSyntax;
 namespace slang::ast {
 
 class ASTContext;
+class RandSeqProductionSymbol;
 class SubroutineSymbol;
 
 /// What surrounds the statements being bound: the procedure or subroutine
@@ -39,6 +40,9 @@ struct StatementContext {
   /// Set while binding the first statement of an `always_ff`, whose event
   /// control is the only timing control it may have.
   bool atAlwaysFFTop = false;
+  /// Set inside the code blocks of a `randsequence` production, where
+  /// `return` leaves the production and `break` the whole randsequence.
+  const RandSeqProductionSymbol *production = nullptr;
   /// Set inside a `fork`, which jump statements cannot leave.
   bool inFork = false;
   /// Set inside a `fork`-`join_none`, where a function may do what a task

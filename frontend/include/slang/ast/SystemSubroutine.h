@@ -52,6 +52,8 @@ class Type;
   x(ReadMemB) x(ReadMemH) x(WriteMemB) x(WriteMemH)                            \
   x(Time) x(STime) x(RealTime) x(PrintTimeScale) x(TimeFormat)                 \
   x(Random) x(URandom) x(URandomRange)                                         \
+  x(DistUniform) x(DistNormal) x(DistExponential) x(DistPoisson)               \
+  x(DistChiSquare) x(DistT) x(DistErlang)                                      \
   x(Clog2) x(CountOnes) x(CountBits) x(OneHot) x(OneHot0) x(IsUnknown)         \
   x(Signed) x(Unsigned)                                                        \
   x(Ln) x(Log10) x(Exp) x(Sqrt) x(Pow) x(Floor) x(Ceil) x(Sin) x(Cos) x(Tan)   \
@@ -63,7 +65,9 @@ class Type;
   x(Dimensions) x(UnpackedDimensions) x(TypeName) x(IsUnbounded)              \
   x(Rose) x(Fell) x(Stable) x(Changed) x(Sampled) x(Past)                      \
   x(TestPlusArgs) x(ValuePlusArgs)                                             \
-  x(AssertOn) x(AssertOff) x(AssertKill)                                       \
+  x(AssertOn) x(AssertOff) x(AssertKill) x(AssertControl) x(AssertPassOn)     \
+  x(AssertPassOff) x(AssertFailOn) x(AssertFailOff) x(AssertNonvacuousOn)      \
+  x(AssertVacuousOff)                                                          \
   x(Len) x(Putc) x(Getc) x(ToUpper) x(ToLower) x(Compare) x(ICompare)          \
   x(Substr) x(AtoI) x(AtoHex) x(AtoOct) x(AtoBin) x(AtoReal) x(IToA)           \
   x(HexToA) x(OctToA) x(BinToA) x(RealToA)                                     \
@@ -77,10 +81,15 @@ class Type;
   x(ArrayFind) x(ArrayFindIndex) x(ArrayFindFirst) x(ArrayFindFirstIndex)      \
   x(ArrayFindLast) x(ArrayFindLastIndex) x(ArrayMin) x(ArrayMax)               \
   x(ArrayUnique) x(ArrayUniqueIndex) x(Triggered) x(CovergroupSample)         \
-  x(Matched)                                                                   \
+  x(Matched) x(PastGclk) x(RoseGclk) x(FellGclk) x(StableGclk)               \
+  x(ChangedGclk) x(FutureGclk) x(RisingGclk) x(FallingGclk) x(SteadyGclk)      \
+  x(ChangingGclk)                                                              \
   x(GetCoverage) x(GetInstCoverage) x(CovergroupStart) x(CovergroupStop)       \
   x(RandMode)                                                                  \
-  x(ConstraintMode)
+  x(GetCoverageTotal) x(SetCoverageDbName) x(LoadCoverageDb)                  \
+  x(CoverageControl) x(CoverageGetMax) x(CoverageGet) x(CoverageMerge)         \
+  x(CoverageSave) x(CovergroupSetInstName)                                     \
+  x(ConstraintMode) x(Randomize) x(ScopeRandomize)
 // clang-format on
 
 /// Identifies each system subroutine and built-in method independently of
@@ -100,6 +109,8 @@ enum class MethodObjectKind : uint8_t {
   Queue,
   Event,
   Covergroup,
+  /// A coverpoint or cross of a covergroup instance, `cg.cp`.
+  CoverageItem,
   Sequence,
 };
 

@@ -124,6 +124,9 @@ private:
   MemberSyntax &parseCovergroup(AttrList attributes);
   MemberSyntax *parseCoverageMember(AttrList attributes);
   CoverageBinInitializerSyntax &parseBinInitializer();
+  BlockCoverageEventSyntax &parseBlockCoverageEvent();
+  ExpressionSyntax &parseBinsSelectExpression();
+  ExpressionSyntax &parseCoverageBinExpr();
   MemberSyntax &parseSpecify(AttrList attributes);
   MemberSyntax *parseSpecifyItem(AttrList attributes);
   PathDeclarationSyntax &parsePathDeclaration();
@@ -228,6 +231,9 @@ private:
   /// Set while parsing sequence and property expressions, whose operands
   /// (arguments of instances among them) may be sequences themselves.
   bool inAssertion = false;
+  /// Set while parsing the expression of a coverage bin, which a `with`
+  /// filter or `matches` count follows rather than continues.
+  bool inCoverageBin = false;
 
   llvm::DenseMap<const SyntaxNode *, DirectiveTimeScale> directiveTimeScales;
   llvm::DenseMap<const SyntaxNode *, TokenKind> directiveNetTypes;

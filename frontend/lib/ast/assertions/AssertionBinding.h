@@ -124,6 +124,20 @@ std::optional<AssertionActualArgument>
 bindInferredDefault(const syntax::SyntaxNode &syntax,
                     const ASTContext &useContext);
 
+/// True when the sequence `expr` can match without consuming a clock tick.
+bool admitsEmptyMatch(const AssertionExpr &expr);
+
+/// Checks the rules that depend on where the parts of the property of an
+/// assertion stand in it: empty matches, nested `disable iff`, and the
+/// recursion of named properties.
+void checkAssertedProperty(const AssertionExpr &property,
+                           const ASTContext &context);
+
+/// A deferred assertion reports after its inputs settle, so each of its
+/// actions must be a single subroutine call (or nothing).
+void checkDeferredActions(const Statement *ifTrue, const Statement *ifFalse,
+                          const ASTContext &context);
+
 /// True for the expressions that only a property may be: their value is
 /// not a match of a sequence.
 bool isPropertyOnly(const AssertionExpr &expr);

@@ -2,6 +2,7 @@
 
 #include "AssertionBinding.h"
 
+#include "../statements/ClockingUses.h"
 #include "../statements/StatementBinding.h"
 #include "../types/VirtualInterfaces.h"
 
@@ -213,6 +214,9 @@ private:
         checkOutputSkew(block.defaultOutputSkew, skews->direction->outputSkew);
         continue;
       }
+      // Sequences and properties may be declared inside the block.
+      if (addAssertionMember(block, *item))
+        continue;
       auto *clockItem = item->as_if<ClockingItemSyntax>();
       if (!clockItem) {
         comp.addDiag(diag::UnsupportedMember, item->sourceRange());
@@ -341,6 +345,8 @@ const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
                                             const ASTContext &context) {
   if (auto *scoped = name.as_if<ScopedNameSyntax>())
     return findVirtualInterfaceClocking(*scoped, context);
+  if (const TimingControl *global = bindGlobalClockEvent(name, context))
+    return global;
   auto *id = name.as_if<IdentifierNameSyntax>();
   if (!id)
     return nullptr;
@@ -377,12 +383,28 @@ const ClockingBlockSymbol *Compilation::getDefaultClocking(const Scope &scope) {
 }
 
 const ClockingBlockSymbol *Compilation::getGlobalClocking(const Scope &scope) {
-  const Symbol *found = searchDesignElement(
-      scope, [](const Scope &, const Symbol &member) -> const Symbol * {
-        auto *block = member.as_if<ClockingBlockSymbol>();
-        return block && block->isGlobal ? block : nullptr;
-      });
-  return found ? &found->as<ClockingBlockSymbol>() : nullptr;
+  // The global clocking of the design element holds, else the nearest one
+  // up the instance hierarchy; the hierarchy is finite, so the climb ends
+  // at the root.
+  const Scope *current = &scope;
+  while (current) {
+    const Symbol *found = searchDesignElement(
+        *current, [](const Scope &, const Symbol &member) -> const Symbol * {
+          auto *block = member.as_if<ClockingBlockSymbol>();
+          return block && block->isGlobal ? block : nullptr;
+        });
+    if (found)
+      return &found->as<ClockingBlockSymbol>();
+    const Scope *body = current;
+    while (body && body->asSymbol().kind != SymbolKind::InstanceBody)
+      body = body->getParent();
+    if (!body)
+      return nullptr;
+    const InstanceSymbol *instance =
+        body->asSymbol().as<InstanceBodySymbol>().getParentInstance();
+    current = instance ? instance->getParentScope() : nullptr;
+  }
+  return nullptr;
 }
 
 const Expression *Compilation::getDefaultDisable(const Scope &scope) {

@@ -12,6 +12,7 @@
 namespace slang::ast {
 
 using namespace syntax;
+using parsing::Token;
 using parsing::TokenKind;
 
 namespace {
@@ -83,11 +84,20 @@ private:
       return bindConcat(syntax.as<DelayedSequenceExprSyntax>());
     case SyntaxKind::ParenthesizedSequenceExpr: {
       auto &paren = syntax.as<ParenthesizedSequenceExprSyntax>();
+      countFailed = false;
       std::optional<SequenceRepetition> repetition =
           bindRepetition(paren.repetition);
+      if (countFailed)
+        return invalid(nullptr, syntax);
       if (!paren.matchList && !paren.repetition)
         return bind(*paren.expr);
       const AssertionExpr &inner = sequence(*paren.expr);
+      if (repetition && !inner.bad() && !isBoolean(inner) &&
+          repetition->kind != SequenceRepetitionKind::Consecutive) {
+        context.addDiag(diag::AssertionRepetitionNotBoolean,
+                        paren.repetition->sourceRange());
+        return invalid(&inner, syntax);
+      }
       return comp.emplace<SequenceWithMatchExpr>(
           inner, repetition, bindMatchItems(paren.matchList), range);
     }
@@ -169,8 +179,11 @@ private:
   }
 
   const AssertionExpr &bindSimple(const SimpleSequenceExprSyntax &syntax) {
+    countFailed = false;
     std::optional<SequenceRepetition> repetition =
         bindRepetition(syntax.repetition);
+    if (countFailed)
+      return invalid(nullptr, syntax);
     SourceRange range = syntax.sourceRange();
     // A formal argument whose actual is a sequence or property stands for
     // that expression itself.
@@ -194,7 +207,21 @@ private:
       context.addDiag(diag::AssertionPropertyInSequence, expr.sourceRange);
       return invalid(nullptr, syntax);
     }
+    if (repetition && expr.type->isSequenceType() &&
+        repetition->kind != SequenceRepetitionKind::Consecutive) {
+      context.addDiag(diag::AssertionRepetitionNotBoolean,
+                      syntax.repetition->sourceRange());
+      return invalid(nullptr, syntax);
+    }
     return comp.emplace<SimpleAssertionExpr>(expr, repetition, range);
+  }
+
+  /// A boolean expression: an operand of no sequence operator and no
+  /// named sequence.
+  static bool isBoolean(const AssertionExpr &expr) {
+    auto *simple = expr.as_if<SimpleAssertionExpr>();
+    return simple && !simple->repetition &&
+           !simple->expr.type->isSequenceType();
   }
 
   static bool isValidOperand(const Type &type) {
@@ -231,9 +258,37 @@ private:
     auto &result = comp.emplace<SequenceConcatExpr>(
         copySpan<SequenceConcatExpr::Element>(comp, elements),
         syntax.sourceRange());
-    if (bad)
+    if (bad || !checkMulticlockConcat(elements))
       return invalid(&result, syntax);
     return result;
+  }
+
+  /// Where a clock changes inside a concatenation the two sides may only
+  /// be joined by `##1` or `##0`, and neither may match empty, so that
+  /// the point of the change is defined.
+  bool
+  checkMulticlockConcat(llvm::ArrayRef<SequenceConcatExpr::Element> elements) {
+    for (size_t i = 1; i < elements.size(); ++i) {
+      const SequenceConcatExpr::Element &element = elements[i];
+      if (element.sequence->kind != AssertionExprKind::Clocking)
+        continue;
+      bool singleTick =
+          element.delay.max == element.delay.min && element.delay.min <= 1;
+      if (!singleTick) {
+        context.addDiag(diag::AssertionMulticlockConcat,
+                        element.sequence->sourceRange);
+        return false;
+      }
+      for (const AssertionExpr *side :
+           {elements[i - 1].sequence, element.sequence}) {
+        if (admitsEmptyMatch(*side)) {
+          context.addDiag(diag::AssertionMulticlockEmptyMatch,
+                          side->sourceRange);
+          return false;
+        }
+      }
+    }
+    return true;
   }
 
   const AssertionExpr &
@@ -263,6 +318,21 @@ private:
         needsSequences ? sequence(*syntax.left) : bind(*syntax.left);
     const AssertionExpr &right =
         needsSequences ? sequence(*syntax.right) : bind(*syntax.right);
+    if (op == BinaryAssertionOperator::Throughout && !left.bad() &&
+        !isBoolean(left)) {
+      context.addDiag(diag::AssertionThroughoutNotBoolean, left.sourceRange);
+      return invalid(&left, syntax);
+    }
+    // Operators that line the matches of both sides up tick by tick need
+    // one clock for both.
+    auto *leftClocked = left.as_if<ClockingAssertionExpr>();
+    auto *rightClocked = right.as_if<ClockingAssertionExpr>();
+    if (needsSequences && leftClocked && rightClocked &&
+        !sameClock(leftClocked->clocking, rightClocked->clocking)) {
+      context.addDiag(diag::AssertionMulticlockOperator, syntax.sourceRange())
+          << syntax.op.valueText();
+      return invalid(&left, syntax);
+    }
     return comp.emplace<BinaryAssertionExpr>(op, left, right,
                                              syntax.sourceRange());
   }
@@ -329,6 +399,21 @@ private:
                                              syntax.sourceRange());
   }
 
+  /// Two clocking events written alike: the same edge of the same signal.
+  static bool sameClock(const TimingControl &a, const TimingControl &b) {
+    if (&a == &b)
+      return true;
+    auto *left = a.as_if<SignalEventControl>();
+    auto *right = b.as_if<SignalEventControl>();
+    if (!left || !right || left->edge != right->edge || left->iffCondition ||
+        right->iffCondition)
+      return false;
+    auto *leftSignal = left->expr.as_if<NamedValueExpression>();
+    auto *rightSignal = right->expr.as_if<NamedValueExpression>();
+    return leftSignal && rightSignal &&
+           &leftSignal->symbol == &rightSignal->symbol;
+  }
+
   static UnaryAssertionOperator unaryOperatorFor(TokenKind kind) {
     switch (kind) {
     case TokenKind::AlwaysKeyword:
@@ -354,6 +439,14 @@ private:
     std::optional<SequenceRange> range;
     if (syntax.selector)
       range = bindRange(*syntax.selector);
+    // The weak `eventually` and the strong `s_always` must end in bounded
+    // time.
+    bool needsBound = op == UnaryAssertionOperator::Eventually ||
+                      op == UnaryAssertionOperator::SAlways;
+    if (range && needsBound && !range->max)
+      context.addDiag(diag::AssertionUnboundedRange,
+                      syntax.selector->sourceRange())
+          << syntax.op.valueText();
     const AssertionExpr &operand = bind(*syntax.expr);
     return comp.emplace<UnaryAssertionExpr>(op, operand, range,
                                             syntax.sourceRange());
@@ -394,10 +487,47 @@ private:
     ASTContext itemContext(context.scope, context.lookupLocation,
                            context.flags | ASTFlags::TopLevelStatement);
     llvm::SmallVector<const Expression *, 4> items;
-    for (const ExpressionSyntax *item : list->items)
-      items.push_back(
-          &bindStatementExpression(*item, itemContext, StatementContext()));
+    for (const ExpressionSyntax *item : list->items) {
+      const Expression &bound =
+          bindStatementExpression(*item, itemContext, StatementContext());
+      if (!bound.bad())
+        checkMatchItemTarget(*item, bound);
+      items.push_back(&bound);
+    }
     return copySpan<const Expression *>(comp, items);
+  }
+
+  /// A match item may only assign the local variables of the sequence or
+  /// property, and its `local` formals.
+  void checkMatchItemTarget(const ExpressionSyntax &item,
+                            const Expression &bound) {
+    const ExpressionSyntax *target = nullptr;
+    if (bound.kind == ExpressionKind::Assignment)
+      if (auto *binary = item.as_if<BinaryExpressionSyntax>())
+        target = binary->left;
+    if (auto *postfix = item.as_if<PostfixUnaryExpressionSyntax>())
+      target = postfix->operand;
+    if (item.kind == SyntaxKind::UnaryPreincrementExpression ||
+        item.kind == SyntaxKind::UnaryPredecrementExpression)
+      target = item.as<PrefixUnaryExpressionSyntax>().operand;
+    if (!target)
+      return;
+    Token name;
+    if (auto *id = target->as_if<IdentifierNameSyntax>())
+      name = id->identifier;
+    else if (auto *select = target->as_if<IdentifierSelectNameSyntax>())
+      name = select->identifier;
+    else
+      return;
+    const Symbol *found = Lookup::unqualified(context.scope, name.valueText(),
+                                              context.lookupLocation);
+    if (!found || found->kind == SymbolKind::LocalAssertionVar)
+      return;
+    if (auto *port = found->as_if<AssertionPortSymbol>();
+        port && port->localVarDirection)
+      return;
+    context.addDiag(diag::AssertionMatchItemNotLocal, name.range())
+        << name.valueText();
   }
 
   const AssertionExpr &clockedBy(const TimingControlSyntax &event,
@@ -509,11 +639,14 @@ private:
     ASTContext constant(context.scope, context.lookupLocation,
                         context.flags | ASTFlags::Constant);
     std::optional<int32_t> value = constant.evalInteger(syntax);
-    if (!value)
+    if (!value) {
+      countFailed = true;
       return std::nullopt;
+    }
     if (*value < 0) {
       context.addDiag(diag::AssertionRangeNegative, syntax.sourceRange())
           << int64_t(*value);
+      countFailed = true;
       return std::nullopt;
     }
     return uint32_t(*value);
@@ -521,6 +654,9 @@ private:
 
   ASTContext context;
   Compilation &comp;
+  /// Set when a delay or repetition count did not evaluate; it has been
+  /// reported.
+  bool countFailed = false;
 };
 
 } // namespace

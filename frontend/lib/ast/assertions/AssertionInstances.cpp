@@ -244,8 +244,15 @@ private:
     ASTContext bodyContext(scope, LookupLocation::max, ASTFlags::AssertionExpr);
     const SyntaxNode *syntax = symbol.getSyntax();
     if (auto *seq =
-            syntax ? syntax->as_if<SequenceDeclarationSyntax>() : nullptr)
-      return AssertionExpr::bind(*seq->seqExpr, bodyContext);
+            syntax ? syntax->as_if<SequenceDeclarationSyntax>() : nullptr) {
+      const AssertionExpr &body =
+          AssertionExpr::bind(*seq->seqExpr, bodyContext);
+      if (!body.bad() && isPropertyOnly(body)) {
+        context.addDiag(diag::AssertionPropertyInSequence, body.sourceRange);
+        return comp.emplace<InvalidAssertionExpr>(&body, body.sourceRange);
+      }
+      return body;
+    }
     if (auto *prop =
             syntax ? syntax->as_if<PropertyDeclarationSyntax>() : nullptr)
       return AssertionExpr::bind(*prop->propertySpec, bodyContext);

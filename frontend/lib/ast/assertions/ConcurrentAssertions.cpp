@@ -5,6 +5,7 @@
 #include "../statements/StatementBinding.h"
 
 #include "slang/ast/AllStatements.h"
+#include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
 
 namespace slang::ast {
@@ -30,6 +31,27 @@ AssertionKind assertionKindFor(SyntaxKind kind) {
   }
 }
 
+/// Concurrent assertions run beside the procedure they stand in; a
+/// function returns at once and a class method has no module around it.
+bool checkConcurrentPlacement(const ConcurrentAssertionStatementSyntax &syntax,
+                              const ASTContext &context,
+                              const StatementContext &stmtContext) {
+  const SubroutineSymbol *subroutine = stmtContext.subroutine;
+  if (!subroutine)
+    return true;
+  const Scope *owner = subroutine->getParentScope();
+  if (owner && owner->asSymbol().kind == SymbolKind::ClassType) {
+    context.addDiag(diag::AssertionConcurrentInClass, syntax.sourceRange());
+    return false;
+  }
+  if (stmtContext.inFunction()) {
+    context.addDiag(diag::AssertionConcurrentInSubroutine,
+                    syntax.sourceRange());
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 const Statement &
@@ -41,9 +63,13 @@ bindConcurrentAssertion(const ConcurrentAssertionStatementSyntax &syntax,
   // `expect` waits for its property to complete, like any timing control.
   if (kind == AssertionKind::Expect)
     checkTimingAllowed(syntax.sourceRange(), context, stmtContext);
+  else if (!checkConcurrentPlacement(syntax, context, stmtContext))
+    return comp.emplace<InvalidStatement>(nullptr, syntax.sourceRange());
 
   const AssertionExpr &property =
       AssertionExpr::bind(*syntax.propertySpec, context);
+  if (kind != AssertionKind::CoverSequence)
+    checkAssertedProperty(property, context);
 
   // Without an action block the pass action is the empty statement `;`;
   // with only an `else` branch it is absent.

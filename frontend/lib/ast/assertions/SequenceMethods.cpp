@@ -90,6 +90,17 @@ const Expression *bindSequenceOperand(const ExpressionSyntax &syntax,
                                 assertionContext(context));
 }
 
+/// A sequence used outside an assertion has no clock from its context but
+/// the default clocking.
+bool checkSequenceClock(const Expression &sequence, const ASTContext &context) {
+  auto *instance = sequence.as_if<AssertionInstanceExpression>();
+  if (!instance || hasLeadingClock(instance->body) ||
+      context.getCompilation().getDefaultClocking(context.scope))
+    return true;
+  context.addDiag(diag::AssertionNoClock, sequence.sourceRange) << "sequence";
+  return false;
+}
+
 } // namespace
 
 const Expression *bindSequenceMethod(const ExpressionSyntax &left, Token name,
@@ -109,6 +120,9 @@ const Expression *bindSequenceMethod(const ExpressionSyntax &left, Token name,
     context.addDiag(diag::AssertionMatchedOutsideSequence, name.range());
     return &comp.emplace<InvalidExpression>(object, comp.getErrorType());
   }
+  if (!hasFlag(context.flags, ASTFlags::AssertionExpr) &&
+      !checkSequenceClock(*object, context))
+    return &comp.emplace<InvalidExpression>(object, comp.getErrorType());
   if (const Expression *call =
           CallExpression::bindBuiltInMethod(*object, name, range, context))
     return call;
@@ -125,7 +139,7 @@ const TimingControl *bindSequenceEvent(const ExpressionSyntax &syntax,
   if (!sequence)
     return nullptr;
   Compilation &comp = context.getCompilation();
-  if (sequence->bad())
+  if (sequence->bad() || !checkSequenceClock(*sequence, context))
     return &comp.emplace<InvalidTimingControl>(range);
   return &comp.emplace<SignalEventControl>(*sequence, EdgeKind::None, nullptr,
                                            range);

@@ -10,11 +10,13 @@
 #include "slang/syntax/AllSyntax.h"
 
 #include "../classes/ClassElaboration.h"
+#include "../coverage/CoverageElaboration.h"
 #include "../elaboration/Elaboration.h"
 #include "../expressions/TargetTypedBinding.h"
 #include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "llvm/ADT/SmallVector.h"
 
@@ -214,6 +216,9 @@ private:
       if (auto *member =
               bindClassMemberAccess(object, access.name, range, context))
         return *member;
+      if (auto *member =
+              bindCoverageMemberAccess(object, access.name, range, context))
+        return *member;
       context.addDiag(diag::UnknownMember, access.name.range())
           << access.name.valueText() << object.type->toString();
       return bad(&object);
@@ -256,6 +261,10 @@ private:
       Lookup::unqualified(context.scope, name.identifier.valueText(),
                           context.lookupLocation, name.identifier.range(),
                           LookupFlags::None, result);
+      if (result.found)
+        if (const Expression *element = bindInterfaceElementReference(
+                *result.found, name.selectors.items(), range, context))
+          return *element;
       const Expression *current = &fromSymbol(
           result, name.identifier.valueText(), name.identifier.range());
       for (const ElementSelectSyntax *select : name.selectors)
@@ -390,8 +399,11 @@ private:
       return bad();
     if (!checkInstanceMemberUse(*result.found, range, context))
       return bad();
-    if (auto *value = result.found->as_if<ValueSymbol>())
+    if (auto *value = result.found->as_if<ValueSymbol>()) {
+      if (!checkInterconnectUse(*value, range, context))
+        return bad();
       return comp.emplace<NamedValueExpression>(*value, range);
+    }
     if (auto *subroutine = result.found->as_if<SubroutineSymbol>())
       return CallExpression::fromArgs(*subroutine, nullptr, nullptr, range,
                                       context);
@@ -510,6 +522,7 @@ private:
     for (; next < path.size(); ++next) {
       // Step into what the current symbol holds.
       const Scope *scope = nullptr;
+      const ModportSymbol *modport = nullptr;
       if (auto *instance = current ? current->as_if<InstanceSymbol>() : nullptr)
         scope = &instance->body;
       else if (auto *checker =
@@ -518,6 +531,7 @@ private:
       else if (auto *port =
                    current ? current->as_if<InterfacePortSymbol>() : nullptr) {
         viaIfacePort = true;
+        modport = getEffectiveModport(*port);
         if (auto *target = resolveInterfacePort(*port))
           if (auto *instance = target->as_if<InstanceSymbol>())
             scope = &instance->body;
@@ -533,6 +547,9 @@ private:
       const Symbol *member = scope->find(name);
       if (!member)
         member = findNamedBlock(*scope, name);
+      if (modport &&
+          !restrictToModport(*modport, path[next].name, member, context))
+        return bad();
       if (!member) {
         context.addDiag(diag::UnknownHierarchicalName, path[next].name.range())
             << name;
@@ -558,6 +575,11 @@ private:
       return bindClockingBlockReference(*block, nullptr, range, context);
     if (auto *clockVar = current ? current->as_if<ClockVarSymbol>() : nullptr)
       checkClockVarAccess(*clockVar, range, context);
+    if (current)
+      if (auto *iface = routeInterfaceValue(*current, elements, range))
+        return *iface;
+    if (current && isAssertionInstanceKind(current->kind))
+      return bindAssertionInstance(*current, nullptr, range, context);
     auto *value = current ? current->as_if<ValueSymbol>() : nullptr;
     if (!value) {
       context.addDiag(diag::NotAValue, range)
@@ -576,6 +598,20 @@ private:
     for (const ElementSelectSyntax *select : path.back().selectors)
       result = &applySelect(*result, *select, range);
     return *result;
+  }
+
+  /// `u.sub_if`, `u.mp`: an interface instance, interface port or modport
+  /// reached by a path, used as a virtual interface value.
+  const Expression *
+  routeInterfaceValue(const Symbol &target,
+                      llvm::ArrayRef<HierarchicalReference::Element> elements,
+                      SourceRange range) {
+    if (auto *modport = target.as_if<ModportSymbol>())
+      return elements.size() >= 2
+                 ? bindModportReference(*elements[elements.size() - 2].symbol,
+                                        *modport, range, context)
+                 : nullptr;
+    return bindInterfaceReference(target, range, context);
   }
 
   /// `value.member.member...` through structs and unions.
@@ -598,6 +634,13 @@ private:
       if (isVirtualInterfaceAccess(*current)) {
         current = &bindVirtualInterfaceMember(*current, component.name, range,
                                               context);
+        for (const ElementSelectSyntax *select : component.selectors)
+          current = &applySelect(*current, *select, range);
+        continue;
+      }
+      if (const Expression *coverage = bindCoverageMemberAccess(
+              *current, component.name, range, context)) {
+        current = coverage;
         for (const ElementSelectSyntax *select : component.selectors)
           current = &applySelect(*current, *select, range);
         continue;
@@ -836,16 +879,16 @@ private:
     auto *withExpr = syntax.args
                          ? syntax.args->as_if<ParenthesizedExpressionSyntax>()
                          : nullptr;
-    if (syntax.constraints) {
-      // `obj.randomize() with {...}`: the inline constraints are not
-      // solved here; the call is bound as written.
+    if (syntax.constraints || !withExpr) {
       const ExpressionSyntax *callee = syntax.method;
       const ArgumentListSyntax *args = nullptr;
       if (auto *call = callee->as_if<InvocationExpressionSyntax>()) {
         callee = call->left;
         args = call->arguments;
       }
-      return CallExpression::fromSyntax(*callee, args, nullptr, range, context);
+      if (const Expression *randomize =
+              bindRandomizeCall(*callee, args, &syntax, range, context))
+        return *randomize;
     }
     if (!withExpr) {
       context.addDiag(diag::UnsupportedExpression, range);

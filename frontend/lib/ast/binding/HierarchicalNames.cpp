@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "HierarchicalNames.h"
+#include "ModportAccess.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/Compilation.h"
@@ -196,6 +197,55 @@ const Scope *scopeBehind(const Symbol &symbol) {
 
 } // namespace
 
+namespace {
+
+/// The symbol a path of instances, generate blocks, named blocks and
+/// interface ports leads to; null when a step names nothing, or when the
+/// path starts at a value (`value` is then set).
+const Symbol *walkHierarchy(llvm::ArrayRef<PathStep> steps, bool rooted,
+                            const ASTContext &context, bool &startsAtValue) {
+  startsAtValue = false;
+  const Symbol *current = nullptr;
+  size_t next = 0;
+  if (rooted) {
+    current = &context.getCompilation().getRoot();
+  } else {
+    std::string_view first = steps[0].name.valueText();
+    current = Lookup::unqualified(context.scope, first, context.lookupLocation);
+    if (current && current->isValue()) {
+      startsAtValue = true;
+      return nullptr;
+    }
+    if (!current)
+      current = findUpwardInstance(context.scope, first);
+    if (!current)
+      current = findEnclosingNamedBlock(context.scope, first);
+    if (!current)
+      return nullptr;
+    for (const ElementSelectSyntax *select : steps[0].selectors)
+      if (!(current = selectHierarchyElement(*current, *select, context)))
+        return nullptr;
+    next = 1;
+  }
+  for (; next < steps.size(); ++next) {
+    const Scope *scope = scopeBehind(*current);
+    if (!scope)
+      return nullptr;
+    std::string_view name = steps[next].name.valueText();
+    current = scope->find(name);
+    if (!current)
+      current = findNamedBlock(*scope, name);
+    if (!current)
+      return nullptr;
+    for (const ElementSelectSyntax *select : steps[next].selectors)
+      if (!(current = selectHierarchyElement(*current, *select, context)))
+        return nullptr;
+  }
+  return current;
+}
+
+} // namespace
+
 bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
                                 const ASTContext &context,
                                 const SubroutineSymbol *&result) {
@@ -207,51 +257,34 @@ bool findHierarchicalSubroutine(const ScopedNameSyntax &callee,
   bool rooted = false;
   if (!flatten(*callee.left, steps, rooted) || steps.empty())
     return false;
-
-  const Symbol *current = nullptr;
-  size_t next = 0;
-  if (rooted) {
-    current = &context.getCompilation().getRoot();
-  } else {
-    std::string_view first = steps[0].name.valueText();
-    current = Lookup::unqualified(context.scope, first, context.lookupLocation);
-    // A value before the dot makes a method call on that value.
-    if (current && current->isValue())
-      return false;
-    if (!current)
-      current = findUpwardInstance(context.scope, first);
-    if (!current)
-      current = findEnclosingNamedBlock(context.scope, first);
-    if (!current)
-      return false;
-    for (const ElementSelectSyntax *select : steps[0].selectors)
-      if (!(current = selectHierarchyElement(*current, *select, context)))
-        return false;
-    next = 1;
-  }
-  for (; next < steps.size(); ++next) {
-    const Scope *scope = scopeBehind(*current);
-    if (!scope)
-      return false;
-    std::string_view name = steps[next].name.valueText();
-    current = scope->find(name);
-    if (!current)
-      current = findNamedBlock(*scope, name);
-    if (!current)
-      return false;
-    for (const ElementSelectSyntax *select : steps[next].selectors)
-      if (!(current = selectHierarchyElement(*current, *select, context)))
-        return false;
-  }
+  // A value before the dot makes a method call on that value.
+  bool startsAtValue = false;
+  const Symbol *current = walkHierarchy(steps, rooted, context, startsAtValue);
+  if (!current)
+    return false;
   const Scope *scope = scopeBehind(*current);
   if (!scope)
     return false;
   std::string_view name = method->identifier.valueText();
   const Symbol *found = scope->find(name);
+  if (auto *port = current->as_if<InterfacePortSymbol>())
+    if (const ModportSymbol *modport = getEffectiveModport(*port))
+      if (!restrictToModport(*modport, method->identifier, found, context))
+        return true;
   result = found ? found->as_if<SubroutineSymbol>() : nullptr;
   if (!result)
     context.addDiag(diag::NotASubroutine, method->sourceRange()) << name;
   return true;
+}
+
+const Symbol *findHierarchicalTarget(const ScopedNameSyntax &path,
+                                     const ASTContext &context) {
+  llvm::SmallVector<PathStep, 4> steps;
+  bool rooted = false;
+  if (!flatten(path, steps, rooted) || steps.empty())
+    return nullptr;
+  bool startsAtValue = false;
+  return walkHierarchy(steps, rooted, context, startsAtValue);
 }
 
 } // namespace slang::ast

@@ -47,6 +47,12 @@ bool findHierarchicalSubroutine(const syntax::ScopedNameSyntax &callee,
                                 const ASTContext &context,
                                 const SubroutineSymbol *&result);
 
+/// The symbol a dotted path of instances, generate blocks, named blocks
+/// and interface ports names, as `disable top.u.blk` does; null, reporting
+/// nothing, when the path leads nowhere.
+const Symbol *findHierarchicalTarget(const syntax::ScopedNameSyntax &path,
+                                     const ASTContext &context);
+
 } // namespace slang::ast
 
 #endif // SLANG_LIB_AST_BINDING_HIERARCHICALNAMES_H

@@ -7,6 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ClassElaboration.h"
+
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/AllSymbols.h"
@@ -44,11 +46,20 @@ constexpr std::string_view stdSource = R"(package std;
     task await(); endtask
     function void suspend(); endfunction
     function void resume(); endfunction
+    function void srandom(int seed); endfunction
+    function string get_randstate(); return ""; endfunction
+    function void set_randstate(string state); endfunction
   endclass
 endpackage
 )";
 
 } // namespace
+
+bool isBuiltInProcessClass(const ClassType &classType) {
+  const Scope *parent = classType.getParentScope();
+  return classType.name == "process" && parent &&
+         &parent->asSymbol() == classType.getCompilation().getStdPackage();
+}
 
 const PackageSymbol *Compilation::getStdPackage() const {
   if (stdPackage)

@@ -322,6 +322,7 @@ private:
     constraint.isStatic = qualifiers.isStatic;
     constraint.isPure = qualifiers.isPure;
     constraint.isExtern = !block;
+    constraint.isExplicitExtern = qualifiers.isExtern;
     if (block)
       constraint.setBlockSyntax(*block);
     classType.addMember(constraint);

@@ -49,6 +49,10 @@ void addForwardTypedef(Scope &scope,
 /// and interfaces and checks its methods against them.
 void finalizeClass(const Scope &scope);
 
+/// Whether `classType` is the built-in `process` class, whose objects only
+/// the simulator creates and which cannot be extended.
+bool isBuiltInProcessClass(const ClassType &classType);
+
 /// The member `name` that a class inherits from its ancestors, for lookups
 /// made inside the class; reports a `local` member of a base class.
 const Symbol *findInheritedMember(const ClassType &classType,
@@ -106,10 +110,50 @@ const Expression *bindNewExpression(const Type &target,
                                     const syntax::SyntaxNode &syntax,
                                     const ASTContext &context);
 
+/// Records `constraint C::name {...}`, the block of a constraint prototype
+/// of class `C` declared in `scope`.
+void addOutOfBlockConstraint(Scope &scope,
+                             const syntax::ConstraintDeclarationSyntax &syntax);
+
+/// Checks a block given outside class `classType` against the class's
+/// prototype of that name.
+void checkConstraintBody(const ClassType &classType, const Symbol &body);
+
+/// Checks the random properties of a class and that a class that can be
+/// instantiated overrides every pure constraint it inherits.
+void checkClassRandomization(const ClassType &classType);
+
+/// Binds the items of a constraint block in `context`: the expressions its
+/// conditions, distributions, sets and ordering items use, in order.
+std::span<const Expression *const>
+bindConstraintItems(const syntax::ConstraintItemSyntax &items,
+                    const ASTContext &context);
+
+/// How `randomize` treats the variable an expression names (through
+/// selects of array elements); `None` for anything else.
+RandMode randModeOf(const Expression &expr);
+
+/// `randomize(...)`, `obj.randomize(...)` and `std::randomize(...)`, with
+/// the inline constraints of `withSyntax` when given; null when the callee
+/// names no randomize method, leaving the call to the general binder.
+const Expression *bindRandomizeCall(
+    const syntax::ExpressionSyntax &callee,
+    const syntax::ArgumentListSyntax *args,
+    const syntax::ArrayOrRandomizeMethodExpressionSyntax *withSyntax,
+    SourceRange range, const ASTContext &context);
+
 /// Reports an instance property or method named inside a static method;
 /// false when it is.
 bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context);
+
+/// Constructor and method qualifier rules of a class, run with its
+/// hierarchy checks.
+void checkClassMethodRules(const ClassType &classType);
+
+/// Reports an assignment to a constant class property outside what its
+/// declaration allows; false when it is one.
+bool checkConstantAssignment(const Expression &lhs, const ASTContext &context);
 
 /// Type checks of comparisons between class handles and null.
 const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,

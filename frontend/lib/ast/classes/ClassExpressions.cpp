@@ -113,16 +113,11 @@ const ClassType *superClass(SourceRange range, const ASTContext &context) {
   return base;
 }
 
-/// The constructor that `new` of `classType` runs, if the class or one of
-/// its ancestors declares one.
+/// The constructor that `new` of `classType` runs: its own. A class without
+/// one has an implicit constructor without arguments, which calls its
+/// base's the same way (IEEE 1800-2017 8.7).
 const SubroutineSymbol *findConstructor(const ClassType &classType) {
-  const ClassType *current = &classType;
-  for (uint32_t depth = 0; current && depth < 1024; ++depth) {
-    if (const SubroutineSymbol *ctor = current->getConstructor())
-      return ctor;
-    current = asClass(current->getBaseClass());
-  }
-  return nullptr;
+  return classType.getConstructor();
 }
 
 /// The call of `classType`'s constructor with `args`; null when it has
@@ -198,12 +193,47 @@ bool checkInstanceMemberUse(const Symbol &member, SourceRange range,
                             const ASTContext &context) {
   if (!isInstanceMember(member) || !owningClass(member))
     return true;
+  // In the inline constraints of `obj.randomize() with`, members are those
+  // of the randomized object.
+  for (const Scope *s = &context.scope; s; s = s->getParent()) {
+    auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+    if (!block)
+      break;
+    if (block->randomizedClass)
+      return true;
+  }
   const SubroutineSymbol *method = enclosingMethod(context.scope);
   if (!method || !method->isStatic())
     return true;
   context.addDiag(diag::ClassStaticAccessToInstance, range) << member.name;
   return false;
 }
+
+namespace {
+
+/// `C::x` names an instance member only where an object of C (or of a
+/// class derived from it) is at hand: in its instance methods and its
+/// property initializers.
+bool checkScopedMemberUse(const Symbol &member, SourceRange range,
+                          const ASTContext &context) {
+  if (!checkInstanceMemberUse(member, range, context))
+    return false;
+  const ClassType *owner = owningClass(member);
+  if (!isInstanceMember(member) || !owner)
+    return true;
+  for (const Scope *scope = &context.scope; scope;
+       scope = scope->asSymbol().getParentScope()) {
+    if (auto *cls = scope->asSymbol().as_if<ClassType>()) {
+      if (owner->isAssignableFrom(*cls))
+        return true;
+      break;
+    }
+  }
+  context.addDiag(diag::ClassStaticAccessToInstance, range) << member.name;
+  return false;
+}
+
+} // namespace
 
 const Expression *bindClassMemberAccess(const Expression &object, Token member,
                                         SourceRange range,
@@ -254,7 +284,7 @@ const Expression *bindClassName(const NameSyntax &syntax,
     if (!found)
       return &badExpr(comp);
     if (!checkVisibility(*found, range, context) ||
-        !checkInstanceMemberUse(*found, range, context))
+        !checkScopedMemberUse(*found, range, context))
       return &badExpr(comp);
     if (auto *prototype = found->as_if<MethodPrototypeSymbol>()) {
       found = prototype->getSubroutine();
@@ -382,7 +412,7 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     if (!found)
       return &badExpr(comp);
     if (!checkVisibility(*found, method.range(), context) ||
-        !checkInstanceMemberUse(*found, method.range(), context))
+        !checkScopedMemberUse(*found, method.range(), context))
       return &badExpr(comp);
     if (isAssertionInstanceKind(found->kind))
       return &bindAssertionInstance(*found, args, range, context);
@@ -402,7 +432,13 @@ const Expression *bindClassCall(const ExpressionSyntax &callee,
     // `obj.m(...)`: the general binder binds the object first.
     return nullptr;
   }
-  return &callMember(*found, object, method, args, range, context);
+  // `super.m(...)` and `C::m(...)` run the method of the class named, even
+  // a virtual one that the object's class overrides.
+  const Expression &call =
+      callMember(*found, object, method, args, range, context);
+  if (auto *named = call.as_if<CallExpression>())
+    const_cast<CallExpression *>(named)->setNamesClassMethod();
+  return &call;
 }
 
 const Expression &bindClassMethodCall(const Expression &object, Token method,
@@ -491,6 +527,10 @@ const Expression *bindNewExpression(const Type &target,
     context.addDiag(diag::ClassInterfaceNew, range) << classType->name;
     return &badExpr(comp);
   }
+  if (isBuiltInProcessClass(*classType)) {
+    context.addDiag(diag::ProcessNew, range);
+    return &badExpr(comp);
+  }
   if (classType->isAbstract) {
     context.addDiag(diag::ClassAbstractNew, range) << classType->name;
     return &badExpr(comp);
@@ -510,10 +550,11 @@ const Expression *bindHandleComparison(Compilation &comp, BinaryOperator op,
   const Type &lt = lhs.type->getCanonicalType();
   const Type &rt = rhs.type->getCanonicalType();
   auto isHandle = [](const Type &t) {
-    return t.isClass() || t.isNull() || t.isCHandle() || t.isVirtualInterface();
+    return t.isClass() || t.isNull() || t.isCHandle() ||
+           t.isVirtualInterface() || t.isEvent();
   };
   bool anyObject = lt.isClass() || rt.isClass() || lt.isVirtualInterface() ||
-                   rt.isVirtualInterface();
+                   rt.isVirtualInterface() || (lt.isEvent() && rt.isEvent());
   if (!anyObject && !(lt.isNull() && isHandle(rt)) &&
       !(rt.isNull() && isHandle(lt)))
     return nullptr;

@@ -179,6 +179,8 @@ public:
     if (!classType.isAbstract && !classType.isInterface)
       checkAbstractMethods();
     checkOutOfBlockBodies();
+    checkClassMethodRules(classType);
+    checkClassRandomization(classType);
   }
 
   /// Marks a method that overrides a virtual one virtual itself (IEEE
@@ -285,6 +287,10 @@ private:
         continue;
       const Symbol *body =
           comp.findOutOfBlockDecl(*outer, classType.name, name);
+      if (body->getSyntax()->kind == SyntaxKind::ConstraintDeclaration) {
+        checkConstraintBody(classType, *body);
+        continue;
+      }
       auto &decl = body->getSyntax()->as<FunctionDeclarationSyntax>();
       comp.addDiag(diag::ClassMethodNoPrototype,
                    decl.prototype->name->sourceRange())
@@ -324,6 +330,9 @@ void ClassType::resolveHierarchy() const {
     } else if (baseClassType == this ||
                baseClassType->state == State::Resolving) {
       comp.addDiag(diag::ClassInheritsFromItself, range) << name;
+      baseClass = &comp.getErrorType();
+    } else if (isBuiltInProcessClass(*baseClassType)) {
+      comp.addDiag(diag::ProcessExtended, range) << name;
       baseClass = &comp.getErrorType();
     } else if (baseClassType->isInterface) {
       comp.addDiag(diag::ClassExtendsInterface, range)
@@ -365,15 +374,16 @@ void ClassType::resolveHierarchy() const {
 
   if (const ExtendsClauseSyntax *extends = declSyntax->extendsClause;
       extends && extends->arguments) {
-    const SubroutineSymbol *ctor = nullptr;
-    uint32_t depth = 0;
-    for (const ClassType *cls = asClass(baseClass);
-         cls && !ctor && depth < maxInheritanceDepth;
-         cls = asClass(cls->getBaseClass()), ++depth)
-      ctor = cls->getConstructor();
+    const ClassType *baseClassType = asClass(baseClass);
+    const SubroutineSymbol *ctor =
+        baseClassType ? baseClassType->getConstructor() : nullptr;
     if (ctor) {
-      baseConstructorCall = &CallExpression::fromArgs(
-          *ctor, nullptr, extends->arguments, extends->sourceRange(), context);
+      // The call stands for the constructor's implicit first statement.
+      ASTContext callContext(*this, LookupLocation::max,
+                             ASTFlags::TopLevelStatement);
+      baseConstructorCall =
+          &CallExpression::fromArgs(*ctor, nullptr, extends->arguments,
+                                    extends->sourceRange(), callContext);
     } else if (asClass(baseClass) &&
                extends->arguments->parameters.count() > 0) {
       comp.addDiag(diag::ClassConstructorArgs,

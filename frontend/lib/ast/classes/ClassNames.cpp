@@ -2,6 +2,8 @@
 
 #include "ClassElaboration.h"
 
+#include "../binding/ModportAccess.h"
+
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/ASTContext.h"
@@ -117,8 +119,19 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
     if (const Scope *unit = Lookup::compilationUnitOf(context.scope))
       left = &unit->asSymbol();
   } else if (leftSyntax.kind == SyntaxKind::LocalScope) {
-    // `local::x` in an inline constraint names x in the caller's scope.
-    return Lookup::unqualified(context.scope,
+    // `local::x` in an inline constraint names x in the caller's scope,
+    // passing over the randomized object's class.
+    const Scope *caller = &context.scope;
+    for (const Scope *s = &context.scope; s; s = s->getParent()) {
+      auto *block = s->asSymbol().as_if<StatementBlockSymbol>();
+      if (!block)
+        break;
+      if (block->randomizedClass) {
+        caller = block->getParent();
+        break;
+      }
+    }
+    return Lookup::unqualified(*caller,
                                syntax.right->getFirstToken().valueText(),
                                context.lookupLocation);
   } else {
@@ -149,6 +162,9 @@ const Symbol *lookupScopedName(const ScopedNameSyntax &syntax,
   const Scope *scope = scopeForQualifier(*left);
   if (!scope && left->kind == SymbolKind::CompilationUnit)
     scope = left->scopeOrNull();
+  // `port.type_t` names a type of the interface behind a port.
+  if (!scope && syntax.separator.kind == parsing::TokenKind::Dot)
+    scope = getInterfaceScope(*left);
   parsing::Token member = syntax.right->getFirstToken();
   if (!scope) {
     context.addDiag(diag::ClassScopeNotScope, leftSyntax.sourceRange())

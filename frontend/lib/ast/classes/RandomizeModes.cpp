@@ -64,16 +64,6 @@ const Expression &badExpr(Compilation &comp) {
   return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
 }
 
-bool isRandomProperty(const Expression &expr) {
-  const Symbol *symbol = nullptr;
-  if (auto *access = expr.as_if<MemberAccessExpression>())
-    symbol = &access->member;
-  else if (auto *named = expr.as_if<NamedValueExpression>())
-    symbol = &named->symbol;
-  auto *property = symbol ? symbol->as_if<ClassPropertySymbol>() : nullptr;
-  return property && property->randMode != RandMode::None;
-}
-
 /// The object a constraint block `c` or `obj.c` is switched on, or null
 /// when the name is no constraint block.
 const Expression *constraintObject(const NameSyntax &target,
@@ -124,6 +114,7 @@ const Expression *bindRandomizeModeCall(const ScopedNameSyntax &callee,
                       context.flags & ~ASTFlags::TopLevelStatement);
 
   const Expression *object = nullptr;
+  bool wholeObject = false;
   if (isConstraint)
     object = constraintObject(*callee.left, operands);
   if (!object) {
@@ -131,11 +122,13 @@ const Expression *bindRandomizeModeCall(const ScopedNameSyntax &callee,
     if (object->bad())
       return object;
     bool isObject = object->type->getCanonicalType().isClass();
-    if (!isObject && (isConstraint || !isRandomProperty(*object))) {
+    bool isRandom = !isConstraint && randModeOf(*object) != RandMode::None;
+    if (!isObject && !isRandom) {
       context.addDiag(diag::UnknownMethod, callee.right->sourceRange())
           << method << object->type->toString();
       return &badExpr(comp);
     }
+    wholeObject = !isRandom;
   }
   if (object->bad())
     return object;
@@ -157,6 +150,11 @@ const Expression *bindRandomizeModeCall(const ScopedNameSyntax &callee,
         return &value;
       bound.push_back(&value);
     }
+  }
+  // Only a single variable or block has a mode to read.
+  if (wholeObject && bound.size() == 1) {
+    context.addDiag(diag::RandomizeModeOfObject, range) << method;
+    return &badExpr(comp);
   }
   auto *memory = comp.getAllocator().Allocate<const Expression *>(bound.size());
   std::copy(bound.begin(), bound.end(), memory);

@@ -34,9 +34,7 @@ std::string_view inferredName(const SyntaxNode &syntax) {
   if (!system)
     return {};
   std::string_view text = system->systemIdentifier.valueText();
-  if (text == "$inferred_clock" || text == "$inferred_disable")
-    return text;
-  return {};
+  return isInferredDefaultName(text) ? text : std::string_view();
 }
 
 bool isAssignable(const Expression &expr) {
@@ -98,12 +96,14 @@ private:
     return ASTContext(*body.instantiationScope, body.instantiationLocation);
   }
 
-  /// Without a default clocking the formal has no clock; that is an error
-  /// only where the formal is used as one.
+  /// Without a default clocking the formal leaves what it clocks to the
+  /// clock of its context.
   void bindInferredClock() {
     if (const ClockingBlockSymbol *clocking =
             comp.getDefaultClocking(*body.instantiationScope))
       state.actual.event = &clocking->getEvent();
+    else
+      state.actual.inferred = true;
   }
 
   void bindInferredDisable() {
@@ -113,8 +113,7 @@ private:
       return;
     }
     // No default disable: the condition is never true.
-    state.actual.expr = &comp.emplace<IntegerLiteral>(
-        comp.getBitType(), SVInt(1, 0, false), false, SourceRange());
+    state.actual.inferred = true;
   }
 
   void bindInput(const AssertionPortSymbol &port, const SyntaxNode &syntax,

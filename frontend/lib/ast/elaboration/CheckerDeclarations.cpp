@@ -173,9 +173,9 @@ private:
                                                    decl.dimensions.items());
           }
           // The default of an output is its initial value.
-          if (decl.initializer)
+          if (item->defaultValue)
             var.getDeclaredTypeRef().setInitializerSyntax(
-                *decl.initializer->expr);
+                *item->defaultValue->expr);
           body.addMember(var);
           formals.push_back(&var);
           continue;
@@ -188,8 +188,8 @@ private:
           port.declaredType.setType(comp.getUntypedType());
         else
           port.declaredType.setTypeSyntax(*type, decl.dimensions.items());
-        if (decl.initializer)
-          port.defaultValueSyntax = decl.initializer->expr;
+        if (item->defaultValue)
+          port.defaultValueSyntax = item->defaultValue->expr;
         body.addMember(port);
         formals.push_back(&port);
       }

@@ -1,5 +1,6 @@
 //===- CompilationRoot.cpp - Syntax trees, the root and top instances -----===//
 
+#include "BindElaboration.h"
 #include "Elaboration.h"
 
 #include "../symbols/DPI.h"
@@ -173,6 +174,15 @@ private:
     case SymbolKind::Coverpoint:
       symbol.as<CoverpointSymbol>().getCoverageExpr();
       break;
+    case SymbolKind::CovergroupBody:
+      symbol.as<CovergroupBodySymbol>().getOptions();
+      break;
+    case SymbolKind::CoverCross:
+      symbol.as<CoverCrossSymbol>().getTargets();
+      break;
+    case SymbolKind::CoverageBin:
+      symbol.as<CoverageBinSymbol>().getValues();
+      return;
     case SymbolKind::ClockingBlock:
       symbol.as<ClockingBlockSymbol>().getEvent();
       break;
@@ -250,6 +260,8 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         definition.defaultNetType = netKind ? &getNetType(*netKind) : nullptr;
         addDefinition(definition);
         collectInstantiations(module, instantiatedNames);
+        for (const MemberSyntax *inner : module.members)
+          collectBindDirectives(*this, *inner, &definition);
         continue;
       }
       if (member->kind == SyntaxKind::PackageDeclaration) {
@@ -265,6 +277,10 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
         addPackage(package);
         addMembers(package, module.members.items());
         continue;
+      }
+      if (member->kind == SyntaxKind::BindDirective) {
+        collectBindDirectives(*this, *member, nullptr);
+        collectInstantiations(*member, instantiatedNames);
       }
       MemberSyntax *const list[] = {member};
       addMembers(unit, list);
@@ -395,6 +411,7 @@ Diagnostics Compilation::getAllDiagnostics() {
   DesignWalker walker;
   walker.walk(getRoot());
   walker.walkSpecializations();
+  reportUnappliedBinds(*this);
 
   Diagnostics all;
   for (const auto &tree : syntaxTrees)

@@ -182,7 +182,8 @@ bindValueListDelay(const ParameterValueAssignmentSyntax &syntax,
   for (const ArgumentSyntax *arg : syntax.parameters) {
     auto *ordered = arg->as_if<OrderedArgumentSyntax>();
     if (!ordered || values.size() == 3) {
-      comp.addDiag(diag::Delay3TooManyValues, arg->sourceRange());
+      comp.addDiag(ordered ? diag::Delay3TooManyValues : diag::DelayNamedValue,
+                   arg->sourceRange());
       return &comp.emplace<InvalidTimingControl>(range);
     }
     const Expression &value = Expression::bind(*ordered->expr, context);

@@ -40,8 +40,6 @@ ValueSymbol &addPortInternal(Scope &scope, std::string_view name,
                              parsing::Token netToken, parsing::Token varToken,
                              const syntax::DeclaratorSyntax &declarator);
 
-/// Builds the symbols a deferred member stands for; `constructIndex`
-/// numbers the generate constructs of the scope from 1.
 /// Whether the variable of a generate loop without its own `genvar` names a
 /// genvar no enclosing loop is using; reports why not.
 bool checkGenerateLoopVariable(const Scope &scope,
@@ -62,6 +60,8 @@ void checkImportTarget(const Symbol &import);
 /// first.
 void checkRedeclaration(const Symbol &member);
 
+/// Builds the symbols a deferred member stands for; `constructIndex`
+/// numbers the generate constructs of the scope from 1.
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           uint32_t constructIndex,
                           llvm::SmallVectorImpl<const Symbol *> &results);
@@ -95,6 +95,11 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
 /// to `scope` and registers it with the compilation.
 void addUdp(Scope &scope, const syntax::UdpDeclarationSyntax &syntax);
 
+/// Reports rows of a primitive's table that match a common input but give
+/// it different outputs; `rows` are the rows of well-formed fields.
+void checkUdpRowConflicts(Compilation &comp, const PrimitiveSymbol &primitive,
+                          std::span<const syntax::UdpEntrySyntax *const> rows);
+
 /// Builds the port list of a body with a non-ANSI header from the port
 /// declarations among its members.
 void buildNonAnsiPorts(Compilation &comp, InstanceBodySymbol &body,
@@ -124,11 +129,27 @@ void addNetTypeDeclaration(Scope &scope,
 /// from `scope` while its members are added; null when it names none.
 const NetType *findDeclaredNetType(const Scope &scope,
                                    const syntax::DataTypeSyntax &type);
+/// The type a declaration of `parent` written with `typeSyntax` carries,
+/// given the type the syntax names: a user-defined nettype stands for its
+/// data type on nets and ports and is an error elsewhere; a net declared
+/// with a built-in kind must carry four-state integral values.
+const Type &checkNetDataType(const Symbol &parent, const Type &type,
+                             const syntax::SyntaxNode &typeSyntax,
+                             const ASTContext &context);
 /// Adds the nets a data declaration over the user-defined nettype
 /// `netType` declares, `nt a, b;`, to `scope`; true when `scope` can hold
 /// nets, false to leave the declaration to the variables.
 bool addNetsOfNetType(Scope &scope, const syntax::DataDeclarationSyntax &syntax,
                       const NetType &netType);
+
+/// Reports a use of an interconnect net anywhere but in a port
+/// connection; false when the use is reported.
+bool checkInterconnectUse(const ValueSymbol &value, SourceRange range,
+                          const ASTContext &context);
+/// Reports a data type, strength or initializer on an `interconnect`
+/// declaration.
+void checkInterconnectDeclaration(Compilation &comp,
+                                  const syntax::NetDeclarationSyntax &syntax);
 
 /// Adds the `NetAliasSymbol` of an `alias` statement to `scope`.
 void addNetAlias(Scope &scope, const syntax::NetAliasSyntax &syntax);
@@ -199,6 +220,14 @@ const Symbol *selectInterfacePortElement(const InterfacePortSymbol &port,
 /// The interface instance, array, array element or parent interface port a
 /// port connection names, with the modport it names (`inst.mp`); null,
 /// reported, when it names none.
+/// Reports a connection of an interface port to an instance of another
+/// interface, or through another modport than the port declares; true when
+/// the connection is good. `resolved` is the instance or instance array the
+/// connection ends at, if known.
+bool checkInterfaceConnection(const InterfacePortSymbol &port,
+                              const Symbol *resolved,
+                              const ModportSymbol *modport, SourceRange range);
+
 const Symbol *bindInterfaceConnection(const syntax::SyntaxNode &expr,
                                       const ASTContext &context,
                                       const ModportSymbol *&modport);
@@ -221,10 +250,15 @@ void addItemArguments(SubroutineSymbol &subroutine,
                       const syntax::FunctionDeclarationSyntax &syntax,
                       llvm::SmallVectorImpl<const FormalArgumentSymbol *> &out);
 
-/// Adds the subroutines a modport imports or exports to it, as prototypes.
+/// The subroutines a modport imports or exports, as prototypes.
 void addModportSubroutines(
-    Compilation &comp, ModportSymbol &modport,
-    const syntax::ModportSubroutinePortListSyntax &syntax);
+    Compilation &comp, const syntax::ModportSubroutinePortListSyntax &syntax,
+    llvm::SmallVectorImpl<const Symbol *> &results);
+
+/// Builds the ports of the modport `syntax` declares, a deferred member of
+/// `modport`.
+void expandModportPorts(Scope &modport, const syntax::ModportItemSyntax &syntax,
+                        llvm::SmallVectorImpl<const Symbol *> &results);
 
 /// The subroutine of the interface a modport's prototype stands for; null,
 /// reported, when the interface has none of that name.

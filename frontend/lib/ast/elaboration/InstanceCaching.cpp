@@ -54,7 +54,7 @@ private:
     const InstanceBodySymbol &body = instance.body;
     Compilation &comp = body.getCompilation();
     if (comp.hasFlag(CompilationFlags::DisableInstanceCaching) ||
-        body.isUninstantiated || body.hasDefParams ||
+        body.isUninstantiated || body.hasDefParams || body.hasBinds ||
         !instance.getParentScope())
       return std::nullopt;
     for (const Symbol *port : body.getPortList())

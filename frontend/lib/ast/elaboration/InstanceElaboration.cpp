@@ -1,6 +1,8 @@
 //===- InstanceElaboration.cpp - Instances, bodies and generate blocks ----===//
 
+#include "BindElaboration.h"
 #include "CheckerElaboration.h"
+#include "DesignElementElaboration.h"
 #include "Elaboration.h"
 
 #include "../classes/ClassElaboration.h"
@@ -317,10 +319,13 @@ const Symbol *makeInstanceArray(Scope &scope,
   return &array;
 }
 
+} // namespace
+
 /// Creates the instances of one `HierarchyInstantiation`.
-void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
-                     const DeferredMemberSymbol &deferred,
-                     llvm::SmallVectorImpl<const Symbol *> &results) {
+void expandHierarchyInstantiation(
+    Scope &scope, const HierarchyInstantiationSyntax &syntax,
+    const DeferredMemberSymbol &deferred,
+    llvm::SmallVectorImpl<const Symbol *> &results) {
   Compilation &comp = scope.getCompilation();
   std::string_view defName = syntax.type.valueText();
   auto addUninstantiated = [&] {
@@ -334,7 +339,7 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       results.push_back(&symbol);
     }
   };
-  const DefinitionSymbol *definition = comp.getDefinition(defName);
+  const DefinitionSymbol *definition = findDefinition(scope, defName);
   if (!definition) {
     if (const PrimitiveSymbol *primitive = comp.getPrimitive(defName)) {
       addUdpInstances(scope, *primitive, syntax, results);
@@ -356,6 +361,11 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
       owner && owner->kind == SymbolKind::CheckerInstanceBody) {
     comp.addDiag(diag::CheckerItemNotAllowed, syntax.type.range())
         << "an instance of a " + std::string(definition->getKindString());
+    return;
+  }
+  if (isInProgram(scope)) {
+    comp.addDiag(diag::ProgramInstanceNotAllowed, syntax.type.range())
+        << definition->getKindString() << defName;
     return;
   }
   // Instances in a generate branch that was not taken are not elaborated:
@@ -392,6 +402,8 @@ void expandInstances(Scope &scope, const HierarchyInstantiationSyntax &syntax,
                                     inst->decl->name.valueText(), {}));
   }
 }
+
+namespace {
 
 /// The genvar's value after the step of a loop generate: `i = expr`,
 /// `i += expr`, `i -= expr`, `i++`, `++i`, `i--` or `--i`, evaluated with the
@@ -740,7 +752,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   body.setParent(overrideScope);
   if (definition.timeScale)
     body.setTimeScale(*definition.timeScale);
-  const ModuleHeaderSyntax &header = *syntax.header;
+  const ModuleHeaderSyntax &header = resolveModuleHeader(comp, syntax);
 
   // Header imports, parameter ports, then the ports, then the body's
   // members.
@@ -780,6 +792,9 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
       addParameterMembers(body, *params->parameter, false, hasParamPorts);
       continue;
     }
+    if (definition.definitionKind == DefinitionKind::Program &&
+        !checkProgramMember(comp, *member))
+      continue;
     MemberSyntax *const list[] = {const_cast<MemberSyntax *>(member)};
     addMembers(body, list, nonAnsi ? &dataNames : nullptr);
   }
@@ -800,6 +815,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
   std::copy(params.begin(), params.end(), memory);
   body.setParameters({memory, params.size()});
 
+  addBindTargets(body);
   if (overrides)
     applyOverrides(comp, body, *overrides, overrideScope, overrideLocation);
   return body;
@@ -810,8 +826,12 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
                           llvm::SmallVectorImpl<const Symbol *> &results) {
   switch (member.node.kind) {
   case SyntaxKind::HierarchyInstantiation:
-    expandInstances(scope, member.node.as<HierarchyInstantiationSyntax>(),
-                    member, results);
+    expandHierarchyInstantiation(
+        scope, member.node.as<HierarchyInstantiationSyntax>(), member, results);
+    return;
+  case SyntaxKind::BindDirective:
+    expandBindDirective(scope, member.node.as<BindDirectiveSyntax>(), member,
+                        results);
     return;
   case SyntaxKind::DefParam:
     expandDefParams(scope, member.node.as<DefParamSyntax>(), member, results);
@@ -834,6 +854,9 @@ void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
     return;
   case SyntaxKind::ClassDeclaration:
     finalizeClass(scope);
+    return;
+  case SyntaxKind::ModportItem:
+    expandModportPorts(scope, member.node.as<ModportItemSyntax>(), results);
     return;
   default:
     scope.getCompilation().addDiag(diag::UnsupportedMember,

@@ -201,6 +201,33 @@ const Symbol *bindInterfaceConnection(const SyntaxNode &expr,
   return target;
 }
 
+bool checkInterfaceConnection(const InterfacePortSymbol &port,
+                              const Symbol *resolved,
+                              const ModportSymbol *modport, SourceRange range) {
+  // An array connects to an arrayed port: its elements decide.
+  const Symbol *element = resolved;
+  while (auto *array =
+             element ? element->as_if<InstanceArraySymbol>() : nullptr)
+    element = array->members().empty() ? nullptr : &*array->members().begin();
+  auto *instance = element ? element->as_if<InstanceSymbol>() : nullptr;
+  if (!instance)
+    return true;
+  Compilation &comp = instance->body.getCompilation();
+  if (port.interfaceDef && !port.isGeneric &&
+      &instance->getDefinition() != port.interfaceDef) {
+    comp.addDiag(diag::InterfacePortTypeMismatch, range)
+        << instance->getDefinition().name << port.name
+        << port.interfaceDef->name;
+    return false;
+  }
+  if (modport && !port.modport.empty() && modport->name != port.modport) {
+    comp.addDiag(diag::InterfacePortModportMismatch, range)
+        << modport->name << port.modport << port.name;
+    return false;
+  }
+  return true;
+}
+
 const ModportSymbol *findDeclaredModport(const InterfacePortSymbol &port,
                                          const Symbol &instance) {
   auto *inst = instance.as_if<InstanceSymbol>();

@@ -1,9 +1,11 @@
 //===- MemberBuilder.cpp - Symbols for the members of a scope -------------===//
 
+#include "DesignElementElaboration.h"
 #include "Elaboration.h"
 
 #include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
+#include "../expressions/AssignmentTargets.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -126,6 +128,25 @@ public:
       scope.addMember(
           comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location()));
       return;
+    case SyntaxKind::AnonymousProgram:
+      addAnonymousProgram(scope, member.as<AnonymousProgramSyntax>());
+      return;
+    case SyntaxKind::ExternModuleDecl:
+      addExternModule(scope, member.as<ExternModuleDeclSyntax>());
+      return;
+    case SyntaxKind::ModuleDeclaration:
+    case SyntaxKind::InterfaceDeclaration:
+    case SyntaxKind::ProgramDeclaration:
+      addNestedDefinition(scope, member.as<ModuleDeclarationSyntax>());
+      return;
+    case SyntaxKind::BindDirective: {
+      // Collected with the syntax; it acts in the bodies it targets.
+      auto &marker =
+          comp.emplace<EmptyMemberSymbol>(member.getFirstToken().location());
+      marker.setSyntax(member);
+      scope.addMember(marker);
+      return;
+    }
     case SyntaxKind::FunctionDeclaration:
     case SyntaxKind::TaskDeclaration: {
       auto &decl = member.as<FunctionDeclarationSyntax>();
@@ -137,6 +158,9 @@ public:
     }
     case SyntaxKind::ClassDeclaration:
       addClassDeclaration(scope, member.as<ClassDeclarationSyntax>());
+      return;
+    case SyntaxKind::ConstraintDeclaration:
+      addOutOfBlockConstraint(scope, member.as<ConstraintDeclarationSyntax>());
       return;
     case SyntaxKind::ForwardTypedefDeclaration:
       addForwardTypedef(scope, member.as<ForwardTypedefDeclarationSyntax>());
@@ -249,6 +273,7 @@ private:
   }
 
   void addNets(const NetDeclarationSyntax &syntax) {
+    checkInterconnectDeclaration(comp, syntax);
     std::optional<NetKind> kind = netKindForKeyword(syntax.netType.kind);
     const NetType *netType = nullptr;
     if (kind) {
@@ -532,63 +557,9 @@ private:
                                                   item->name.location());
       modport.setSyntax(*item);
       scope.addMember(modport);
-      for (const MemberSyntax *ports : item->ports) {
-        if (auto *clocking = ports->as_if<ModportClockingPortSyntax>()) {
-          auto &symbol = comp.emplace<ModportClockingSymbol>(
-              clocking->name.valueText(), clocking->name.location());
-          symbol.setSyntax(*clocking);
-          symbol.target = scope.find(clocking->name.valueText());
-          modport.addMember(symbol);
-          continue;
-        }
-        if (auto *subroutines =
-                ports->as_if<ModportSubroutinePortListSyntax>()) {
-          addModportSubroutines(comp, modport, *subroutines);
-          continue;
-        }
-        auto *simple = ports->as_if<ModportSimplePortListSyntax>();
-        if (!simple) {
-          comp.addDiag(diag::UnsupportedMember, ports->sourceRange());
-          continue;
-        }
-        ArgumentDirection direction = getDirection(simple->direction.kind)
-                                          .value_or(ArgumentDirection::In);
-        for (const ModportPortSyntax *port : simple->ports)
-          addModportPort(modport, *port, direction);
-      }
-    }
-  }
-
-  void addModportPort(ModportSymbol &modport, const ModportPortSyntax &syntax,
-                      ArgumentDirection direction) {
-    if (auto *named = syntax.as_if<ModportNamedPortSyntax>()) {
-      auto &port = comp.emplace<ModportPortSymbol>(
-          named->name.valueText(), named->name.location(), direction);
-      port.setSyntax(syntax);
-      const Symbol *internal = scope.find(named->name.valueText());
-      if (auto *value = internal ? internal->as_if<ValueSymbol>() : nullptr) {
-        port.internalSymbol = value;
-        port.setType(value->getType());
-      } else {
-        comp.addDiag(diag::UnknownModportMember, named->name.range())
-            << named->name.valueText();
-        port.setType(comp.getErrorType());
-      }
-      modport.addMember(port);
-      return;
-    }
-    auto &explicitPort = syntax.as<ModportExplicitPortSyntax>();
-    auto &port = comp.emplace<ModportPortSymbol>(
-        explicitPort.name.valueText(), explicitPort.name.location(), direction);
-    port.setSyntax(syntax);
-    modport.addMember(port);
-    if (explicitPort.expr) {
-      ASTContext context(scope, LookupLocation::max);
-      const Expression &expr = Expression::bind(*explicitPort.expr, context);
-      port.setConnectionExpr(expr);
-      port.setType(*expr.type);
-    } else {
-      port.setType(comp.getVoidType());
+      // The ports take the types of interface members, which depend on
+      // parameter values an instantiation may still override.
+      modport.addDeferredMember(comp.emplace<DeferredMemberSymbol>(*item));
     }
   }
 
@@ -786,7 +757,9 @@ const Expression *ContinuousAssignSymbol::getAssignment() const {
     assignment = &comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
     return assignment;
   }
-  const Expression &lhs = Expression::bind(*syntax->left, context);
+  const Expression &lhs =
+      bindAssignmentTarget(*syntax->left, AssignmentTargetKind::Continuous,
+                           context);
   const Expression &rhs =
       lhs.bad() ? Expression::bind(*syntax->right, context)
       : lhs.kind == ExpressionKind::Streaming

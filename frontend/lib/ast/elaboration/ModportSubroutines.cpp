@@ -17,8 +17,9 @@ using namespace syntax;
 using parsing::Token;
 using parsing::TokenKind;
 
-void addModportSubroutines(Compilation &comp, ModportSymbol &modport,
-                           const ModportSubroutinePortListSyntax &syntax) {
+void addModportSubroutines(Compilation &comp,
+                           const ModportSubroutinePortListSyntax &syntax,
+                           llvm::SmallVectorImpl<const Symbol *> &results) {
   for (const ModportPortSyntax *port : syntax.ports) {
     Token name;
     SubroutineKind kind = SubroutineKind::Function;
@@ -41,7 +42,7 @@ void addModportSubroutines(Compilation &comp, ModportSymbol &modport,
     auto &symbol = comp.emplace<MethodPrototypeSymbol>(comp, name.valueText(),
                                                        name.location(), kind);
     symbol.setSyntax(*port);
-    modport.addMember(symbol);
+    results.push_back(&symbol);
   }
 }
 

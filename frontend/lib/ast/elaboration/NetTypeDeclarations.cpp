@@ -76,6 +76,24 @@ bool isValidNetTypeDataType(const Type &type) {
   return false;
 }
 
+/// Whether a net of a built-in kind may carry values of `type`: four-state
+/// integral types and fixed-size unpacked arrays and structs of them.
+bool isValidBuiltInNetDataType(const Type &type) {
+  const Type &canonical = type.getCanonicalType();
+  if (canonical.isIntegral())
+    return canonical.isFourState();
+  if (auto *array = canonical.as_if<FixedSizeUnpackedArrayType>())
+    return isValidBuiltInNetDataType(array->elementType);
+  if (canonical.isUnpackedStruct() || canonical.isUnpackedUnion()) {
+    for (const Symbol &member : canonical.scopeOrNull()->members())
+      if (auto *field = member.as_if<FieldSymbol>())
+        if (!isValidBuiltInNetDataType(field->getType()))
+          return false;
+    return true;
+  }
+  return false;
+}
+
 /// The subroutine the name of a `with` clause denotes: a function in
 /// scope, a package function or a static class method; null after
 /// reporting an error.
@@ -161,6 +179,38 @@ bool addNetsOfNetType(Scope &scope, const DataDeclarationSyntax &syntax,
     scope.addMember(net);
   }
   return true;
+}
+
+const Type &checkNetDataType(const Symbol &parent, const Type &type,
+                             const SyntaxNode &typeSyntax,
+                             const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  if (auto *netType = type.as_if<NetType>()) {
+    // `wire nt w;` gives the net two kinds.
+    auto *net = parent.as_if<NetSymbol>();
+    bool builtInNet = net && net->netType.netKind != NetKind::UserDefined;
+    switch (builtInNet ? SymbolKind::Unknown : parent.kind) {
+    case SymbolKind::Net:
+    case SymbolKind::Port:
+    case SymbolKind::NetType:
+      return netType->getDataType();
+    default:
+      context.addDiag(diag::NetTypeNotDataType, typeSyntax.sourceRange())
+          << netType->name;
+      return comp.getErrorType();
+    }
+  }
+  // Only explicit net declarations: a port's kind follows from its type.
+  auto *net = parent.as_if<NetSymbol>();
+  if (!net || !net->netType.isBuiltIn() ||
+      net->netType.netKind == NetKind::Interconnect || type.isError() ||
+      !typeSyntax.parent ||
+      typeSyntax.parent->kind != SyntaxKind::NetDeclaration ||
+      isValidBuiltInNetDataType(type))
+    return type;
+  context.addDiag(diag::NetDataTypeNotFourState, typeSyntax.sourceRange())
+      << type.toString() << net->netType.name;
+  return comp.getErrorType();
 }
 
 const NetType *NetType::getAliasTarget() const {

@@ -19,7 +19,8 @@ class ConnectionBinder {
 public:
   ConnectionBinder(const InstanceSymbol &instance, const Scope &parent)
       : instance(instance), comp(parent.getCompilation()),
-        context(parent, LookupLocation::after(instance)) {}
+        context(parent, LookupLocation::after(instance),
+                ASTFlags::PortConnection) {}
 
   std::span<const PortConnection *const>
   bind(const HierarchicalInstanceSyntax &syntax) {
@@ -256,6 +257,8 @@ private:
       if (!modport)
         comp.addDiag(diag::UnknownModport, range) << port.modport << port.name;
     }
+    if (!checkInterfaceConnection(port, resolved, modport, range))
+      return comp.emplace<PortConnection>(port, nullptr, nullptr);
     const_cast<InterfacePortSymbol &>(port).setConnection(target, modport);
     return comp.emplace<PortConnection>(port, target, modport);
   }

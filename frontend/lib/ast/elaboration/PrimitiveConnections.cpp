@@ -2,6 +2,8 @@
 
 #include "Elaboration.h"
 
+#include "../expressions/AssignmentTargets.h"
+
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/Compilation.h"
@@ -87,13 +89,22 @@ PrimitiveInstanceSymbol::getPortConnections() const {
   for (const PortConnectionSyntax *conn : syntax->connections) {
     auto *ordered = conn->as_if<OrderedPortConnectionSyntax>();
     if (!ordered || !ordered->expr) {
-      comp.addDiag(diag::UnsupportedExpression, conn->sourceRange());
+      comp.addDiag(ordered ? diag::PrimitiveTerminalEmpty
+                           : diag::PrimitiveTerminalByName,
+                   conn->sourceRange())
+          << primitiveType.name;
       ++index;
       continue;
     }
+    bool isOutput = isOutputTerminal(primitiveType, index, count);
     const Expression &expr = terminalOfElement(
-        *this, Expression::bind(*ordered->expr, context), context);
-    if (isOutputTerminal(primitiveType, index, count) && !expr.bad()) {
+        *this,
+        isOutput ? bindAssignmentTarget(*ordered->expr,
+                                        AssignmentTargetKind::Continuous,
+                                        context)
+                 : Expression::bind(*ordered->expr, context),
+        context);
+    if (isOutput && !expr.bad()) {
       auto &value = comp.emplace<EmptyArgumentExpression>(comp.getLogicType(),
                                                           expr.sourceRange);
       const Expression &rhs =

@@ -45,8 +45,12 @@ void applyStrength(Compilation &comp, const PrimitiveSymbol &gate,
     return;
   }
   DeclaredStrength strength = readStrength(comp, *syntax);
-  // Only pull gates drive a single value and take a single strength.
-  if (strength.charge || (strength.isSingle && !isPullGate(gate))) {
+  // Only pull gates drive a single value and take a single strength: the
+  // one of the value they drive.
+  bool singleFits =
+      isPullGate(gate) && (gate.name == "pullup" ? strength.for1.has_value()
+                                                 : strength.for0.has_value());
+  if (strength.charge || (strength.isSingle && !singleFits)) {
     comp.addDiag(diag::PrimitiveStrengthNotAllowed, syntax->sourceRange())
         << gate.name;
     return;

@@ -16,7 +16,6 @@ bool declaresName(const Symbol &symbol) {
   case SymbolKind::Variable:
   case SymbolKind::Net:
   case SymbolKind::Parameter:
-  case SymbolKind::Field:
   case SymbolKind::Subroutine:
   case SymbolKind::Genvar:
   case SymbolKind::Instance:
@@ -41,7 +40,24 @@ void checkRedeclaration(const Symbol &member) {
   const Scope *scope = member.getParentScope();
   if (member.name.empty() || !scope || !declaresName(member))
     return;
-  const Symbol *first = scope->find(member.name);
+  // Scopes of design elements, blocks, subroutines and structs; coverage
+  // and verification scopes name some of their items implicitly.
+  switch (scope->asSymbol().kind) {
+  case SymbolKind::InstanceBody:
+  case SymbolKind::GenerateBlock:
+  case SymbolKind::Package:
+  case SymbolKind::CompilationUnit:
+  case SymbolKind::StatementBlock:
+  case SymbolKind::Subroutine:
+  case SymbolKind::PackedStructType:
+  case SymbolKind::UnpackedStructType:
+  case SymbolKind::PackedUnionType:
+  case SymbolKind::UnpackedUnionType:
+    break;
+  default:
+    return;
+  }
+  const Symbol *first = scope->findDeclared(member.name);
   if (!first || first == &member || !declaresName(*first) ||
       sameConstruct(*first, member))
     return;

@@ -84,8 +84,11 @@ public:
       return;
     primitive.isSequential = isSequential;
     checkInitial(primitive);
+    llvm::SmallVector<const UdpEntrySyntax *, 16> wellFormed;
     for (const UdpEntrySyntax *row : syntax.body->entries)
-      checkRow(*row);
+      if (checkRow(*row))
+        wellFormed.push_back(row);
+    checkUdpRowConflicts(comp, primitive, wellFormed);
   }
 
 private:
@@ -247,14 +250,15 @@ private:
     primitive.initialValue = &comp.emplace<ConstantValue>(constant);
   }
 
-  void checkRow(const UdpEntrySyntax &row) {
+  /// Checks the form and symbols of a row; true when it is well formed.
+  bool checkRow(const UdpEntrySyntax &row) {
     std::string_view kind = isSequential ? "sequential" : "combinational";
     bool hasNext = row.colon2.valid();
     if (hasNext != isSequential) {
       comp.addDiag(isSequential ? diag::UdpRowFormSequential
                                 : diag::UdpRowFormCombinational,
                    row.sourceRange());
-      return;
+      return false;
     }
 
     llvm::SmallString<16> inputs = fieldText(row.inputs);
@@ -273,7 +277,7 @@ private:
             !isLevelSymbol(edge[2])) {
           comp.addDiag(diag::UdpInvalidSymbol, row.sourceRange())
               << edge << "inputs" << kind;
-          return;
+          return false;
         }
         ++edges;
         i += 3;
@@ -286,41 +290,43 @@ private:
       if (!isLevelSymbol(c)) {
         comp.addDiag(diag::UdpInvalidSymbol, row.sourceRange())
             << std::string_view(&inputs[i], 1) << "inputs" << kind;
-        return;
+        return false;
       }
     }
-    if (edges > 1)
+    if (edges > 1) {
       comp.addDiag(diag::UdpMultipleEdges, row.sourceRange());
+      return false;
+    }
     uint32_t expected = uint32_t(ports.size() - 1);
     if (fields != expected) {
       comp.addDiag(diag::UdpRowWidth, row.sourceRange())
           << fields << syntax.name.valueText() << expected;
-      return;
+      return false;
     }
 
     llvm::SmallString<16> current = fieldText(row.current);
-    if (isSequential) {
-      checkSingleField(row, current.str(), "current state", kind,
-                       isLevelSymbol);
-      checkSingleField(
-          row, fieldText(row.next).str(), "next state", kind, [](char c) {
-            return c == '0' || c == '1' || c == 'x' || c == 'X' || c == '-';
-          });
-    } else {
-      checkSingleField(row, current.str(), "output", kind, [](char c) {
-        return c == '0' || c == '1' || c == 'x' || c == 'X';
-      });
-    }
+    if (isSequential)
+      return checkSingleField(row, current.str(), "current state", kind,
+                              isLevelSymbol) &&
+             checkSingleField(row, fieldText(row.next).str(), "next state",
+                              kind, [](char c) {
+                                return c == '0' || c == '1' || c == 'x' ||
+                                       c == 'X' || c == '-';
+                              });
+    return checkSingleField(row, current.str(), "output", kind, [](char c) {
+      return c == '0' || c == '1' || c == 'x' || c == 'X';
+    });
   }
 
   template <typename Allowed>
-  void checkSingleField(const UdpEntrySyntax &row, std::string_view text,
+  bool checkSingleField(const UdpEntrySyntax &row, std::string_view text,
                         std::string_view what, std::string_view kind,
                         Allowed allowed) {
     if (text.size() == 1 && allowed(text[0]))
-      return;
+      return true;
     comp.addDiag(diag::UdpInvalidSymbol, row.sourceRange())
         << text << what << kind;
+    return false;
   }
 
   Scope &scope;

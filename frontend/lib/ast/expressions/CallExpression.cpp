@@ -14,8 +14,9 @@
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
 
-#include "../classes/ClassElaboration.h"
 #include "../binding/HierarchicalNames.h"
+#include "../classes/ClassElaboration.h"
+#include "../coverage/CoverageElaboration.h"
 #include "../types/VirtualInterfaces.h"
 
 #include "llvm/ADT/SmallVector.h"
@@ -111,8 +112,7 @@ public:
     // `arr.find(x) with (x > 1)`: the one argument of an array method with
     // a `with` clause names its iterator.
     std::string_view iteratorName = "item";
-    if (withClause && object && argList &&
-        argList->parameters.count() == 1) {
+    if (withClause && object && argList && argList->parameters.count() == 1) {
       auto *ordered = argList->parameters[0]->as_if<OrderedArgumentSyntax>();
       auto *id = ordered && ordered->expr
                      ? ordered->expr->as_if<IdentifierNameSyntax>()
@@ -208,6 +208,11 @@ std::string_view CallExpression::getSubroutineName() const {
   return std::get<const SubroutineSymbol *>(subroutine)->name;
 }
 
+bool CallExpression::isVirtualCall() const {
+  auto *callee = std::get_if<const SubroutineSymbol *>(&subroutine);
+  return callee && (*callee)->isVirtual() && !namesClassMethod;
+}
+
 SubroutineKind CallExpression::getSubroutineKind() const {
   if (auto *info = std::get_if<SystemCallInfo>(&subroutine))
     return info->subroutine->kind;
@@ -242,6 +247,22 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
                                           range);
   }
 
+  // `cg::get_coverage()`.
+  if (parsing::Token staticMethod;
+      const Expression *covergroup =
+          staticCovergroupObject(callee, context, staticMethod)) {
+    if (covergroup->bad())
+      return *covergroup;
+    return SystemCallBinder(context).bind(
+        *SystemSubroutine::findMethod(MethodObjectKind::Covergroup,
+                                      staticMethod.valueText()),
+        covergroup, args, nullptr, range);
+  }
+
+  if (const Expression *call =
+          bindRandomizeCall(callee, args, nullptr, range, context))
+    return *call;
+
   // `pkg::f(...)`, `C::m(...)`, `super.m(...)` and `super.new(...)`.
   if (const Expression *call = bindClassCall(callee, args, range, context))
     return *call;
@@ -275,7 +296,9 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     if (object.type->isVirtualInterface())
       return bindVirtualInterfaceCall(object, methodName, args, range, context);
     std::string_view name = methodName.valueText();
-    auto objectKind = methodObjectKind(*object.type);
+    auto objectKind = isCoverageItemReference(object)
+                          ? MethodObjectKind::CoverageItem
+                          : methodObjectKind(*object.type);
     const SystemSubroutine *method =
         objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
     if (!method) {
@@ -332,7 +355,9 @@ const Expression *CallExpression::bindBuiltInMethod(const Expression &object,
                                                     parsing::Token name,
                                                     SourceRange range,
                                                     const ASTContext &context) {
-  auto objectKind = methodObjectKind(*object.type);
+  auto objectKind = isCoverageItemReference(object)
+                        ? MethodObjectKind::CoverageItem
+                        : methodObjectKind(*object.type);
   const SystemSubroutine *method =
       objectKind ? SystemSubroutine::findMethod(*objectKind, name.valueText())
                  : nullptr;
@@ -454,6 +479,15 @@ const Expression &CallExpression::fromArgs(const SubroutineSymbol &subroutine,
       continue;
     }
     if (formal.direction == ArgumentDirection::Ref) {
+      // A reference aliases the actual, so the types must agree exactly;
+      // the simulator's own methods (a mailbox's `get`) take any message.
+      if (!subroutine.isBuiltIn() && !formalType.isEquivalent(*actual.type) &&
+          !formalType.isError()) {
+        context.addDiag(diag::RefArgTypeMismatch, actual.sourceRange)
+            << actual.type->toString() << formal.name << formalType.toString();
+        bad = true;
+        continue;
+      }
       bound.push_back(&actual);
       continue;
     }

@@ -27,6 +27,14 @@ struct PendingElement {
   SourceRange range;
 };
 
+/// A range bound in the range's type; a `$` bound stays as written.
+const Expression &sizedBound(Compilation &comp, const Expression &bound,
+                             const Type &common) {
+  if (bound.type->isUnbounded())
+    return bound;
+  return ConversionExpression::propagateType(comp, bound, common);
+}
+
 } // namespace
 
 const Expression &
@@ -67,26 +75,32 @@ InsideExpression::fromSyntax(const InsideExpressionSyntax &syntax,
   bitwidth_t width = 0;
   bool isSigned = true;
   bool isFourState = false;
-  auto account = [&](const Expression &expr, bool allowUnpacked) {
+  // A set element may be an unpacked array; a bound of a range may be `$`,
+  // leaving that end open.
+  enum class Role { Operand, Element, Bound };
+  auto account = [&](const Expression &expr, Role role) {
     const Type &type = *expr.type;
+    if (role == Role::Bound && type.isUnbounded())
+      return true;
     if (type.isIntegral()) {
       width = std::max(width, type.getBitWidth());
       isSigned &= type.isSigned();
       isFourState |= type.isFourState();
       return true;
     }
-    if (allowUnpacked && type.isUnpackedArray())
+    if (role == Role::Element && type.isUnpackedArray())
       return true;
     context.addDiag(diag::BadSetMembershipType, expr.sourceRange)
         << type.toString();
     return false;
   };
-  bool ok = account(left, false);
+  bool ok = account(left, Role::Operand);
   for (const PendingElement &item : pending) {
     if (item.value)
-      ok &= account(*item.value, true);
+      ok &= account(*item.value, Role::Element);
     else
-      ok &= account(*item.lower, false) & account(*item.upper, false);
+      ok &=
+          account(*item.lower, Role::Bound) & account(*item.upper, Role::Bound);
   }
   if (!ok)
     return comp.emplace<InvalidExpression>(&left, comp.getErrorType());
@@ -135,19 +149,22 @@ ValueRangeExpression::bindCaseItem(const ExpressionSyntax &syntax,
     return comp.emplace<InvalidExpression>(lower.bad() ? &lower : &upper,
                                            comp.getErrorType());
   for (const Expression *bound : {&lower, &upper}) {
-    if (!bound->type->isIntegral()) {
+    if (!bound->type->isIntegral() && !bound->type->isUnbounded()) {
       context.addDiag(diag::BadSetMembershipType, bound->sourceRange)
           << bound->type->toString();
       return comp.emplace<InvalidExpression>(bound, comp.getErrorType());
     }
   }
-  const Type &common = comp.getType(
-      std::max(lower.type->getBitWidth(), upper.type->getBitWidth()),
-      lower.type->isSigned() && upper.type->isSigned(),
-      lower.type->isFourState() || upper.type->isFourState());
+  // An open `$` end takes no part in the range's type.
+  const Expression &sizing = lower.type->isUnbounded() ? upper : lower;
+  const Expression &other = upper.type->isUnbounded() ? lower : upper;
+  const Type &common =
+      comp.getType(std::max({sizing.type->getBitWidth(),
+                             other.type->getBitWidth(), bitwidth_t(1)}),
+                   sizing.type->isSigned() && other.type->isSigned(),
+                   sizing.type->isFourState() || other.type->isFourState());
   return comp.emplace<ValueRangeExpression>(
-      common, ConversionExpression::propagateType(comp, lower, common),
-      ConversionExpression::propagateType(comp, upper, common),
+      common, sizedBound(comp, lower, common), sizedBound(comp, upper, common),
       syntax.sourceRange());
 }
 
@@ -172,7 +189,10 @@ ConstantValue InsideExpression::evalImpl(EvalContext &context) const {
       ConstantValue hi = range->right().eval(context);
       if (lo.bad() || hi.bad())
         return ConstantValue();
-      matched = matched || ((v >= lo.integer()) && (v <= hi.integer()));
+      // A `$` bound leaves its end of the range open.
+      logic_t aboveLow = lo.isUnbounded() ? logic_t(true) : v >= lo.integer();
+      logic_t belowHigh = hi.isUnbounded() ? logic_t(true) : v <= hi.integer();
+      matched = matched || (aboveLow && belowHigh);
       continue;
     }
     ConstantValue cv = element->eval(context);

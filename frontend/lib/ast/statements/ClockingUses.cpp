@@ -13,25 +13,19 @@ using namespace syntax;
 
 namespace {
 
-/// The clocking block whose `global clocking` holds for `scope`: the one
-/// of its own design element, else the nearest one up the instance
-/// hierarchy.
-const ClockingBlockSymbol *findGlobalClocking(const Scope &scope) {
+/// The default clocking a cycle delay in `scope` counts: the one of its
+/// design element, which also holds for the classes declared inside it.
+const ClockingBlockSymbol *findDefaultClocking(const Scope &scope) {
   Compilation &comp = scope.getCompilation();
   const Scope *current = &scope;
   while (current) {
-    if (const ClockingBlockSymbol *block = comp.getGlobalClocking(*current))
+    if (const ClockingBlockSymbol *block = comp.getDefaultClocking(*current))
       return block;
-    // Climb to the instance that holds this design element; the hierarchy
-    // is finite, so this ends at the root.
-    const Scope *body = current;
-    while (body && body->asSymbol().kind != SymbolKind::InstanceBody)
-      body = body->getParent();
-    if (!body)
-      return nullptr;
-    const InstanceSymbol *instance =
-        body->asSymbol().as<InstanceBodySymbol>().getParentInstance();
-    current = instance ? instance->getParentScope() : nullptr;
+    // Step out of the innermost class; scopes nest finitely.
+    const Scope *owner = current;
+    while (owner && owner->asSymbol().kind != SymbolKind::ClassType)
+      owner = owner->getParent();
+    current = owner ? owner->getParent() : nullptr;
   }
   return nullptr;
 }
@@ -116,7 +110,7 @@ const TimingControl &bindCycleDelay(const DelaySyntax &syntax,
   Compilation &comp = context.getCompilation();
   SourceRange range = syntax.sourceRange();
   // A drive counts cycles of its clock variable's own block.
-  if (!isDriveDelay && !comp.getDefaultClocking(context.scope)) {
+  if (!isDriveDelay && !findDefaultClocking(context.scope)) {
     context.addDiag(diag::NoDefaultClocking, range);
     return comp.emplace<InvalidTimingControl>(range);
   }
@@ -135,7 +129,8 @@ const TimingControl *bindGlobalClockEvent(const ExpressionSyntax &syntax,
                                           const ASTContext &context) {
   if (!isGlobalClockName(syntax))
     return nullptr;
-  if (const ClockingBlockSymbol *block = findGlobalClocking(context.scope))
+  if (const ClockingBlockSymbol *block =
+          context.getCompilation().getGlobalClocking(context.scope))
     return &block->getEvent();
   context.addDiag(diag::NoGlobalClocking, syntax.sourceRange());
   return &context.getCompilation().emplace<InvalidTimingControl>(

@@ -4,6 +4,7 @@
 #include "StatementBinding.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "../binding/HierarchicalNames.h"
 #include "../elaboration/Elaboration.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -181,7 +182,8 @@ private:
     case SyntaxKind::BreakStatement:
     case SyntaxKind::ContinueStatement: {
       bool isBreak = syntax.kind == SyntaxKind::BreakStatement;
-      if (stmtContext.loopDepth == 0) {
+      // `break` also ends a randsequence from its code blocks.
+      if (stmtContext.loopDepth == 0 && !(isBreak && stmtContext.production)) {
         context.addDiag(stmtContext.inFork ? diag::JumpOutOfFork
                                            : diag::StatementNotInLoop,
                         range)
@@ -213,25 +215,22 @@ private:
       return bindEventTrigger(syntax.as<EventTriggerStatementSyntax>());
     case SyntaxKind::ProceduralAssignStatement:
     case SyntaxKind::ProceduralForceStatement: {
-      auto &assign = syntax.as<ProceduralAssignStatementSyntax>();
-      const Expression &expr =
-          bindStatementExpression(*assign.expr, context, stmtContext);
-      if (!expr.bad() && expr.kind != ExpressionKind::Assignment) {
-        context.addDiag(diag::UnsupportedStatement, range);
-        return invalid(nullptr, syntax);
-      }
+      const Expression &expr = bindProceduralContinuousAssign(
+          syntax.as<ProceduralAssignStatementSyntax>(), context);
       return comp.emplace<ProceduralAssignStatement>(
           expr, syntax.kind == SyntaxKind::ProceduralForceStatement, range);
     }
     case SyntaxKind::ProceduralDeassignStatement:
     case SyntaxKind::ProceduralReleaseStatement:
       return comp.emplace<ProceduralDeassignStatement>(
-          Expression::bind(
-              *syntax.as<ProceduralDeassignStatementSyntax>().variable,
-              context),
+          bindProceduralContinuousRelease(
+              syntax.as<ProceduralDeassignStatementSyntax>(), context),
           syntax.kind == SyntaxKind::ProceduralReleaseStatement, range);
     case SyntaxKind::RandCaseStatement:
       return bindRandCase(syntax.as<RandCaseStatementSyntax>());
+    case SyntaxKind::RandSequenceStatement:
+      return bindRandSequence(syntax.as<RandSequenceStatementSyntax>(), context,
+                              stmtContext);
     case SyntaxKind::ImmediateAssertStatement:
     case SyntaxKind::ImmediateAssumeStatement:
     case SyntaxKind::ImmediateCoverStatement:
@@ -251,8 +250,7 @@ private:
           *syntax.as<ProceduralCheckerStatementSyntax>().instantiation, context,
           range);
     default:
-      // Pattern cases and randsequence are bound by the randomization
-      // layer.
+      // Any other statement kind is reported.
       context.addDiag(diag::UnsupportedStatement, range);
       return invalid(nullptr, syntax);
     }
@@ -649,6 +647,8 @@ private:
   }
 
   const Statement &bindReturn(const ReturnStatementSyntax &syntax) {
+    if (stmtContext.production)
+      return bindProductionReturn(syntax, context, stmtContext);
     SourceRange range = syntax.sourceRange();
     const SubroutineSymbol *subroutine = stmtContext.subroutine;
     if (!subroutine) {
@@ -680,6 +680,8 @@ private:
   }
 
   const Statement &bindDisable(const DisableStatementSyntax &syntax) {
+    if (auto *path = syntax.name->as_if<ScopedNameSyntax>())
+      return bindHierarchicalDisable(*path, syntax);
     auto *id = syntax.name->as_if<IdentifierNameSyntax>();
     if (!id) {
       context.addDiag(diag::UnsupportedStatement, syntax.name->sourceRange());
@@ -709,15 +711,33 @@ private:
         return invalid(nullptr, syntax);
       }
     }
-    bool isTask =
-        target->kind == SymbolKind::Subroutine &&
-        target->as<SubroutineSymbol>().subroutineKind == SubroutineKind::Task;
-    if (target->kind != SymbolKind::StatementBlock && !isTask) {
-      context.addDiag(diag::InvalidDisableTarget, id->sourceRange())
-          << id->identifier.valueText();
+    return disableOf(*target, id->identifier.valueText(), syntax);
+  }
+
+  /// `disable top.u.blk`: a block or task of another scope.
+  const Statement &
+  bindHierarchicalDisable(const ScopedNameSyntax &path,
+                          const DisableStatementSyntax &syntax) {
+    const Symbol *target = findHierarchicalTarget(path, context);
+    if (!target) {
+      context.addDiag(diag::UnknownHierarchicalName, path.sourceRange())
+          << path.right->getFirstToken().valueText();
       return invalid(nullptr, syntax);
     }
-    return comp.emplace<DisableStatement>(*target, syntax.sourceRange());
+    return disableOf(*target, target->name, syntax);
+  }
+
+  const Statement &disableOf(const Symbol &target, std::string_view name,
+                             const DisableStatementSyntax &syntax) {
+    bool isTask =
+        target.kind == SymbolKind::Subroutine &&
+        target.as<SubroutineSymbol>().subroutineKind == SubroutineKind::Task;
+    if (target.kind != SymbolKind::StatementBlock && !isTask) {
+      context.addDiag(diag::InvalidDisableTarget, syntax.name->sourceRange())
+          << name;
+      return invalid(nullptr, syntax);
+    }
+    return comp.emplace<DisableStatement>(target, syntax.sourceRange());
   }
 
   const Statement &bindWaitOrder(const WaitOrderStatementSyntax &syntax) {
@@ -795,8 +815,12 @@ private:
     if (!ifTrue && syntax.action->statement)
       ifTrue = &sub(*syntax.action->statement);
     if (kind == AssertionKind::CoverProperty && ifFalse)
-      context.addDiag(diag::UnsupportedStatement, ifFalse->sourceRange);
+      context.addDiag(diag::AssertionActionNotAllowed, ifFalse->sourceRange)
+          << "a cover statement"
+          << "an else action";
     bool isDeferred = syntax.delay != nullptr;
+    if (isDeferred)
+      checkDeferredActions(ifTrue, ifFalse, context);
     bool isFinal = isDeferred &&
                    syntax.delay->finalKeyword.kind == TokenKind::FinalKeyword;
     return comp.emplace<ImmediateAssertionStatement>(

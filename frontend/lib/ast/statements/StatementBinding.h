@@ -25,6 +25,16 @@ bindStatementExpression(const syntax::ExpressionSyntax &syntax,
                         const ASTContext &context,
                         const StatementContext &stmtContext);
 
+/// Binds the assignment of a procedural `assign` or `force`, checking that
+/// its target is one the statement may override.
+const Expression &bindProceduralContinuousAssign(
+    const syntax::ProceduralAssignStatementSyntax &syntax,
+    const ASTContext &context);
+/// Binds the target of a `deassign` or `release`.
+const Expression &bindProceduralContinuousRelease(
+    const syntax::ProceduralDeassignStatementSyntax &syntax,
+    const ASTContext &context);
+
 /// Binds a condition of `if`, `while` and friends: any value that converts
 /// to a boolean.
 const Expression &bindCondition(const syntax::ExpressionSyntax &syntax,
@@ -48,6 +58,17 @@ bindEventExpression(const syntax::EventExpressionSyntax &syntax,
 void declareBlockItem(Scope &scope, const syntax::SyntaxNode &item,
                       VariableLifetime defaultLifetime,
                       llvm::SmallVectorImpl<const Statement *> &statements);
+
+/// Binds a `randsequence` with its productions.
+const Statement &
+bindRandSequence(const syntax::RandSequenceStatementSyntax &syntax,
+                 const ASTContext &context, StatementContext &stmtContext);
+
+/// Binds `return` inside a code block of a randsequence production, which
+/// leaves the production.
+const Statement &
+bindProductionReturn(const syntax::ReturnStatementSyntax &syntax,
+                     const ASTContext &context, StatementContext &stmtContext);
 
 /// Records the attributes written on a statement with the compilation.
 void bindStatementAttributes(const Statement &stmt,

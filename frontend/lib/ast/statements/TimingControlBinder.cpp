@@ -6,6 +6,7 @@
 #include "ClockingUses.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "../classes/ClassElaboration.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -221,9 +222,6 @@ private:
               findClockingBlockEvent(*syntax.expr, context))
         return *event;
       if (const TimingControl *event =
-              bindGlobalClockEvent(*syntax.expr, context))
-        return *event;
-      if (const TimingControl *event =
               bindSequenceEvent(*syntax.expr, syntax.sourceRange(), context))
         return *event;
     }
@@ -359,7 +357,8 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
-  if (!checkAssignableTarget(lhs, context))
+  if (!checkAssignableTarget(lhs, context) ||
+      !checkConstantAssignment(lhs, context))
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;

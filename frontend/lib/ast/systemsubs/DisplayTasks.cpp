@@ -143,9 +143,6 @@ void addDisplayTasks(std::vector<SubroutineSpec> &out) {
   out.push_back(task("$printtimescale", K::PrintTimeScale, 0, 1));
   out.push_back(task("$timeformat", K::TimeFormat, 0, 4,
                      {R::Integral, R::Integral, R::String}, R::Integral));
-  out.push_back(task("$asserton", K::AssertOn, 0, unboundedArgs));
-  out.push_back(task("$assertoff", K::AssertOff, 0, unboundedArgs));
-  out.push_back(task("$assertkill", K::AssertKill, 0, unboundedArgs));
 }
 
 } // namespace slang::ast

@@ -27,7 +27,10 @@ public:
     std::vector<SubroutineSpec> specs;
     addDisplayTasks(specs);
     addValueFunctions(specs);
+    addSampledValueFunctions(specs);
+    addAssertionControlTasks(specs);
     addBuiltInMethods(specs);
+    addCoverageFunctions(specs);
     for (const SubroutineSpec &spec : specs) {
       auto &entry = all.emplace_back(std::make_unique<TableSubroutine>(spec));
       if (spec.object)
@@ -140,6 +143,8 @@ TableSubroutine::bindArgument(size_t index,
                               const ASTContext &context) const {
   Compilation &comp = context.getCompilation();
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
+  if (rule == ArgRule::AssertionTarget)
+    return bindAssertionTarget(syntax, context);
   const Expression &expr =
       rule == ArgRule::TypeOnly
           ? Expression::bind(
@@ -151,12 +156,13 @@ TableSubroutine::bindArgument(size_t index,
   switch (rule) {
   case ArgRule::Output:
   case ArgRule::Inout:
+  case ArgRule::Seed:
     if (!isAssignable(expr)) {
       context.addDiag(diag::ArgumentNotLValue, expr.sourceRange)
           << uint64_t(index + 1) << name;
       return comp.emplace<InvalidExpression>(&expr, comp.getErrorType());
     }
-    if (rule == ArgRule::Inout)
+    if (rule != ArgRule::Output)
       return expr;
     // The call produces the value; the actual receives it.
     return comp.emplace<AssignmentExpression>(
@@ -252,7 +258,11 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     if (arg.kind == ExpressionKind::EmptyArgument) {
       if (spec.formatFrom != noFormat && position >= spec.formatFrom)
         continue;
-      context.addDiag(diag::EmptyArgumentNotAllowed, arg.sourceRange)
+      if (position < 8 && (spec.omittable >> position) & 1)
+        continue;
+      // A left-out argument has no text of its own to point at.
+      context.addDiag(diag::EmptyArgumentNotAllowed,
+                      arg.sourceRange.start().valid() ? arg.sourceRange : range)
           << uint64_t(i + 1) << name;
       return comp.getErrorType();
     }
@@ -262,6 +272,7 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     bool ok = true;
     switch (ruleFor(position)) {
     case ArgRule::Integral:
+    case ArgRule::Seed:
       ok = type.isIntegral();
       break;
     case ArgRule::Numeric:
@@ -282,6 +293,8 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     case ArgRule::TypeOnly:
       ok = !type.isVoid();
       break;
+    case ArgRule::AssertionTarget:
+      break;
     }
     if (!ok) {
       context.addDiag(diag::BadSystemArgument, arg.sourceRange)
@@ -293,6 +306,9 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
   if (spec.formatFrom != noFormat &&
       !checkFormatArguments(context, args, offset + spec.formatFrom, name,
                             spec.strictFormat))
+    return comp.getErrorType();
+
+  if (spec.extraCheck && !spec.extraCheck(context, args.subspan(offset), range))
     return comp.getErrorType();
 
   const Type *result = resultType(comp, args);

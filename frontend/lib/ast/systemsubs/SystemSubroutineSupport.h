@@ -36,9 +36,14 @@ enum class ArgRule : uint8_t {
   Output,
   /// A variable the call reads and writes.
   Inout,
+  /// An integral variable the call reads and writes: a random seed.
+  Seed,
   Event,
   /// Any value, of which only the type is used.
   TypeOnly,
+  /// A module, instance, scope or assertion that assertion control tasks
+  /// act on.
+  AssertionTarget,
 };
 
 /// How the call's type follows from its arguments.
@@ -76,6 +81,11 @@ using Evaluator = ConstantValue (*)(EvalContext &context,
                                     std::span<const ConstantValue> values,
                                     const Type &resultType);
 
+/// A check of its own that a subroutine makes once its arguments passed
+/// the table's rules; false when it reported an error.
+using ArgumentCheck = bool (*)(const ASTContext &context,
+                               SystemSubroutine::Args args, SourceRange range);
+
 constexpr uint8_t unboundedArgs = 255;
 constexpr uint8_t noFormat = 255;
 
@@ -100,6 +110,9 @@ struct SubroutineSpec {
   /// Set for built-in methods: the kind of their object.
   std::optional<MethodObjectKind> object;
   bool iterator = false;
+  /// Bit i set: argument i may be left out, as in `$past(a, , , @clk)`.
+  uint8_t omittable = 0;
+  ArgumentCheck extraCheck = nullptr;
 };
 
 /// A system subroutine described by a `SubroutineSpec`.
@@ -125,12 +138,23 @@ private:
   const Type *resultType(Compilation &comp, Args args) const;
 };
 
+/// Adds `$asserton`, `$assertoff`, `$assertcontrol` and the other
+/// assertion control tasks.
+void addAssertionControlTasks(std::vector<SubroutineSpec> &out);
+/// Binds an argument naming what an assertion control task acts on.
+const Expression &bindAssertionTarget(const syntax::ExpressionSyntax &syntax,
+                                      const ASTContext &context);
 /// Adds the display, file, severity and simulation-control tasks.
 void addDisplayTasks(std::vector<SubroutineSpec> &out);
+/// Adds `$sampled`, `$rose`, `$past` and the other sampled-value functions,
+/// with their global-clock forms.
+void addSampledValueFunctions(std::vector<SubroutineSpec> &out);
 /// Adds the math, conversion, query, time and random functions.
 void addValueFunctions(std::vector<SubroutineSpec> &out);
 /// Adds the built-in methods of strings, enums, arrays and events.
 void addBuiltInMethods(std::vector<SubroutineSpec> &out);
+/// Adds the coverage database functions and coverage methods.
+void addCoverageFunctions(std::vector<SubroutineSpec> &out);
 
 } // namespace slang::ast
 

@@ -269,11 +269,29 @@ void addValueFunctions(std::vector<SubroutineSpec> &out) {
   out.push_back(function("$time", K::Time, 0, 0, {}, Res::Time));
   out.push_back(function("$stime", K::STime, 0, 0, {}, Res::Bits32));
   out.push_back(function("$realtime", K::RealTime, 0, 0, {}, Res::RealTime));
-  out.push_back(function("$random", K::Random, 0, 1, {R::Inout}, Res::Int));
+  out.push_back(function("$random", K::Random, 0, 1, {R::Seed}, Res::Int));
   out.push_back(
-      function("$urandom", K::URandom, 0, 1, {R::Inout}, Res::IntUnsigned));
+      function("$urandom", K::URandom, 0, 1, {R::Seed}, Res::IntUnsigned));
   out.push_back(function("$urandom_range", K::URandomRange, 1, 2,
                          {R::Integral, R::Integral}, Res::IntUnsigned));
+  // The distribution functions draw from the seed variable they update
+  // (IEEE 1800-2017 20.15.2); their parameters are integers.
+  struct Distribution {
+    std::string_view name;
+    K id;
+    uint8_t parameters;
+  };
+  for (const Distribution &dist :
+       {Distribution{"$dist_uniform", K::DistUniform, 2},
+        Distribution{"$dist_normal", K::DistNormal, 2},
+        Distribution{"$dist_exponential", K::DistExponential, 1},
+        Distribution{"$dist_poisson", K::DistPoisson, 1},
+        Distribution{"$dist_chi_square", K::DistChiSquare, 1},
+        Distribution{"$dist_t", K::DistT, 1},
+        Distribution{"$dist_erlang", K::DistErlang, 2}})
+    out.push_back(function(dist.name, dist.id, dist.parameters + 1,
+                           dist.parameters + 1,
+                           {R::Seed, R::Integral, R::Integral}, Res::Int));
 
   out.push_back(
       function("$clog2", K::Clog2, 1, 1, {R::Integral}, Res::Integer, clog2));
@@ -364,13 +382,6 @@ void addValueFunctions(std::vector<SubroutineSpec> &out) {
   out.push_back(function("$isunbounded", K::IsUnbounded, 1, 1, {R::Any},
                          Res::Bit, isUnbounded));
 
-  for (auto [name, id] :
-       {std::pair{"$rose", K::Rose}, std::pair{"$fell", K::Fell},
-        std::pair{"$stable", K::Stable}, std::pair{"$changed", K::Changed}})
-    out.push_back(function(name, id, 1, 2, {R::Any, R::Any}, Res::Bit));
-  out.push_back(function("$sampled", K::Sampled, 1, 1, {R::Any}, Res::Arg0));
-  out.push_back(function("$past", K::Past, 1, 4, {R::Any, R::Integral, R::Any},
-                         Res::Arg0));
   out.push_back(
       function("$test$plusargs", K::TestPlusArgs, 1, 1, {R::String}, Res::Int));
   out.push_back(function("$value$plusargs", K::ValuePlusArgs, 2, 2,

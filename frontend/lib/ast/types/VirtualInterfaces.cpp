@@ -7,6 +7,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
+#include "../binding/HierarchicalNames.h"
+#include "../binding/ModportAccess.h"
 #include "../elaboration/Elaboration.h"
 #include "../statements/ClockingUses.h"
 
@@ -64,7 +66,62 @@ const Expression &bindClockVar(const ArbitrarySymbolExpression &clocking,
                                               *var, range);
 }
 
+/// Whether two bodies of one interface were elaborated with the same
+/// parameter values, so that handles to them see the same member types.
+bool sameParameters(const InstanceBodySymbol &left,
+                    const InstanceBodySymbol &right) {
+  if (&left == &right)
+    return true;
+  std::span<const Symbol *const> leftParams = left.getParameters();
+  std::span<const Symbol *const> rightParams = right.getParameters();
+  if (leftParams.size() != rightParams.size())
+    return false;
+  for (size_t i = 0; i < leftParams.size(); ++i) {
+    if (auto *value = leftParams[i]->as_if<ParameterSymbol>()) {
+      auto *other = rightParams[i]->as_if<ParameterSymbol>();
+      if (!other || !(value->getValue() == other->getValue()))
+        return false;
+    } else if (auto *type = leftParams[i]->as_if<TypeParameterSymbol>()) {
+      auto *other = rightParams[i]->as_if<TypeParameterSymbol>();
+      if (!other || !type->typeAlias.targetType.getType().isMatching(
+                        other->typeAlias.targetType.getType()))
+        return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
+
+const Expression *
+bindInterfaceElementReference(const Symbol &symbol,
+                              std::span<ElementSelectSyntax *const> selectors,
+                              SourceRange range, const ASTContext &context) {
+  if (symbol.kind != SymbolKind::InstanceArray &&
+      symbol.kind != SymbolKind::InterfacePort)
+    return nullptr;
+  const Symbol *element = &symbol;
+  for (const ElementSelectSyntax *select : selectors) {
+    element = selectHierarchyElement(*element, *select, context);
+    if (!element)
+      return nullptr;
+  }
+  return bindInterfaceReference(*element, range, context);
+}
+
+const Expression *bindModportReference(const Symbol &owner,
+                                       const ModportSymbol &modport,
+                                       SourceRange range,
+                                       const ASTContext &context) {
+  const Expression *iface = bindInterfaceReference(owner, range, context);
+  if (!iface)
+    return nullptr;
+  Compilation &comp = context.getCompilation();
+  auto &base = iface->type->as<VirtualInterfaceType>();
+  auto &type = comp.emplace<VirtualInterfaceType>(base.iface, &modport,
+                                                  /*isRealIface=*/true);
+  return &comp.emplace<ArbitrarySymbolExpression>(type, owner, range);
+}
 
 bool isVirtualInterfaceAccess(const Expression &expr) {
   if (auto *clocking = expr.as_if<ArbitrarySymbolExpression>())
@@ -98,6 +155,8 @@ ConstantValue ArbitrarySymbolExpression::evalImpl(EvalContext &context) const {
 bool VirtualInterfaceType::isAssignableFrom(
     const VirtualInterfaceType &source) const {
   if (&iface.getDefinition() != &source.iface.getDefinition())
+    return false;
+  if (!sameParameters(iface.body, source.iface.body))
     return false;
   // An instance or a handle without a modport may be restricted to any
   // modport; two restricted handles must name the same one.
@@ -189,6 +248,8 @@ const Expression &bindVirtualInterfaceMember(const Expression &handle,
         << name << handle.type->toString();
     return invalid(comp, &handle);
   }
+  if (type.modport && !restrictToModport(*type.modport, member, found, context))
+    return invalid(comp, &handle);
   return comp.emplace<MemberAccessExpression>(value->getType(), handle, *value,
                                               range);
 }

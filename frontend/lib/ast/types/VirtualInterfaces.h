@@ -16,6 +16,8 @@
 
 namespace slang::ast {
 
+class ModportSymbol;
+
 /// The type `virtual [interface] I [#(...)] [.mp]` names; the error type
 /// after a diagnostic.
 const Type &
@@ -27,6 +29,21 @@ bindVirtualInterfaceType(const syntax::VirtualInterfaceTypeSyntax &syntax,
 const Expression *bindInterfaceReference(const Symbol &symbol,
                                          SourceRange range,
                                          const ASTContext &context);
+
+/// An element of an interface instance array or arrayed interface port,
+/// `u[1]`, named where a value stands; null when `symbol` is neither or the
+/// selects do not name one element.
+const Expression *bindInterfaceElementReference(
+    const Symbol &symbol,
+    std::span<syntax::ElementSelectSyntax *const> selectors, SourceRange range,
+    const ASTContext &context);
+
+/// `u.mp`: an interface instance or port `owner` seen through one of its
+/// modports, where a value stands; null when `owner` is neither.
+const Expression *bindModportReference(const Symbol &owner,
+                                       const ModportSymbol &modport,
+                                       SourceRange range,
+                                       const ASTContext &context);
 
 /// Whether `expr` is a virtual interface handle or a clocking block reached
 /// through one, whose members `bindVirtualInterfaceMember` binds.

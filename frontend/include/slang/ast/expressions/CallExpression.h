@@ -37,6 +37,12 @@ public:
     /// The `with (...)` expression of an array method, with its iterator.
     const Expression *iterExpr = nullptr;
     const IteratorSymbol *iterVar = nullptr;
+    /// The inline constraints of `randomize() with {...}`: the expressions
+    /// their items use, in order.
+    std::span<const Expression *const> inlineConstraints;
+    /// The names of `randomize() with (a, b) {...}`, the only ones looked up
+    /// in the randomized object's class.
+    std::span<const std::string_view> constraintRestrictions;
   };
   using Subroutine = std::variant<const SubroutineSymbol *, SystemCallInfo>;
 
@@ -56,6 +62,14 @@ public:
   bool isSystemCall() const {
     return std::holds_alternative<SystemCallInfo>(subroutine);
   }
+  /// True when the call picks the method to run from the class of its
+  /// object at run time: the callee is a virtual method and the call does
+  /// not name the method of one class, as `super.m()` and `C::m()` do.
+  bool isVirtualCall() const;
+  /// Marks a call of the method of one named class: it runs that very
+  /// method even when the method is virtual.
+  void setNamesClassMethod() { namesClassMethod = true; }
+
   /// The called subroutine's name as written: `$display`, `len`, `f`.
   std::string_view getSubroutineName() const;
   SubroutineKind getSubroutineKind() const;
@@ -92,6 +106,7 @@ public:
 private:
   const Expression *thisClassExpr;
   std::span<const Expression *const> args;
+  bool namesClassMethod = false;
 };
 
 } // namespace slang::ast

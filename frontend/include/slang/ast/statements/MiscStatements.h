@@ -243,15 +243,21 @@ public:
   }
 };
 
-/// `randsequence (first) ... endsequence`; the productions are symbols.
+/// `randsequence (first) ... endsequence`; the productions are symbols,
+/// members of a scope of the statement's own.
 class RandSequenceStatement : public Statement {
 public:
+  /// The production named in the header, else the first one declared.
   const RandSeqProductionSymbol *firstProduction;
+  /// Every production, in declaration order.
+  std::span<const RandSeqProductionSymbol *const> productions;
 
-  RandSequenceStatement(const RandSeqProductionSymbol *firstProduction,
-                        SourceRange sourceRange)
+  RandSequenceStatement(
+      const RandSeqProductionSymbol *firstProduction,
+      std::span<const RandSeqProductionSymbol *const> productions,
+      SourceRange sourceRange)
       : Statement(StatementKind::RandSequence, sourceRange),
-        firstProduction(firstProduction) {}
+        firstProduction(firstProduction), productions(productions) {}
 
   static bool isKind(StatementKind kind) {
     return kind == StatementKind::RandSequence;

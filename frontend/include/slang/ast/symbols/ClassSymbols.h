@@ -100,6 +100,8 @@ public:
   bool isStatic = false;
   /// Declared by a prototype whose block is given outside the class.
   bool isExtern = false;
+  /// The prototype says `extern`: the block outside the class must exist.
+  bool isExplicitExtern = false;
   bool isPure = false;
 
   ConstraintBlockSymbol(std::string_view name, SourceLocation location)
@@ -118,6 +120,10 @@ public:
   }
 
 private:
+  /// The block given outside the class for a prototype; null, reporting
+  /// what is missing, when there is none.
+  const syntax::ConstraintBlockSyntax *findOutOfBlockBody() const;
+
   const syntax::ConstraintBlockSyntax *blockSyntax = nullptr;
   mutable std::span<const Expression *const> constraints;
   mutable bool bound = false;

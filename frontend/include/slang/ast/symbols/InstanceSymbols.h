@@ -135,6 +135,11 @@ public:
   /// Set when a `defparam` changed one of the parameters; such a body is
   /// never shared with other instances.
   bool hasDefParams = false;
+  /// Set when a `bind` directive naming particular instances may add
+  /// members; such a body is never shared either.
+  bool hasBinds = false;
+  /// Set for the body of an instance a `bind` directive created.
+  bool isFromBind = false;
 
   InstanceBodySymbol(Compilation &compilation,
                      const DefinitionSymbol &definition)

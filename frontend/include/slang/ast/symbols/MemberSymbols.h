@@ -29,6 +29,7 @@ struct TimingControlSyntax;
 
 namespace slang::ast {
 
+class ClassType;
 class Expression;
 class NetType;
 class Statement;
@@ -181,6 +182,11 @@ private:
 class StatementBlockSymbol : public Symbol, public Scope {
 public:
   StatementBlockKind blockKind;
+  /// Set on the scope of the inline constraints of `obj.randomize() with`:
+  /// names are looked up in the object's class before the calling scope,
+  /// only those listed when the call restricts them with `with (a, b)`.
+  const ClassType *randomizedClass = nullptr;
+  std::optional<std::span<const std::string_view>> randomizeRestriction;
 
   StatementBlockSymbol(Compilation &compilation, std::string_view name,
                        SourceLocation location, StatementBlockKind blockKind)
