@@ -24,6 +24,16 @@ public:
     visitDefault(expr);
   }
 
+  /// A sequence or property declared in a clocking block is clocked by the
+  /// block's event.
+  void handle(const AssertionInstanceExpression &expr) {
+    const Scope *owner = expr.symbol.getParentScope();
+    if (auto *block =
+            owner ? owner->asSymbol().as_if<ClockingBlockSymbol>() : nullptr)
+      clocks.try_emplace(&expr.body, &block->getEvent());
+    visitDefault(expr);
+  }
+
 private:
   llvm::DenseMap<const AssertionExpr *, const TimingControl *> &clocks;
 };

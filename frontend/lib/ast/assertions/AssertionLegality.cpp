@@ -14,6 +14,7 @@
 #include "AssertionBinding.h"
 
 #include "slang/ast/AllExpressions.h"
+#include "slang/ast/Scope.h"
 #include "slang/ast/TimingControl.h"
 
 namespace slang::ast {
@@ -243,9 +244,16 @@ bool hasLeadingClock(const AssertionExpr &expr) {
     return true;
   case AssertionExprKind::Simple:
     if (auto *instance = expr.as<SimpleAssertionExpr>()
-                             .expr.as_if<AssertionInstanceExpression>())
-      return instance->symbol.kind != SymbolKind::LetDecl &&
-             hasLeadingClock(instance->body);
+                             .expr.as_if<AssertionInstanceExpression>()) {
+      if (instance->symbol.kind == SymbolKind::LetDecl)
+        return false;
+      // A sequence or property declared in a clocking block is clocked by
+      // the block's event.
+      const Scope *owner = instance->symbol.getParentScope();
+      if (owner && owner->asSymbol().kind == SymbolKind::ClockingBlock)
+        return true;
+      return hasLeadingClock(instance->body);
+    }
     return false;
   case AssertionExprKind::SequenceWithMatch:
     return hasLeadingClock(expr.as<SequenceWithMatchExpr>().expr);
