@@ -264,6 +264,13 @@ class K; endclass
 module m; logic c; K k; c1 u(c, k); endmodule
 )sv",
      "BadAssignment"},
+    {"InputFormalAssigned", R"sv(
+checker c1(input logic a, input logic clk);
+  always_ff @(posedge clk) a <= 1;
+endchecker
+module m; logic x, c; c1 u(x, c); endmodule
+)sv",
+     "CheckerInputAssigned"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checker, ConformanceTest,
