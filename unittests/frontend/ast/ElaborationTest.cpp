@@ -171,8 +171,9 @@ TEST(ElaborationTest, RecursiveInstantiationStopsAtTheDepthLimit) {
   // The second form connects an undeclared name: looking for it while the
   // body is being built elaborates the inner instance early.
   for (const char *text : {
-           "module r; r inner(); endmodule",
-           "module r(input logic a); r inner(.a(x)); endmodule",
+           "module r #(int N = 0); r #(N + 1) inner(); endmodule",
+           "module r #(int N = 0)(input logic a); r #(N + 1) inner(.a(x)); "
+           "endmodule",
        }) {
     CompilationOptions options;
     options.topModules = {"r"};

@@ -253,6 +253,22 @@ config cfg;
   default liblist work;
 endconfig
 )sv"},
+    // Nothing can end this recursion, and its copies double at each level.
+    {"EndlessSelfInstantiation", R"sv(
+module drv(output wire o); drv d1(o); drv d2(o); endmodule
+module top; wire w; drv u(w); endmodule
+)sv",
+     "EndlessSelfInstantiation"},
+    // A parameter steers the recursion to an end.
+    {"SelfInstantiationEndedByParameter", R"sv(
+module tree #(int N = 3)(output wire o);
+  if (N > 0) begin : g
+    tree #(N - 1) l(o);
+    tree #(N - 1) r(o);
+  end
+endmodule
+module top; wire w; tree u(w); endmodule
+)sv"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hierarchy, ConformanceTest,

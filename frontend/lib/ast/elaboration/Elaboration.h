@@ -60,6 +60,12 @@ void checkImportTarget(const Symbol &import);
 /// first.
 void checkRedeclaration(const Symbol &member);
 
+/// Whether instantiating `definition` in `scope` repeats an enclosing
+/// instance of it with nothing that could end the recursion: the definition
+/// has no parameters.
+bool isEndlessSelfInstantiation(const Scope &scope,
+                                const DefinitionSymbol &definition);
+
 /// Builds the symbols a deferred member stands for; `constructIndex`
 /// numbers the generate constructs of the scope from 1.
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,

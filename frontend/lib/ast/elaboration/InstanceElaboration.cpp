@@ -381,6 +381,11 @@ void expandHierarchyInstantiation(
         << definition->getKindString() << comp.getOptions().maxInstanceDepth;
     return;
   }
+  if (isEndlessSelfInstantiation(scope, *definition)) {
+    comp.addDiag(diag::EndlessSelfInstantiation, syntax.type.range())
+        << definition->getKindString() << defName;
+    return;
+  }
 
   LookupLocation location(&scope, uint32_t(deferred.getIndex()));
   for (const HierarchicalInstanceSyntax *inst : syntax.instances) {
