@@ -78,7 +78,7 @@ const SystemSubroutine *SystemSubroutine::findMethod(MethodObjectKind kind,
 
 const Expression &
 SystemSubroutine::bindArgument(size_t, const syntax::ExpressionSyntax &syntax,
-                               const ASTContext &context) const {
+                               const ASTContext &context, Args) const {
   return Expression::bind(syntax, context);
 }
 
@@ -140,11 +140,14 @@ TableSubroutine::TableSubroutine(const SubroutineSpec &spec)
 const Expression &
 TableSubroutine::bindArgument(size_t index,
                               const syntax::ExpressionSyntax &syntax,
-                              const ASTContext &context) const {
+                              const ASTContext &context, Args previous) const {
   Compilation &comp = context.getCompilation();
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
   if (rule == ArgRule::AssertionTarget)
     return bindAssertionTarget(syntax, context);
+  if (const Expression *typed =
+          bindObjectTypedArgument(rule, syntax, context, previous))
+    return *typed;
   const Expression &expr =
       rule == ArgRule::TypeOnly
           ? Expression::bind(
@@ -156,6 +159,7 @@ TableSubroutine::bindArgument(size_t index,
   switch (rule) {
   case ArgRule::Output:
   case ArgRule::Inout:
+  case ArgRule::IndexRef:
   case ArgRule::Seed:
     if (!isAssignable(expr)) {
       context.addDiag(diag::ArgumentNotLValue, expr.sourceRange)
@@ -294,6 +298,15 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
       ok = !type.isVoid();
       break;
     case ArgRule::AssertionTarget:
+    case ArgRule::CastSource:
+    case ArgRule::Element:
+      break;
+    case ArgRule::Index:
+      ok = args[0]->type->getAssociativeIndexType() || type.isIntegral();
+      break;
+    case ArgRule::IndexRef:
+      if (!checkIndexVariable(context, *args[0], arg))
+        return comp.getErrorType();
       break;
     }
     if (!ok) {
