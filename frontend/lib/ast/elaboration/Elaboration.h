@@ -56,6 +56,10 @@ bool checkGenvarValue(Compilation &comp,
 /// does not exist, or clashing with another declaration of its name.
 void checkImportTarget(const Symbol &import);
 
+/// Reports `member` when another declaration of its scope took its name
+/// first.
+void checkRedeclaration(const Symbol &member);
+
 /// Builds the symbols a deferred member stands for; `constructIndex`
 /// numbers the generate constructs of the scope from 1.
 void expandDeferredMember(Scope &scope, const DeferredMemberSymbol &member,
