@@ -137,11 +137,13 @@ public:
   SystemSubroutine &operator=(const SystemSubroutine &) = delete;
   virtual ~SystemSubroutine() = default;
 
-  /// Binds the argument at `index`; arguments written to become
-  /// assignments whose left side is the actual.
+  /// Binds the argument at `index`, given the arguments before it (a
+  /// method's object first); arguments written to become assignments whose
+  /// left side is the actual.
   virtual const Expression &bindArgument(size_t index,
                                          const syntax::ExpressionSyntax &syntax,
-                                         const ASTContext &context) const;
+                                         const ASTContext &context,
+                                         Args previous) const;
 
   /// Checks the bound arguments and gives the call's type; the error type
   /// after reporting an error.

@@ -158,8 +158,8 @@ public:
                 << "type" << subroutine.name;
             return badExpr(comp);
           }
-          const Expression &bound =
-              subroutine.bindArgument(index, *exprSyntax, argContext);
+          const Expression &bound = subroutine.bindArgument(
+              index, *exprSyntax, argContext, {args.data(), args.size()});
           bad |= bound.bad();
           args.push_back(&bound);
         } else if (arg->kind == SyntaxKind::EmptyArgument) {

@@ -286,14 +286,14 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
   out.push_back(method(O::AssociativeArray, "num", K::AssocNum, 0, 0, {},
                        Res::Int, fixedSize));
   out.push_back(method(O::AssociativeArray, "delete", K::AssocDelete, 0, 1,
-                       {R::Any}, Res::Void));
+                       {R::Index}, Res::Void));
   out.push_back(method(O::AssociativeArray, "exists", K::AssocExists, 1, 1,
-                       {R::Any}, Res::Int));
+                       {R::Index}, Res::Int));
   for (auto [name, id] :
        {std::pair{"first", K::AssocFirst}, std::pair{"last", K::AssocLast},
         std::pair{"next", K::AssocNext}, std::pair{"prev", K::AssocPrev}})
     out.push_back(
-        method(O::AssociativeArray, name, id, 1, 1, {R::Inout}, Res::Int));
+        method(O::AssociativeArray, name, id, 1, 1, {R::IndexRef}, Res::Int));
 
   // Queues.
   out.push_back(
@@ -301,15 +301,15 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
   out.push_back(method(O::Queue, "delete", K::QueueDelete, 0, 1, {R::Integral},
                        Res::Void));
   out.push_back(method(O::Queue, "insert", K::QueueInsert, 2, 2,
-                       {R::Integral, R::Any}, Res::Void));
+                       {R::Integral, R::Element}, Res::Void));
   out.push_back(
       method(O::Queue, "pop_front", K::QueuePopFront, 0, 0, {}, Res::Element));
   out.push_back(
       method(O::Queue, "pop_back", K::QueuePopBack, 0, 0, {}, Res::Element));
   out.push_back(method(O::Queue, "push_front", K::QueuePushFront, 1, 1,
-                       {R::Any}, Res::Void));
-  out.push_back(method(O::Queue, "push_back", K::QueuePushBack, 1, 1, {R::Any},
-                       Res::Void));
+                       {R::Element}, Res::Void));
+  out.push_back(method(O::Queue, "push_back", K::QueuePushBack, 1, 1,
+                       {R::Element}, Res::Void));
 
   // Events.
   out.push_back(

@@ -81,7 +81,7 @@ const SystemSubroutine *SystemSubroutine::findMethod(MethodObjectKind kind,
 
 const Expression &
 SystemSubroutine::bindArgument(size_t, const syntax::ExpressionSyntax &syntax,
-                               const ASTContext &context) const {
+                               const ASTContext &context, Args) const {
   return Expression::bind(syntax, context);
 }
 
@@ -143,11 +143,14 @@ TableSubroutine::TableSubroutine(const SubroutineSpec &spec)
 const Expression &
 TableSubroutine::bindArgument(size_t index,
                               const syntax::ExpressionSyntax &syntax,
-                              const ASTContext &context) const {
+                              const ASTContext &context, Args previous) const {
   Compilation &comp = context.getCompilation();
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
   if (rule == ArgRule::AssertionTarget)
     return bindAssertionTarget(syntax, context);
+  if (const Expression *typed =
+          bindObjectTypedArgument(rule, syntax, context, previous))
+    return *typed;
   if (rule == ArgRule::ScopeOrValue)
     if (const Symbol *scope = findHierarchicalScope(syntax, context))
       return comp.emplace<ArbitrarySymbolExpression>(comp.getVoidType(), *scope,
@@ -163,6 +166,7 @@ TableSubroutine::bindArgument(size_t index,
   switch (rule) {
   case ArgRule::Output:
   case ArgRule::Inout:
+  case ArgRule::IndexRef:
   case ArgRule::MemoryInout:
   case ArgRule::Seed:
     if (!isAssignable(expr)) {
@@ -319,6 +323,15 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
       ok = type.isUnpackedArray();
       break;
     case ArgRule::AssertionTarget:
+    case ArgRule::CastSource:
+    case ArgRule::Element:
+      break;
+    case ArgRule::Index:
+      ok = args[0]->type->getAssociativeIndexType() || type.isIntegral();
+      break;
+    case ArgRule::IndexRef:
+      if (!checkIndexVariable(context, *args[0], arg))
+        return comp.getErrorType();
       break;
     }
     if (!ok) {

@@ -44,6 +44,17 @@ enum class ArgRule : uint8_t {
   /// A module, instance, scope or assertion that assertion control tasks
   /// act on.
   AssertionTarget,
+  /// A value of the method object's element type (`push_back`).
+  Element,
+  /// An index of the method object: of the declared index type of an
+  /// associative array, integral for a wildcard index.
+  Index,
+  /// A variable receiving an index of the method object (`aa.next(k)`);
+  /// read and written.
+  IndexRef,
+  /// The source of `$cast`: typed by the destination where the expression
+  /// needs a type (`'{...}`), otherwise self-determined.
+  CastSource,
   /// An unpacked array the call reads, as `$writememh` does.
   Memory,
   /// An unpacked array variable the call writes, as `$readmemh` does.
@@ -52,6 +63,18 @@ enum class ArgRule : uint8_t {
   /// its path, or a value.
   ScopeOrValue,
 };
+
+/// Checks that the variable `arg` of an `IndexRef` argument can hold and
+/// give back the indices of `object`; false after reporting an error.
+bool checkIndexVariable(const ASTContext &context, const Expression &object,
+                        const Expression &arg);
+
+/// Binds an argument under the `Element`, `Index` and `CastSource` rules,
+/// given the arguments bound before it; null for every other rule.
+const Expression *
+bindObjectTypedArgument(ArgRule rule, const syntax::ExpressionSyntax &syntax,
+                        const ASTContext &context,
+                        SystemSubroutine::Args previous);
 
 /// How the call's type follows from its arguments.
 enum class ResultRule : uint8_t {
@@ -131,7 +154,8 @@ public:
 
   const Expression &bindArgument(size_t index,
                                  const syntax::ExpressionSyntax &syntax,
-                                 const ASTContext &context) const override;
+                                 const ASTContext &context,
+                                 Args previous) const override;
   const Type &checkArguments(const ASTContext &context, Args args,
                              SourceRange range,
                              const Expression *iterExpr) const override;

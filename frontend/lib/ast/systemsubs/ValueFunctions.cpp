@@ -358,7 +358,7 @@ void addValueFunctions(std::vector<SubroutineSpec> &out) {
   out.push_back(
       function("$itor", K::IToR, 1, 1, {R::Integral}, Res::Real, itor));
   out.push_back(
-      function("$cast", K::Cast, 2, 2, {R::Output, R::Any}, Res::Int));
+      function("$cast", K::Cast, 2, 2, {R::Output, R::CastSource}, Res::Int));
 
   auto query = [&](std::string_view name, K id, uint8_t maxArgs, Res result,
                    Evaluator eval) {
