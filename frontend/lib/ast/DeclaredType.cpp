@@ -76,7 +76,11 @@ const Expression &DeclaredType::bindInitializer(const Type *target) const {
   ASTContext context = initializerScope
                            ? ASTContext(*initializerScope, initializerLocation)
                            : declarationContext(parent);
-  if (!target)
+  // `parameter int p = $;` makes an integral parameter unbounded.
+  bool unboundedParameter =
+      target && parent.kind == SymbolKind::Parameter && target->isIntegral() &&
+      initializerSyntax->kind == syntax::SyntaxKind::WildcardLiteralExpression;
+  if (!target || unboundedParameter)
     return Expression::bind(*initializerSyntax, context);
   return Expression::bindRValue(*target, *initializerSyntax, context);
 }

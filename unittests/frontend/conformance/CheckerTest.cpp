@@ -97,6 +97,27 @@ module m(input logic clk, a, b);
   end
 endmodule
 )sv"},
+    {"ProceduralInferredClock", R"sv(
+checker hold(logic a, event clk = $inferred_clock);
+  default clocking @clk; endclocking
+  a_hold: assert property (a |=> a);
+endchecker
+module m(input logic clk, a);
+  always @(posedge clk) begin
+    hold h(a);
+  end
+endmodule
+)sv"},
+    {"NoClockForInferredFormal", R"sv(
+checker hold(logic a, event clk = $inferred_clock);
+  bit seen;
+  always_ff @clk seen <= a;
+endchecker
+module m(input logic a);
+  hold h(a);
+endmodule
+)sv",
+     "NoInferredClock"},
     {"NestedCheckers", R"sv(
 checker inner(logic clk, logic x);
   a_x: assert property (@(posedge clk) x);

@@ -1,7 +1,7 @@
 //===- DataTypeTest.cpp - Data types --------------------------------------===//
 //
 // Two- and four-state types, var, const, lifetimes, forward typedefs, enums,
-// strings, chandles, events, void, casts.
+// strings, chandles, events, void, casts, and one declaration per name.
 //
 //===----------------------------------------------------------------------===//
 
@@ -105,6 +105,15 @@ const ConformanceCase dataTypeCases[] = {
      R"sv(module m; string s; initial begin s = "x"; s = {s, s}; end endmodule)sv"},
     {"NullToInt", R"sv(module m; int i; initial i = null; endmodule)sv",
      "BadAssignment"},
+    {"VariableTwice", R"sv(module m; int a; logic a; endmodule)sv",
+     "Redefinition"},
+    {"NonAnsiPortWithData",
+     R"sv(module m(a, q); input [3:0] a; output q; wire [3:0] a; reg q; always @* q = a[0]; endmodule)sv"},
+    {"AnsiPortRedeclared", R"sv(module m(input logic a); logic a; endmodule)sv",
+     "Redefinition"},
+    {"InstanceTwice",
+     R"sv(module s; endmodule module m; s u(); s u(); endmodule)sv",
+     "Redefinition"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DataType, ConformanceTest,

@@ -223,6 +223,23 @@ module top; leaf l(); initial $display(l.w); endmodule
     {"TimeunitAndPrecision", R"sv(
 module top; timeunit 1ns; timeprecision 1ps; initial #1.5 $display("x"); endmodule
 )sv"},
+    {"TimeunitRepeatedWithSameValue", R"sv(
+package p; timeunit 10ps; timeunit 10ps; endpackage
+module top; timeunit 1ns / 1ps; timeprecision 1ps; endmodule
+)sv"},
+    {"TimeunitAfterOtherItems", R"sv(
+module top; logic a; timeunit 1ns; endmodule
+)sv",
+     "TimeUnitsNotFirst"},
+    {"TimeprecisionAfterOtherItems", R"sv(
+package p; int v; timeprecision 1ps; endpackage
+module top; endmodule
+)sv",
+     "TimeUnitsNotFirst"},
+    {"TimeunitRedeclaredDifferently", R"sv(
+module top; timeunit 1ns; timeunit 10ns; endmodule
+)sv",
+     "TimeUnitsMismatch"},
     {"TimePrecisionCoarserThanUnit", R"sv(
 module top; timeunit 1ps; timeprecision 1ns; endmodule
 )sv",

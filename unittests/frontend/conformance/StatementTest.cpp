@@ -84,7 +84,7 @@ const ConformanceCase statementCases[] = {
      R"sv(module m; int a; logic [7:0] b; initial begin a += 1; a -= 1; a *= 2; a /= 2; a %= 3; a &= 1; a |= 2; a ^= 3; a <<= 1; a >>= 1; a <<<= 1; a >>>= 1; b++; --b; end endmodule)sv"},
     {"AssignInExprNoParen",
      R"sv(module m; int a, b; initial if (a = b) ; endmodule)sv",
-     "UnsupportedExpression"},
+     "AssignmentNeedsParentheses"},
     {"NonblockingInFunction",
      R"sv(module m; int a; function void f(); a <= 1; endfunction endmodule)sv",
      "NonblockingInFunction"},

@@ -68,6 +68,11 @@ class Type;
   x(AssertOn) x(AssertOff) x(AssertKill) x(AssertControl) x(AssertPassOn)     \
   x(AssertPassOff) x(AssertFailOn) x(AssertFailOff) x(AssertNonvacuousOn)      \
   x(AssertVacuousOff)                                                          \
+  x(QInitialize) x(QAdd) x(QRemove) x(QFull) x(QExam)                         \
+  x(PlaTask) x(System) x(StackTrace) x(GetInitialRandomSeed)                   \
+  x(DumpFile) x(DumpVars) x(DumpOn) x(DumpOff) x(DumpAll) x(DumpLimit)         \
+  x(DumpFlush) x(DumpPorts) x(DumpPortsOn) x(DumpPortsOff) x(DumpPortsAll)     \
+  x(DumpPortsLimit) x(DumpPortsFlush) x(SdfAnnotate) x(IteratorIndex)         \
   x(Len) x(Putc) x(Getc) x(ToUpper) x(ToLower) x(Compare) x(ICompare)          \
   x(Substr) x(AtoI) x(AtoHex) x(AtoOct) x(AtoBin) x(AtoReal) x(IToA)           \
   x(HexToA) x(OctToA) x(BinToA) x(RealToA)                                     \
@@ -112,6 +117,8 @@ enum class MethodObjectKind : uint8_t {
   /// A coverpoint or cross of a covergroup instance, `cg.cp`.
   CoverageItem,
   Sequence,
+  /// The `item` of an array method's `with` clause.
+  Iterator,
 };
 
 class SystemSubroutine {

@@ -354,11 +354,20 @@ const TimingControl *findClockingBlockEvent(const ExpressionSyntax &name,
       context.scope, id->identifier.valueText(), context.lookupLocation);
   if (auto *block = found ? found->as_if<ClockingBlockSymbol>() : nullptr)
     return &block->getEvent();
-  // An event formal of a checker stands for the event its instance gives.
-  if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr)
-    if (auto *actual = findAssertionActual(*port, context.getCompilation());
-        actual && actual->event)
-      return actual->event;
+  // An event formal of a checker stands for the event its instance gives;
+  // one left to `$inferred_clock` where no clock is inferred has none.
+  if (auto *port = found ? found->as_if<AssertionPortSymbol>() : nullptr) {
+    Compilation &comp = context.getCompilation();
+    if (auto *actual = findAssertionActual(*port, comp)) {
+      if (actual->event)
+        return actual->event;
+      if (actual->inferred && !actual->expr) {
+        context.addDiag(diag::NoInferredClock, name.sourceRange())
+            << port->name;
+        return &comp.emplace<InvalidTimingControl>(name.sourceRange());
+      }
+    }
+  }
   return nullptr;
 }
 

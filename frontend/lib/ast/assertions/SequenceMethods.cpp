@@ -11,6 +11,9 @@
 
 #include "AssertionBinding.h"
 
+#include "../binding/HierarchicalNames.h"
+#include "../elaboration/Elaboration.h"
+
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
 #include "slang/ast/Compilation.h"
@@ -23,6 +26,33 @@ using parsing::Token;
 using parsing::TokenKind;
 
 namespace {
+
+/// The symbol a plain dotted path `a.b.c` names through instances,
+/// interface ports and scopes; null when it names none.
+const Symbol *findPathTarget(const ExpressionSyntax &syntax,
+                             const ASTContext &context) {
+  if (auto *id = syntax.as_if<IdentifierNameSyntax>()) {
+    std::string_view name = id->identifier.valueText();
+    const Symbol *found =
+        Lookup::unqualified(context.scope, name, context.lookupLocation);
+    if (!found || found->isValue())
+      found = findUpwardInstance(context.scope, name);
+    return found;
+  }
+  auto *scoped = syntax.as_if<ScopedNameSyntax>();
+  auto *right = scoped ? scoped->right->as_if<IdentifierNameSyntax>() : nullptr;
+  if (!right || scoped->separator.kind != TokenKind::Dot)
+    return nullptr;
+  const Symbol *left = findPathTarget(*scoped->left, context);
+  if (auto *port = left ? left->as_if<InterfacePortSymbol>() : nullptr)
+    left = resolveInterfacePort(*port);
+  const Scope *scope = nullptr;
+  if (auto *instance = left ? left->as_if<InstanceSymbol>() : nullptr)
+    scope = &instance->body;
+  else if (left && !left->isValue())
+    scope = left->scopeOrNull();
+  return scope ? scope->find(right->identifier.valueText()) : nullptr;
+}
 
 /// The named sequence or property a use `s`, `p::s`, `s(...)` or
 /// `p::s(...)` refers to, with its argument list; null, reporting nothing,
@@ -40,10 +70,14 @@ const Symbol *findInstanceTarget(const ExpressionSyntax &syntax,
   if (auto *id = callee->as_if<IdentifierNameSyntax>()) {
     found = Lookup::unqualified(context.scope, id->identifier.valueText(),
                                 context.lookupLocation);
-  } else if (auto *scoped = callee->as_if<ScopedNameSyntax>()) {
+  } else if (auto *scoped = callee->as_if<ScopedNameSyntax>();
+             scoped && scoped->separator.kind == TokenKind::Dot) {
+    // `u.s` and `bus.s`: a sequence declared in an instance or interface.
+    found = findPathTarget(*scoped, context);
+  } else if (scoped) {
     auto *package = scoped->left->as_if<IdentifierNameSyntax>();
     auto *member = scoped->right->as_if<IdentifierNameSyntax>();
-    if (!package || !member || scoped->separator.kind != TokenKind::DoubleColon)
+    if (!package || !member)
       return nullptr;
     LookupResult result;
     Lookup::packageMember(context.scope, package->identifier.valueText(),

@@ -12,6 +12,9 @@
 #include "../classes/ClassElaboration.h"
 #include "../coverage/CoverageElaboration.h"
 #include "../elaboration/Elaboration.h"
+#include "../expressions/ArrayMethodNames.h"
+#include "../expressions/SideEffectExpressions.h"
+#include "../expressions/StringOperators.h"
 #include "../expressions/TargetTypedBinding.h"
 #include "../statements/ClockingUses.h"
 #include "../types/VirtualInterfaces.h"
@@ -291,6 +294,24 @@ private:
     case SyntaxKind::ArrayOrRandomizeMethodExpression:
       return bindWithClause(syntax.as<ArrayOrRandomizeMethodExpressionSyntax>(),
                             range);
+    case SyntaxKind::UnaryPreincrementExpression:
+    case SyntaxKind::UnaryPredecrementExpression:
+    case SyntaxKind::PostincrementExpression:
+    case SyntaxKind::PostdecrementExpression:
+    case SyntaxKind::AssignmentExpression:
+    case SyntaxKind::AddAssignmentExpression:
+    case SyntaxKind::SubtractAssignmentExpression:
+    case SyntaxKind::MultiplyAssignmentExpression:
+    case SyntaxKind::DivideAssignmentExpression:
+    case SyntaxKind::ModAssignmentExpression:
+    case SyntaxKind::AndAssignmentExpression:
+    case SyntaxKind::OrAssignmentExpression:
+    case SyntaxKind::XorAssignmentExpression:
+    case SyntaxKind::LogicalLeftShiftAssignmentExpression:
+    case SyntaxKind::LogicalRightShiftAssignmentExpression:
+    case SyntaxKind::ArithmeticLeftShiftAssignmentExpression:
+    case SyntaxKind::ArithmeticRightShiftAssignmentExpression:
+      return bindSideEffectExpression(syntax.as<ExpressionSyntax>(), context);
     default:
       break;
     }
@@ -440,6 +461,10 @@ private:
     }
     if (auto *select = node.as_if<IdentifierSelectNameSyntax>()) {
       path.push_back({select->identifier, select->selectors.items()});
+      return true;
+    }
+    if (isArrayMethodKeyword(node.kind) && !path.empty()) {
+      path.push_back({node.as<KeywordNameSyntax>().keyword, {}});
       return true;
     }
     if ((node.kind == SyntaxKind::RootScope ||
@@ -839,13 +864,15 @@ private:
   bindReplication(const MultipleConcatenationExpressionSyntax &syntax,
                   SourceRange range) {
     const Expression &count = bind(*syntax.expression);
-    ASTContext constant(context.scope, context.lookupLocation,
-                        context.flags | ASTFlags::Constant);
-    std::optional<int32_t> times = constant.evalInteger(*syntax.expression);
     bool outer = inConcatenation;
     inConcatenation = true;
     const Expression &inner = bind(*syntax.concatenation);
     inConcatenation = outer;
+    if (!inner.bad() && inner.type->isString())
+      return bindStringReplication(comp, count, inner, range);
+    ASTContext constant(context.scope, context.lookupLocation,
+                        context.flags | ASTFlags::Constant);
+    std::optional<int32_t> times = constant.evalInteger(*syntax.expression);
     if (!times || inner.bad())
       return bad(&inner);
     if (*times < 0) {
@@ -939,8 +966,7 @@ const Expression &Expression::bindRValue(const Type &target,
     return expr;
   // A string literal is a packed value by type, yet converts to `string`
   // without a cast, unlike any other integral value.
-  bool literalToString =
-      target.isString() && expr.kind == ExpressionKind::StringLiteral;
+  bool literalToString = target.isString() && isStringLiteralValue(expr);
   if (!literalToString && !target.isAssignmentCompatible(*expr.type)) {
     context.addDiag(diag::BadAssignment, expr.sourceRange)
         << expr.type->toString() << target.toString();

@@ -287,4 +287,24 @@ const Symbol *findHierarchicalTarget(const ScopedNameSyntax &path,
   return walkHierarchy(steps, rooted, context, startsAtValue);
 }
 
+const Symbol *findHierarchicalScope(const SyntaxNode &path,
+                                    const ASTContext &context) {
+  // An argument that may be a type arrives as one: `$unit` is parsed as
+  // the start of a type name.
+  if (auto *named = path.as_if<NamedTypeSyntax>();
+      named && named->dimensions.empty())
+    return findHierarchicalScope(*named->name, context);
+  if (path.kind == SyntaxKind::UnitScope) {
+    const Scope *unit = Lookup::compilationUnitOf(context.scope);
+    return unit ? &unit->asSymbol() : nullptr;
+  }
+  llvm::SmallVector<PathStep, 4> steps;
+  bool rooted = false;
+  if (!flatten(path, steps, rooted) || (steps.empty() && !rooted))
+    return nullptr;
+  bool startsAtValue = false;
+  const Symbol *found = walkHierarchy(steps, rooted, context, startsAtValue);
+  return found && !found->isValue() ? found : nullptr;
+}
+
 } // namespace slang::ast

@@ -10,6 +10,7 @@
 
 namespace slang::syntax {
 class ElementSelectSyntax;
+class SyntaxNode;
 class ScopedNameSyntax;
 } // namespace slang::syntax
 
@@ -38,6 +39,13 @@ const StatementBlockSymbol *findNamedBlock(const Scope &scope,
 /// the containing instance.
 const StatementBlockSymbol *findEnclosingNamedBlock(const Scope &scope,
                                                     std::string_view name);
+
+/// The instance, generate block, named block, compilation unit or root a
+/// path such as `top.u1`, `$root` or `$unit` names, for system tasks that
+/// take scopes as arguments; null, reporting nothing, when it names no
+/// such scope.
+const Symbol *findHierarchicalScope(const syntax::SyntaxNode &path,
+                                    const ASTContext &context);
 
 /// Whether the path before the last dot of `path.name(...)` names an
 /// instance, generate block, named block or interface port rather than a

@@ -9,6 +9,7 @@
 
 #include "../classes/ClassElaboration.h"
 #include "../types/VirtualInterfaces.h"
+#include "EnumNameRanges.h"
 
 namespace slang::ast {
 
@@ -72,6 +73,9 @@ public:
     case SyntaxKind::VirtualInterfaceType:
       return bindVirtualInterfaceType(syntax.as<VirtualInterfaceTypeSyntax>(),
                                       context);
+    case SyntaxKind::TypeReference:
+      return TypeReferenceExpression::referencedType(
+          syntax.as<TypeReferenceSyntax>(), context);
     default:
       context.addDiag(diag::UnsupportedType, syntax.sourceRange());
       return comp.getErrorType();
@@ -338,65 +342,73 @@ private:
     std::optional<SVInt> previous;
     std::vector<std::pair<SVInt, const EnumValueSymbol *>> seen;
     for (const DeclaratorSyntax *decl : syntax.members) {
-      auto &value = comp.emplace<EnumValueSymbol>(decl->name.valueText(),
-                                                  decl->name.location());
-      value.setSyntax(*decl);
-      value.setType(enumType);
-      enumType.addMember(value);
-
-      std::optional<SVInt> current;
-      if (decl->initializer) {
-        ASTContext constant(enumType, LookupLocation::max, ASTFlags::Constant);
-        ConstantValue cv = constant.evalConstant(*decl->initializer->expr);
-        if (cv.isInteger()) {
-          const SVInt &raw = cv.integer();
-          SVInt sized = raw.getBitWidth() < width
-                            ? raw.extend(width, raw.isSigned())
-                            : raw.trunc(width);
-          sized.setSigned(isSigned);
-          // Dropped upper bits must be a plain zero or sign extension.
-          if (raw.getBitWidth() > width) {
-            SVInt upper =
-                raw.slice(int32_t(raw.getBitWidth()) - 1, int32_t(width));
-            bool signBit = bool(sized[int32_t(width) - 1]);
-            if (!upper.isZero() && !(signBit && upper.isAllOnes()))
-              context.addDiag(diag::EnumValueOverflow, decl->sourceRange())
-                  << value.name << base->toString();
-          }
-          if (sized.hasUnknown() && !base->isFourState())
-            context.addDiag(diag::EnumValueUnknownBits, decl->sourceRange())
-                << value.name;
-          current = sized;
-        } else if (!cv.bad()) {
-          context.addDiag(diag::ValueMustBeIntegral,
-                          decl->initializer->expr->sourceRange());
-        }
-      } else if (previous) {
-        SVInt next = *previous + SVInt(width, 1, isSigned);
-        // Incrementing past the largest value of the base type wraps.
-        bool wrapped = isSigned ? (!previous->isNegative() && next.isNegative())
-                                : next.isZero();
-        if (wrapped || previous->hasUnknown()) {
-          context.addDiag(diag::EnumValueOverflow, decl->sourceRange())
-              << value.name << base->toString();
-        }
-        current = next;
-      } else {
-        current = SVInt(width, 0, isSigned);
-      }
-
-      if (!current)
+      llvm::SmallVector<std::string_view, 4> names;
+      if (!expandEnumNames(*decl, context, names))
         continue;
-      for (auto &[existing, owner] : seen) {
-        if (exactlyEqual(existing, *current)) {
-          context.addDiag(diag::EnumValueDuplicate, decl->sourceRange())
-              << value.name << owner->name;
-          break;
+      for (size_t index = 0; index < names.size(); ++index) {
+        auto &value =
+            comp.emplace<EnumValueSymbol>(names[index], decl->name.location());
+        value.setSyntax(*decl);
+        value.setType(enumType);
+        enumType.addMember(value);
+
+        std::optional<SVInt> current;
+        // The initializer of a range of names gives the first one its value.
+        if (decl->initializer && index == 0) {
+          ASTContext constant(enumType, LookupLocation::max,
+                              ASTFlags::Constant);
+          ConstantValue cv = constant.evalConstant(*decl->initializer->expr);
+          if (cv.isInteger()) {
+            const SVInt &raw = cv.integer();
+            SVInt sized = raw.getBitWidth() < width
+                              ? raw.extend(width, raw.isSigned())
+                              : raw.trunc(width);
+            sized.setSigned(isSigned);
+            // Dropped upper bits must be a plain zero or sign extension.
+            if (raw.getBitWidth() > width) {
+              SVInt upper =
+                  raw.slice(int32_t(raw.getBitWidth()) - 1, int32_t(width));
+              bool signBit = bool(sized[int32_t(width) - 1]);
+              if (!upper.isZero() && !(signBit && upper.isAllOnes()))
+                context.addDiag(diag::EnumValueOverflow, decl->sourceRange())
+                    << value.name << base->toString();
+            }
+            if (sized.hasUnknown() && !base->isFourState())
+              context.addDiag(diag::EnumValueUnknownBits, decl->sourceRange())
+                  << value.name;
+            current = sized;
+          } else if (!cv.bad()) {
+            context.addDiag(diag::ValueMustBeIntegral,
+                            decl->initializer->expr->sourceRange());
+          }
+        } else if (previous) {
+          SVInt next = *previous + SVInt(width, 1, isSigned);
+          // Incrementing past the largest value of the base type wraps.
+          bool wrapped = isSigned
+                             ? (!previous->isNegative() && next.isNegative())
+                             : next.isZero();
+          if (wrapped || previous->hasUnknown()) {
+            context.addDiag(diag::EnumValueOverflow, decl->sourceRange())
+                << value.name << base->toString();
+          }
+          current = next;
+        } else {
+          current = SVInt(width, 0, isSigned);
         }
+
+        if (!current)
+          continue;
+        for (auto &[existing, owner] : seen) {
+          if (exactlyEqual(existing, *current)) {
+            context.addDiag(diag::EnumValueDuplicate, decl->sourceRange())
+                << value.name << owner->name;
+            break;
+          }
+        }
+        seen.emplace_back(*current, &value);
+        value.setValue(comp.emplace<ConstantValue>(*current));
+        previous = current;
       }
-      seen.emplace_back(*current, &value);
-      value.setValue(comp.emplace<ConstantValue>(*current));
-      previous = current;
     }
     if (syntax.dimensions.empty())
       return enumType;

@@ -471,6 +471,9 @@ const Expression &callMember(const Symbol &member, const Expression *object,
     if (!found)
       return badExpr(comp, object);
   }
+  // `pkg::name(...)` may use a `let`, sequence or property of a package.
+  if (!object && isAssertionInstanceKind(found->kind))
+    return bindAssertionInstance(*found, args, range, context);
   auto *subroutine = found->as_if<SubroutineSymbol>();
   if (!subroutine) {
     context.addDiag(diag::NotASubroutine, method.range()) << method.valueText();

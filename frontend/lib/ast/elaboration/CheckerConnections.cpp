@@ -2,8 +2,9 @@
 //
 // An actual is bound where the instance is written, a default where the
 // checker is declared, each on first use. `$inferred_clock` and
-// `$inferred_disable` as defaults stand for the default clocking and the
-// default disable condition in force at the instance.
+// `$inferred_disable` as defaults stand for the clock and the default
+// disable condition in force at the instance: the event control starting
+// the procedure of a procedural instance, else the default clocking.
 //
 //===----------------------------------------------------------------------===//
 
@@ -99,8 +100,10 @@ private:
   /// Without a default clocking the formal leaves what it clocks to the
   /// clock of its context.
   void bindInferredClock() {
-    if (const ClockingBlockSymbol *clocking =
-            comp.getDefaultClocking(*body.instantiationScope))
+    if (body.procedureClock)
+      state.actual.event = body.procedureClock;
+    else if (const ClockingBlockSymbol *clocking =
+                 comp.getDefaultClocking(*body.instantiationScope))
       state.actual.event = &clocking->getEvent();
     else
       state.actual.inferred = true;

@@ -1,6 +1,7 @@
 //===- CompilationRoot.cpp - Syntax trees, the root and top instances -----===//
 
 #include "BindElaboration.h"
+#include "DesignElementElaboration.h"
 #include "Elaboration.h"
 
 #include "../symbols/DPI.h"
@@ -274,6 +275,7 @@ void Compilation::addSyntaxTree(std::shared_ptr<SyntaxTree> tree) {
           package.setTimeScale(*timeScale);
         unit.addMember(package);
         addPackage(package);
+        checkTimeUnitsPlacement(*this, module.members.items());
         addMembers(package, module.members.items());
         continue;
       }

@@ -28,6 +28,11 @@ void addNestedDefinition(Scope &scope,
 const DefinitionSymbol *findDefinition(const Scope &scope,
                                        std::string_view name);
 
+/// Reports `timeunit` and `timeprecision` declarations that follow other
+/// items of a design element, or repeat one with a different value.
+void checkTimeUnitsPlacement(Compilation &comp,
+                             std::span<syntax::MemberSyntax *const> members);
+
 /// Reports the members a program may not declare; true when `member` is
 /// allowed.
 bool checkProgramMember(Compilation &comp, const syntax::MemberSyntax &member);

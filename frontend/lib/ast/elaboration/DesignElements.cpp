@@ -104,6 +104,40 @@ void addNestedDefinition(Scope &scope, const ModuleDeclarationSyntax &syntax) {
   comp.addNestedDefinition(scope, definition);
 }
 
+void checkTimeUnitsPlacement(Compilation &comp,
+                             std::span<MemberSyntax *const> members) {
+  bool sawItem = false;
+  const TimeUnitsDeclarationSyntax *previous[2] = {nullptr, nullptr};
+  for (const MemberSyntax *member : members) {
+    auto *decl = member->as_if<TimeUnitsDeclarationSyntax>();
+    if (!decl) {
+      sawItem = true;
+      continue;
+    }
+    if (sawItem) {
+      comp.addDiag(diag::TimeUnitsNotFirst, decl->keyword.range())
+          << decl->keyword.valueText();
+      continue;
+    }
+    // A repeated declaration must say the same as the first.
+    bool isUnit = decl->kind == SyntaxKind::TimeUnitsDeclaration;
+    const TimeUnitsDeclarationSyntax *&first = previous[isUnit ? 0 : 1];
+    if (!first) {
+      first = decl;
+      continue;
+    }
+    auto text = [](const TimeUnitsDeclarationSyntax &d) {
+      std::string result(d.time.rawText());
+      if (d.divider)
+        result += "/" + std::string(d.divider->value.rawText());
+      return result;
+    };
+    if (text(*first) != text(*decl))
+      comp.addDiag(diag::TimeUnitsMismatch, decl->time.range())
+          << decl->keyword.valueText();
+  }
+}
+
 const DefinitionSymbol *findDefinition(const Scope &scope,
                                        std::string_view name) {
   Compilation &comp = scope.getCompilation();

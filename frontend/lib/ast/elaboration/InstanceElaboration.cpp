@@ -346,8 +346,7 @@ void expandHierarchyInstantiation(
       return;
     }
     LookupLocation here(&scope, uint32_t(deferred.getIndex()));
-    if (const CheckerSymbol *checker =
-            findChecker(scope, defName, here)) {
+    if (const CheckerSymbol *checker = findChecker(scope, defName, here)) {
       expandCheckerInstances(scope, *checker, syntax, here, false, results);
       return;
     }
@@ -785,6 +784,7 @@ createInstanceBody(Compilation &comp, const DefinitionSymbol &definition,
     }
   }
 
+  checkTimeUnitsPlacement(comp, syntax.members.items());
   for (const MemberSyntax *member : syntax.members) {
     if (auto *params = member->as_if<ParameterDeclarationStatementSyntax>()) {
       // Body parameters of a definition with a parameter port list are

@@ -3,6 +3,7 @@
 #include "slang/ast/expressions/CallExpression.h"
 
 #include "../assertions/AssertionBinding.h"
+#include "ArrayMethodNames.h"
 
 #include "slang/ast/ASTContext.h"
 #include "slang/ast/AllExpressions.h"
@@ -69,6 +70,23 @@ std::optional<MethodObjectKind> methodObjectKind(const Type &type) {
   if (canonical.isSequenceType())
     return MethodObjectKind::Sequence;
   return std::nullopt;
+}
+
+/// The built-in method `name` of `object`: the iterator of a `with`
+/// clause has its own before those of its element type.
+const SystemSubroutine *findBuiltInMethod(const Expression &object,
+                                          std::string_view name) {
+  if (auto *named = object.as_if<NamedValueExpression>()) {
+    auto *iter = named->symbol.as_if<IteratorSymbol>();
+    if (iter && iter->iteratedType)
+      if (const SystemSubroutine *method =
+              SystemSubroutine::findMethod(MethodObjectKind::Iterator, name))
+        return method;
+  }
+  auto objectKind = isCoverageItemReference(object)
+                        ? MethodObjectKind::CoverageItem
+                        : methodObjectKind(*object.type);
+  return objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
 }
 
 /// Task and void calls stand only as whole statements; user tasks never
@@ -171,6 +189,7 @@ public:
       auto &iter = comp.emplace<IteratorSymbol>(
           iteratorName, withClause->getFirstToken().location());
       iter.setType(element ? *element : comp.getErrorType());
+      iter.iteratedType = object->type;
       scope.addMember(iter);
       iterVar = &iter;
       iterExpr =
@@ -275,15 +294,20 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     methodName = access->name;
   } else if (auto *scoped = callee.as_if<ScopedNameSyntax>()) {
     auto *right = scoped->right->as_if<IdentifierNameSyntax>();
+    // `a.unique()`, `a.and()`: array methods spelled as keywords.
+    auto *keyword = scoped->right->as_if<KeywordNameSyntax>();
+    if (keyword && !isArrayMethodKeyword(keyword->kind))
+      keyword = nullptr;
     // `u.t(...)` calls a subroutine of another instance or scope.
     if (const SubroutineSymbol *hierarchical = nullptr;
         findHierarchicalSubroutine(*scoped, context, hierarchical))
       return hierarchical
                  ? fromArgs(*hierarchical, nullptr, args, range, context)
                  : badExpr(comp);
-    if (right && scoped->separator.kind == parsing::TokenKind::Dot) {
+    if ((right || keyword) &&
+        scoped->separator.kind == parsing::TokenKind::Dot) {
       objectSyntax = scoped->left;
-      methodName = right->identifier;
+      methodName = right ? right->identifier : keyword->keyword;
     }
   }
   if (objectSyntax) {
@@ -296,11 +320,7 @@ const Expression &CallExpression::fromSyntax(const ExpressionSyntax &callee,
     if (object.type->isVirtualInterface())
       return bindVirtualInterfaceCall(object, methodName, args, range, context);
     std::string_view name = methodName.valueText();
-    auto objectKind = isCoverageItemReference(object)
-                          ? MethodObjectKind::CoverageItem
-                          : methodObjectKind(*object.type);
-    const SystemSubroutine *method =
-        objectKind ? SystemSubroutine::findMethod(*objectKind, name) : nullptr;
+    const SystemSubroutine *method = findBuiltInMethod(object, name);
     if (!method) {
       context.addDiag(diag::UnknownMethod, methodName.range())
           << name << object.type->toString();
@@ -355,12 +375,7 @@ const Expression *CallExpression::bindBuiltInMethod(const Expression &object,
                                                     parsing::Token name,
                                                     SourceRange range,
                                                     const ASTContext &context) {
-  auto objectKind = isCoverageItemReference(object)
-                        ? MethodObjectKind::CoverageItem
-                        : methodObjectKind(*object.type);
-  const SystemSubroutine *method =
-      objectKind ? SystemSubroutine::findMethod(*objectKind, name.valueText())
-                 : nullptr;
+  const SystemSubroutine *method = findBuiltInMethod(object, name.valueText());
   if (!method)
     return nullptr;
   return &SystemCallBinder(context).bind(*method, &object, nullptr, nullptr,

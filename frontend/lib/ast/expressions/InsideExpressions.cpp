@@ -9,6 +9,8 @@
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "StringOperators.h"
+
 #include "llvm/ADT/SmallVector.h"
 
 #include <algorithm>
@@ -33,6 +35,36 @@ const Expression &sizedBound(Compilation &comp, const Expression &bound,
   if (bound.type->isUnbounded())
     return bound;
   return ConversionExpression::propagateType(comp, bound, common);
+}
+
+/// `s inside {"a", t}` of a string: every element is a string value, or
+/// an unpacked array of strings, compared for equality.
+const Expression &bindStringInside(const Expression &left,
+                                   llvm::ArrayRef<PendingElement> pending,
+                                   SourceRange range,
+                                   const ASTContext &context) {
+  Compilation &comp = context.getCompilation();
+  llvm::SmallVector<const Expression *, 8> elements;
+  for (const PendingElement &item : pending) {
+    const Expression *element = item.value ? item.value : item.lower;
+    const Expression *asString =
+        item.value ? asStringValue(comp, *item.value) : nullptr;
+    if (!asString && item.value && item.value->type->isUnpackedArray() &&
+        item.value->type->getCanonicalType().getArrayElementType()->isString())
+      asString = item.value;
+    if (!asString) {
+      context.addDiag(diag::BadSetMembershipType, element->sourceRange)
+          << element->type->toString();
+      return comp.emplace<InvalidExpression>(&left, comp.getErrorType());
+    }
+    elements.push_back(asString);
+  }
+  auto *memory =
+      comp.getAllocator().Allocate<const Expression *>(elements.size());
+  std::copy(elements.begin(), elements.end(), memory);
+  return comp.emplace<InsideExpression>(
+      comp.getBitType(), left,
+      std::span<const Expression *const>(memory, elements.size()), range);
 }
 
 } // namespace
@@ -69,6 +101,8 @@ InsideExpression::fromSyntax(const InsideExpressionSyntax &syntax,
   }
   if (bad)
     return comp.emplace<InvalidExpression>(&left, comp.getErrorType());
+  if (left.type->isString())
+    return bindStringInside(left, pending, syntax.sourceRange(), context);
 
   // Every integral operand takes part in sizing, as for `==`: the widest
   // width, signed only when all are, four-state when any is.
@@ -177,6 +211,25 @@ ConstantValue InsideExpression::evalImpl(EvalContext &context) const {
   ConstantValue value = left().eval(context);
   if (value.bad())
     return value;
+  if (value.isString()) {
+    bool matched = false;
+    for (const Expression *element : rangeList()) {
+      ConstantValue cv = element->eval(context);
+      if (cv.bad())
+        return cv;
+      if (cv.isString()) {
+        matched |= cv.str() == value.str();
+        continue;
+      }
+      if (!cv.isUnpacked()) {
+        context.addDiag(diag::ExpressionNotConstant, element->sourceRange);
+        return ConstantValue();
+      }
+      for (const ConstantValue &item : cv.elements())
+        matched |= item.isString() && item.str() == value.str();
+    }
+    return SVInt(1, matched, false);
+  }
   if (!value.isInteger()) {
     context.addDiag(diag::ExpressionNotConstant, sourceRange);
     return ConstantValue();

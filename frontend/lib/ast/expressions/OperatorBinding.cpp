@@ -11,6 +11,7 @@
 #include "slang/ast/Compilation.h"
 
 #include "../classes/ClassElaboration.h"
+#include "AggregateComparison.h"
 #include "StringOperators.h"
 
 #include <algorithm>
@@ -119,6 +120,40 @@ const Type &commonFloatingType(Compilation &comp, const Type &lhs,
                                       : comp.getRealType();
 }
 
+const Expression &
+makeConditional(Compilation &comp, const Type &type,
+                llvm::ArrayRef<ConditionalExpression::Condition> conditions,
+                const Expression &left, const Expression &right,
+                SourceRange sourceRange) {
+  using Condition = ConditionalExpression::Condition;
+  auto *copied = comp.getAllocator().Allocate<Condition>(conditions.size());
+  std::copy(conditions.begin(), conditions.end(), copied);
+  return comp.emplace<ConditionalExpression>(
+      type, std::span<const Condition>(copied, conditions.size()), left, right,
+      sourceRange);
+}
+
+/// The type of `c ? a : b` for handles: `null` takes the other branch's
+/// type, and of two class handles one of which derives from the other the
+/// result is the base class (IEEE 1800-2017 11.4.11).
+const Type *commonHandleType(const Type &lhs, const Type &rhs) {
+  auto isHandle = [](const Type &type) {
+    return type.isClass() || type.isCHandle() || type.isEvent() ||
+           type.isVirtualInterface() || type.isCovergroup();
+  };
+  if (lhs.isNull() && isHandle(rhs))
+    return &rhs;
+  if (rhs.isNull() && isHandle(lhs))
+    return &lhs;
+  if (lhs.isClass() && rhs.isClass()) {
+    if (lhs.isAssignmentCompatible(rhs))
+      return &lhs;
+    if (rhs.isAssignmentCompatible(lhs))
+      return &rhs;
+  }
+  return nullptr;
+}
+
 const Type &oneBit(Compilation &comp, bool isFourState) {
   return isFourState ? comp.getLogicType() : comp.getBitType();
 }
@@ -217,9 +252,11 @@ const Expression &UnaryExpression::fromComponents(Compilation &comp,
     return comp.emplace<UnaryExpression>(op, comp.getLogicType(), operand,
                                          sourceRange);
   bool isNumeric = type.isNumeric();
-  bool floatingAllowed = op == UnaryOperator::Plus ||
-                         op == UnaryOperator::Minus ||
-                         op == UnaryOperator::LogicalNot;
+  bool floatingAllowed =
+      op == UnaryOperator::Plus || op == UnaryOperator::Minus ||
+      op == UnaryOperator::LogicalNot || op == UnaryOperator::Preincrement ||
+      op == UnaryOperator::Predecrement || op == UnaryOperator::Postincrement ||
+      op == UnaryOperator::Postdecrement;
   if (!isNumeric || (type.isFloating() && !floatingAllowed)) {
     comp.addDiag(diag::BadUnaryExpression, sourceRange) << type.toString();
     return makeBad(comp, operand);
@@ -262,6 +299,9 @@ const Expression &BinaryExpression::fromComponents(Compilation &comp,
   if (const Expression *strings =
           bindStringComparison(comp, op, lhs, rhs, sourceRange))
     return *strings;
+  if (const Expression *aggregates =
+          bindAggregateComparison(comp, op, lhs, rhs, sourceRange))
+    return *aggregates;
 
   const Type &lt = *lhs.type;
   const Type &rt = *rhs.type;
@@ -341,6 +381,19 @@ const Expression &ConditionalExpression::fromConditions(
   // one enum is still of that enum.
   if (lt.isMatching(rt)) {
     resultType = &lt;
+  } else if (const Type *handle = commonHandleType(lt, rt)) {
+    resultType = handle;
+  } else if (lt.isString() || rt.isString()) {
+    // A string literal branch becomes a string.
+    const Expression *left = asStringValue(comp, lhs);
+    const Expression *right = asStringValue(comp, rhs);
+    if (!left || !right) {
+      comp.addDiag(diag::BadConditionalExpression, sourceRange)
+          << lt.toString() << rt.toString();
+      return makeBad(comp, lhs);
+    }
+    return makeConditional(comp, comp.getStringType(), conditions, *left,
+                           *right, sourceRange);
   } else if (lt.isNumeric() && rt.isNumeric()) {
     resultType = lt.isFloating() || rt.isFloating()
                      ? &commonFloatingType(comp, lt, rt)
@@ -356,11 +409,8 @@ const Expression &ConditionalExpression::fromConditions(
       ConversionExpression::propagateType(comp, lhs, *resultType);
   const Expression &right =
       ConversionExpression::propagateType(comp, rhs, *resultType);
-  auto *copied = comp.getAllocator().Allocate<Condition>(conditions.size());
-  std::copy(conditions.begin(), conditions.end(), copied);
-  return comp.emplace<ConditionalExpression>(
-      *resultType, std::span<const Condition>(copied, conditions.size()), left,
-      right, sourceRange);
+  return makeConditional(comp, *resultType, conditions, left, right,
+                         sourceRange);
 }
 
 } // namespace slang::ast

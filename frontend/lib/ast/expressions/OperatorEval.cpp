@@ -5,6 +5,8 @@
 #include "slang/ast/Compilation.h"
 #include "slang/ast/EvalContext.h"
 
+#include "../statements/ConstantEvaluation.h"
+#include "AggregateComparison.h"
 #include "StringOperators.h"
 
 #include <cmath>
@@ -65,7 +67,48 @@ ConstantValue NamedValueExpression::evalImpl(EvalContext &context) const {
   return ConstantValue();
 }
 
+/// `++v` and `v--` change a local of a function evaluated as a constant;
+/// anything else they cannot change.
+static ConstantValue evalIncrement(EvalContext &context, UnaryOperator op,
+                                   const Expression &operand,
+                                   SourceRange sourceRange) {
+  bool increment =
+      op == UnaryOperator::Preincrement || op == UnaryOperator::Postincrement;
+  bool postfix =
+      op == UnaryOperator::Postincrement || op == UnaryOperator::Postdecrement;
+  ConstantValue before, after;
+  bool stored = updateConstant(context, operand, [&](ConstantValue &value) {
+    before = value;
+    if (value.isInteger()) {
+      if (increment)
+        ++value.integer();
+      else
+        --value.integer();
+    } else if (value.isReal() || value.isShortReal()) {
+      double step = increment ? 1.0 : -1.0;
+      value = floatingResult(*operand.type, asDouble(value) + step);
+    } else {
+      context.addDiag(diag::ExpressionNotConstant, sourceRange);
+      return false;
+    }
+    after = value;
+    return true;
+  });
+  if (!stored)
+    return ConstantValue();
+  return postfix ? before : after;
+}
+
 ConstantValue UnaryExpression::evalImpl(EvalContext &context) const {
+  switch (op) {
+  case UnaryOperator::Preincrement:
+  case UnaryOperator::Predecrement:
+  case UnaryOperator::Postincrement:
+  case UnaryOperator::Postdecrement:
+    return evalIncrement(context, op, operand(), sourceRange);
+  default:
+    break;
+  }
   ConstantValue value = operand().eval(context);
   if (value.bad())
     return value;
@@ -108,7 +151,6 @@ ConstantValue UnaryExpression::evalImpl(EvalContext &context) const {
   case UnaryOperator::LogicalNot:
     return fromLogic(!v);
   default:
-    // Increments and decrements change a variable: never constant here.
     context.addDiag(diag::ExpressionNotConstant, sourceRange);
     return ConstantValue();
   }
@@ -139,6 +181,8 @@ ConstantValue BinaryExpression::evalImpl(EvalContext &context) const {
     return rv;
   if (lv.isString() && rv.isString())
     return evalStringComparison(op, lv, rv);
+  if (left().type->isUnpackedAggregate())
+    return evalAggregateComparison(op, lv, rv);
   // `$` of a queue select and other non-numbers have no value here.
   auto isNumber = [](const ConstantValue &v) {
     return v.isInteger() || v.isReal() || v.isShortReal();

@@ -284,6 +284,12 @@ const Expression &ConcatenationExpression::fromComponents(
           << operand->type->toString();
       return makeBad(comp, *operand);
     }
+    // The width of `5` or `'hF` in a concatenation would be a guess.
+    if (auto *literal = operand->as_if<IntegerLiteral>();
+        literal && literal->isDeclaredUnsized) {
+      comp.addDiag(diag::UnsizedInConcatenation, operand->sourceRange);
+      return makeBad(comp, *operand);
+    }
     width += operand->type->getBitWidth();
     fourState |= operand->type->isFourState();
   }
@@ -333,6 +339,16 @@ ConstantValue ConcatenationExpression::evalImpl(EvalContext &context) const {
 ConstantValue ReplicationExpression::evalImpl(EvalContext &context) const {
   if (type->isVoid())
     return ConstantValue();
+  if (type->isString()) {
+    ConstantValue times = count().eval(context);
+    ConstantValue inner = times.bad() ? times : concat().eval(context);
+    if (inner.bad())
+      return inner;
+    ConstantValue result = evalStringReplication(times, inner);
+    if (result.bad())
+      context.addDiag(diag::ExpressionNotConstant, sourceRange);
+    return result;
+  }
   ConstantValue inner = concat().eval(context);
   if (!inner.isInteger())
     return ConstantValue();

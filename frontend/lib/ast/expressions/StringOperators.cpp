@@ -59,6 +59,50 @@ const Expression *bindStringComparison(Compilation &comp, BinaryOperator op,
                                          range);
 }
 
+const Expression *asStringValue(Compilation &comp, const Expression &expr) {
+  return asString(comp, expr);
+}
+
+bool isStringLiteralValue(const Expression &expr) {
+  if (expr.kind == ExpressionKind::StringLiteral)
+    return true;
+  if (auto *conversion = expr.as_if<ConversionExpression>())
+    return conversion->conversionKind == ConversionKind::Propagated &&
+           isStringLiteralValue(conversion->operand());
+  if (auto *conditional = expr.as_if<ConditionalExpression>())
+    return isStringLiteralValue(conditional->left()) &&
+           isStringLiteralValue(conditional->right());
+  return false;
+}
+
+const Expression &bindStringReplication(Compilation &comp,
+                                        const Expression &count,
+                                        const Expression &inner,
+                                        SourceRange range) {
+  if (count.bad())
+    return bad(comp, count);
+  if (!count.type->isIntegral()) {
+    comp.addDiag(diag::ValueMustBeIntegral, count.sourceRange);
+    return bad(comp, count);
+  }
+  return comp.emplace<ReplicationExpression>(comp.getStringType(), count, inner,
+                                             range);
+}
+
+ConstantValue evalStringReplication(const ConstantValue &count,
+                                    const ConstantValue &inner) {
+  if (!count.isInteger() || count.integer().hasUnknown() || !inner.isString())
+    return ConstantValue();
+  std::optional<int32_t> times = count.integer().as<int32_t>();
+  if (!times || *times < 0)
+    return ConstantValue();
+  std::string result;
+  result.reserve(inner.str().size() * size_t(*times));
+  for (int32_t i = 0; i < *times; ++i)
+    result += inner.str();
+  return result;
+}
+
 const Expression *
 bindStringConcatenation(Compilation &comp,
                         std::span<const Expression *const> operands,

@@ -55,6 +55,15 @@ TypeReferenceExpression::fromSyntax(const TypeReferenceSyntax &syntax,
                                                syntax.sourceRange());
 }
 
+const Type &
+TypeReferenceExpression::referencedType(const TypeReferenceSyntax &syntax,
+                                        const ASTContext &context) {
+  const Expression &expr = fromSyntax(syntax, context);
+  if (auto *ref = expr.as_if<TypeReferenceExpression>())
+    return ref->targetType;
+  return context.getCompilation().getErrorType();
+}
+
 ConstantValue TypeReferenceExpression::evalImpl(EvalContext &context) const {
   context.addDiag(diag::ExpressionNotConstant, sourceRange);
   return ConstantValue();

@@ -292,36 +292,6 @@ private:
   /// Runs an expression for its effect: assignments and increments of
   /// locals or their parts, or any constant expression.
   bool effect(const Expression &expr) {
-    if (auto *assign = expr.as_if<AssignmentExpression>()) {
-      if (assign->isNonBlocking) {
-        context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
-        return false;
-      }
-      ConstantValue value = assign->right().eval(context);
-      if (value.bad())
-        return false;
-      return storeConstant(context, assign->left(), std::move(value));
-    }
-    if (auto *unary = expr.as_if<UnaryExpression>()) {
-      bool increment = unary->op == UnaryOperator::Preincrement ||
-                       unary->op == UnaryOperator::Postincrement;
-      bool decrement = unary->op == UnaryOperator::Predecrement ||
-                       unary->op == UnaryOperator::Postdecrement;
-      if (increment || decrement) {
-        return updateConstant(
-            context, unary->operand(), [&](ConstantValue &value) {
-              if (!value.isInteger()) {
-                context.addDiag(diag::ExpressionNotConstant, expr.sourceRange);
-                return false;
-              }
-              if (increment)
-                ++value.integer();
-              else
-                --value.integer();
-              return true;
-            });
-      }
-    }
     if (auto *call = expr.as_if<CallExpression>(); call && isIgnoredTask(*call))
       return true;
     return !expr.eval(context).bad();

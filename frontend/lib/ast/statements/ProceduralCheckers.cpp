@@ -18,6 +18,30 @@ namespace slang::ast {
 
 using namespace syntax;
 
+namespace {
+
+/// The event control an `always` procedure holding `syntax` starts with,
+/// as in `always @(posedge clk)`; null when there is none.
+const TimingControl *procedureClock(const SyntaxNode &syntax,
+                                    const ASTContext &context) {
+  // Each step moves to a parent node, so the walk ends at the tree's root.
+  const SyntaxNode *node = syntax.parent;
+  while (node && !node->as_if<ProceduralBlockSyntax>())
+    node = node->parent;
+  auto *procedure = node ? node->as_if<ProceduralBlockSyntax>() : nullptr;
+  if (!procedure || (procedure->kind != SyntaxKind::AlwaysBlock &&
+                     procedure->kind != SyntaxKind::AlwaysFFBlock))
+    return nullptr;
+  auto *timed = procedure->statement->as_if<TimingControlStatementSyntax>();
+  if (!timed ||
+      (timed->timingControl->kind != SyntaxKind::EventControl &&
+       timed->timingControl->kind != SyntaxKind::EventControlWithExpression))
+    return nullptr;
+  return &bindTimingControl(*timed->timingControl, context, StatementContext());
+}
+
+} // namespace
+
 const Statement &bindProceduralChecker(const HierarchyInstantiationSyntax &inst,
                                        const ASTContext &context,
                                        SourceRange range) {
@@ -50,6 +74,11 @@ const Statement &bindProceduralChecker(const HierarchyInstantiationSyntax &inst,
   llvm::SmallVector<const Symbol *, 2> instances;
   expandCheckerInstances(context.scope, *checker, inst, context.lookupLocation,
                          true, instances);
+  if (const TimingControl *clock = procedureClock(inst, context))
+    for (const Symbol *instance : instances)
+      const_cast<CheckerInstanceBodySymbol &>(
+          instance->as<CheckerInstanceSymbol>().body)
+          .procedureClock = clock;
   // An unnamed block is no member of the hierarchy; the instances go to
   // the nearest scope around it that is.
   const Scope *owner = &context.scope;

@@ -7,6 +7,7 @@
 
 #include "../assertions/AssertionBinding.h"
 #include "../classes/ClassElaboration.h"
+#include "../expressions/ProceduralTargets.h"
 
 #include "slang/ast/AllExpressions.h"
 #include "slang/ast/AllSymbols.h"
@@ -319,6 +320,9 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
 
   if (auto *postfix = syntax.as_if<PostfixUnaryExpressionSyntax>()) {
     const Expression &operand = Expression::bind(*postfix->operand, context);
+    if (!checkAssignableTarget(operand, context) ||
+        (!operand.bad() && !checkProceduralTarget(operand, context)))
+      return comp.emplace<InvalidExpression>(&operand, comp.getErrorType());
     return UnaryExpression::fromComponents(
         comp,
         syntax.kind == SyntaxKind::PostincrementExpression
@@ -330,6 +334,9 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
       syntax.kind == SyntaxKind::UnaryPredecrementExpression) {
     const Expression &operand = Expression::bind(
         *syntax.as<PrefixUnaryExpressionSyntax>().operand, context);
+    if (!checkAssignableTarget(operand, context) ||
+        (!operand.bad() && !checkProceduralTarget(operand, context)))
+      return comp.emplace<InvalidExpression>(&operand, comp.getErrorType());
     return UnaryExpression::fromComponents(
         comp,
         syntax.kind == SyntaxKind::UnaryPreincrementExpression
@@ -357,8 +364,11 @@ const Expression &bindStatementExpression(const ExpressionSyntax &syntax,
     context.addDiag(diag::AssignToNet, lhs.sourceRange) << netName;
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
   }
+  // Local variables of sequences are written by their match items.
+  bool inAssertion = hasFlag(context.flags, ASTFlags::AssertionExpr);
   if (!checkAssignableTarget(lhs, context) ||
-      !checkConstantAssignment(lhs, context))
+      !checkConstantAssignment(lhs, context) ||
+      (!lhs.bad() && !inAssertion && !checkProceduralTarget(lhs, context)))
     return comp.emplace<InvalidExpression>(&lhs, comp.getErrorType());
 
   const ExpressionSyntax *valueSyntax = binary.right;

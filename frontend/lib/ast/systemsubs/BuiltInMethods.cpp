@@ -270,6 +270,9 @@ void addBuiltInMethods(std::vector<SubroutineSpec> &out) {
       out.push_back(spec);
     }
   }
+  // `item.index` and `item.index(dim)` inside a `with` clause.
+  out.push_back(method(O::Iterator, "index", K::IteratorIndex, 0, 1,
+                       {R::Integral}, Res::IteratorIndex));
   out.push_back(method(O::FixedArray, "size", K::ArraySize, 0, 0, {}, Res::Int,
                        fixedSize, true));
   out.push_back(method(O::DynamicArray, "size", K::ArraySize, 0, 0, {},

@@ -123,24 +123,28 @@ void addDisplayTasks(std::vector<SubroutineSpec> &out) {
   out.push_back(
       function("$ungetc", K::UngetC, 2, 2, {R::Integral, R::Integral}));
   out.push_back(function("$fscanf", K::FScanf, 2, unboundedArgs,
-                         {R::Integral, R::String}, R::Output));
+                         {R::Integral, R::String, R::Output}, R::Output));
   out.push_back(function("$sscanf", K::SScanf, 2, unboundedArgs,
-                         {R::String, R::String}, R::Output));
-  out.push_back(function("$fread", K::FRead, 2, 4,
-                         {R::Output, R::Integral, R::Integral}, R::Integral));
+                         {R::String, R::String, R::Output}, R::Output));
+  SubroutineSpec fread =
+      function("$fread", K::FRead, 2, 4, {R::Output, R::Integral, R::Integral},
+               R::Integral);
+  fread.omittable = 0b1100;
+  out.push_back(fread);
   out.push_back(function("$fseek", K::FSeek, 3, 3,
                          {R::Integral, R::Integral, R::Integral}));
   out.push_back(function("$ftell", K::FTell, 1, 1, {R::Integral}));
   out.push_back(function("$rewind", K::Rewind, 1, 1, {R::Integral}));
   for (auto [name, id] : {std::pair{"$readmemb", K::ReadMemB},
                           std::pair{"$readmemh", K::ReadMemH}})
-    out.push_back(
-        task(name, id, 2, 4, {R::String, R::Inout, R::Integral}, R::Integral));
+    out.push_back(task(name, id, 2, 4, {R::String, R::MemoryInout, R::Integral},
+                       R::Integral));
   for (auto [name, id] : {std::pair{"$writememb", K::WriteMemB},
                           std::pair{"$writememh", K::WriteMemH}})
     out.push_back(
-        task(name, id, 2, 4, {R::String, R::Any, R::Integral}, R::Integral));
-  out.push_back(task("$printtimescale", K::PrintTimeScale, 0, 1));
+        task(name, id, 2, 4, {R::String, R::Memory, R::Integral}, R::Integral));
+  out.push_back(
+      task("$printtimescale", K::PrintTimeScale, 0, 1, {R::ScopeOrValue}));
   out.push_back(task("$timeformat", K::TimeFormat, 0, 4,
                      {R::Integral, R::Integral, R::String}, R::Integral));
 }

@@ -11,6 +11,8 @@
 #include "slang/ast/types/AllTypes.h"
 #include "slang/syntax/AllSyntax.h"
 
+#include "../binding/HierarchicalNames.h"
+
 #include "llvm/ADT/StringMap.h"
 
 namespace slang::ast {
@@ -27,6 +29,7 @@ public:
     std::vector<SubroutineSpec> specs;
     addDisplayTasks(specs);
     addValueFunctions(specs);
+    addUtilityTasks(specs);
     addSampledValueFunctions(specs);
     addAssertionControlTasks(specs);
     addBuiltInMethods(specs);
@@ -145,6 +148,10 @@ TableSubroutine::bindArgument(size_t index,
   ArgRule rule = ruleFor(isMethod ? index - 1 : index);
   if (rule == ArgRule::AssertionTarget)
     return bindAssertionTarget(syntax, context);
+  if (rule == ArgRule::ScopeOrValue)
+    if (const Symbol *scope = findHierarchicalScope(syntax, context))
+      return comp.emplace<ArbitrarySymbolExpression>(comp.getVoidType(), *scope,
+                                                     syntax.sourceRange());
   const Expression &expr =
       rule == ArgRule::TypeOnly
           ? Expression::bind(
@@ -156,6 +163,7 @@ TableSubroutine::bindArgument(size_t index,
   switch (rule) {
   case ArgRule::Output:
   case ArgRule::Inout:
+  case ArgRule::MemoryInout:
   case ArgRule::Seed:
     if (!isAssignable(expr)) {
       context.addDiag(diag::ArgumentNotLValue, expr.sourceRange)
@@ -233,6 +241,16 @@ const Type *TableSubroutine::resultType(Compilation &comp, Args args) const {
       element = &comp.getIntType();
     return &comp.getQueueType(*element, 0);
   }
+  case ResultRule::IteratorIndex: {
+    auto *named =
+        args.empty() ? nullptr : args[0]->as_if<NamedValueExpression>();
+    auto *iter = named ? named->symbol.as_if<IteratorSymbol>() : nullptr;
+    if (!iter || !iter->iteratedType)
+      return nullptr;
+    const Type *index =
+        iter->iteratedType->getCanonicalType().getAssociativeIndexType();
+    return index ? index : &comp.getIntType();
+  }
   }
   return nullptr;
 }
@@ -292,6 +310,13 @@ const Type &TableSubroutine::checkArguments(const ASTContext &context,
     case ArgRule::Inout:
     case ArgRule::TypeOnly:
       ok = !type.isVoid();
+      break;
+    case ArgRule::ScopeOrValue:
+      ok = !type.isVoid() || arg.kind == ExpressionKind::ArbitrarySymbol;
+      break;
+    case ArgRule::Memory:
+    case ArgRule::MemoryInout:
+      ok = type.isUnpackedArray();
       break;
     case ArgRule::AssertionTarget:
       break;

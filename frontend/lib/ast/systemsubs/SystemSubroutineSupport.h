@@ -44,6 +44,13 @@ enum class ArgRule : uint8_t {
   /// A module, instance, scope or assertion that assertion control tasks
   /// act on.
   AssertionTarget,
+  /// An unpacked array the call reads, as `$writememh` does.
+  Memory,
+  /// An unpacked array variable the call writes, as `$readmemh` does.
+  MemoryInout,
+  /// An instance, generate block or other scope of the hierarchy named by
+  /// its path, or a value.
+  ScopeOrValue,
 };
 
 /// How the call's type follows from its arguments.
@@ -74,6 +81,8 @@ enum class ResultRule : uint8_t {
   QueueOfElement,
   /// A queue of indices of the object (the `_index` locator methods).
   QueueOfIndex,
+  /// The index type of the array an iterator (argument 0) walks.
+  IteratorIndex,
 };
 
 using Evaluator = ConstantValue (*)(EvalContext &context,
@@ -151,6 +160,9 @@ void addDisplayTasks(std::vector<SubroutineSpec> &out);
 void addSampledValueFunctions(std::vector<SubroutineSpec> &out);
 /// Adds the math, conversion, query, time and random functions.
 void addValueFunctions(std::vector<SubroutineSpec> &out);
+/// Adds the VCD dump, stochastic queue, PLA and other utility tasks and
+/// functions.
+void addUtilityTasks(std::vector<SubroutineSpec> &out);
 /// Adds the built-in methods of strings, enums, arrays and events.
 void addBuiltInMethods(std::vector<SubroutineSpec> &out);
 /// Adds the coverage database functions and coverage methods.

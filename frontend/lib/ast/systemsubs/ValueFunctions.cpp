@@ -298,8 +298,8 @@ void addValueFunctions(std::vector<SubroutineSpec> &out) {
   out.push_back(function("$countones", K::CountOnes, 1, 1, {R::Integral},
                          Res::Int, countOnes));
   out.push_back(function("$countbits", K::CountBits, 2, unboundedArgs,
-                         {R::Integral, R::Integral}, Res::Int, countBits,
-                         R::Integral));
+                         {R::Integral, R::Integral, R::Integral}, Res::Int,
+                         countBits, R::Integral));
   out.push_back(
       function("$onehot", K::OneHot, 1, 1, {R::Integral}, Res::Bit, oneHot));
   out.push_back(

@@ -28,6 +28,11 @@ public:
   /// A type is not a value; only comparisons of two types fold.
   ConstantValue evalImpl(EvalContext &context) const;
 
+  /// The type `type(x)` names where a data type is written; the error type
+  /// after reporting an error.
+  static const Type &referencedType(const syntax::TypeReferenceSyntax &syntax,
+                                    const ASTContext &context);
+
   static const Expression &fromSyntax(const syntax::TypeReferenceSyntax &syntax,
                                       const ASTContext &context);
 

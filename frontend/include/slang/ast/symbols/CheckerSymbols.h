@@ -86,6 +86,9 @@ public:
   uint32_t depth = 0;
   /// Where the instance is written: actuals are bound there.
   const Scope *instantiationScope = nullptr;
+  /// For a procedural instance, the event control that starts its
+  /// procedure: the clock `$inferred_clock` stands for there.
+  const TimingControl *procedureClock = nullptr;
   LookupLocation instantiationLocation;
 
   CheckerInstanceBodySymbol(Compilation &compilation,

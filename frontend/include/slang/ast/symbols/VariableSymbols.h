@@ -105,6 +105,10 @@ public:
 /// `with` clause.
 class IteratorSymbol : public VariableSymbol {
 public:
+  /// The array an array method's `with` clause iterates over, whose
+  /// indices `item.index` gives; null for a `foreach` loop variable.
+  const Type *iteratedType = nullptr;
+
   IteratorSymbol(std::string_view name, SourceLocation location)
       : VariableSymbol(SymbolKind::Iterator, name, location,
                        VariableLifetime::Automatic) {}
