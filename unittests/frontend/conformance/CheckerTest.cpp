@@ -235,7 +235,15 @@ module m; logic x; c1 u(x); endmodule
 checker c1(logic a); c1 again(a); endchecker
 module m; logic x; c1 u(x); endmodule
 )sv",
-     "CheckerInstanceTooDeep"},
+     "CheckerInstantiatesItself"},
+    // Each level instantiates the other checker three times: without the
+    // check the copies grow exponentially with the nesting limit.
+    {"CheckersInstantiateEachOther", R"sv(
+checker c2(logic a); c1 x1(a); c1 x2(a); c1 x3(a); endchecker
+checker c1(logic a); c2 y1(a); c2 y2(a); c2 y3(a); endchecker
+module m; logic x; c1 u(x); endmodule
+)sv",
+     "CheckerInstantiatesItself"},
     {"ModuleInProcedure", R"sv(
 module leaf(input logic a); endmodule
 module m; logic x; initial begin leaf l(x); end endmodule
@@ -264,6 +272,13 @@ class K; endclass
 module m; logic c; K k; c1 u(c, k); endmodule
 )sv",
      "BadAssignment"},
+    {"InputFormalAssigned", R"sv(
+checker c1(input logic a, input logic clk);
+  always_ff @(posedge clk) a <= 1;
+endchecker
+module m; logic x, c; c1 u(x, c); endmodule
+)sv",
+     "CheckerInputAssigned"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checker, ConformanceTest,

@@ -301,6 +301,14 @@ const Expression &bindAssertionPortReference(const AssertionPortSymbol &port,
                                              SourceRange range,
                                              const ASTContext &context) {
   Compilation &comp = context.getCompilation();
+  // The input formals of a checker stand for values the instance reads;
+  // writing one would write whatever the instance connects to it.
+  const Scope *owner = port.getParentScope();
+  if (hasFlag(context.flags, ASTFlags::LValue) && owner &&
+      owner->asSymbol().kind == SymbolKind::CheckerInstanceBody) {
+    context.addDiag(diag::CheckerInputAssigned, range) << port.name;
+    return comp.emplace<InvalidExpression>(nullptr, comp.getErrorType());
+  }
   const AssertionActualArgument *actual = findAssertionActual(port, comp);
   if (actual && actual->expr)
     return *actual->expr;

@@ -88,6 +88,22 @@ Token formalName(const AssertionItemPortSyntax &item) {
 }
 
 class CheckerInstanceBuilder {
+  /// Whether `where` lies in an instance of this checker, at any depth of
+  /// checker instances.
+  bool isInstantiatedWithin(const Scope &where) const {
+    const Scope *current = &where;
+    while (current) {
+      auto *outer = current->getContainingInstance();
+      auto *body = outer ? outer->as_if<CheckerInstanceBodySymbol>() : nullptr;
+      if (!body)
+        return false;
+      if (&body->checker == &checker)
+        return true;
+      current = body->getParentScope();
+    }
+    return false;
+  }
+
 public:
   CheckerInstanceBuilder(const Scope &scope, const CheckerSymbol &checker,
                          LookupLocation location, bool isProcedural)
@@ -106,6 +122,15 @@ public:
           << checker.name << limit;
       return nullptr;
     }
+    // Nothing can end a checker's instantiation of itself, and with more
+    // than one such instance the copies would grow exponentially.
+    if (isInstantiatedWithin(scope)) {
+      comp.addDiag(diag::CheckerInstantiatesItself, inst.sourceRange())
+          << checker.name;
+      return nullptr;
+    }
+    if (!comp.countInstance(inst.sourceRange()))
+      return nullptr;
 
     auto &body = comp.emplace<CheckerInstanceBodySymbol>(comp, checker);
     body.setSyntax(syntax);
