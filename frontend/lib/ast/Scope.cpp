@@ -7,8 +7,11 @@
 namespace slang::ast {
 
 void Scope::indexName(const Symbol &symbol) {
-  if (!symbol.name.empty())
-    nameMap.try_emplace(symbol.name, &symbol);
+  if (symbol.name.empty())
+    return;
+  auto [it, inserted] = nameMap.try_emplace(symbol.name, &symbol);
+  if (!inserted)
+    checkRedeclaration(*it->second, symbol);
 }
 
 void Scope::addMember(const Symbol &symbol) {

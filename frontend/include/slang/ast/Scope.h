@@ -93,7 +93,7 @@ public:
   }
 
   /// Appends a member. The first member of a name is the one `find` returns;
-  /// reporting duplicates is the caller's business.
+  /// a later one that may not share the name is reported as a redefinition.
   void addMember(const Symbol &symbol);
   /// Inserts a member right after `after` (at the front when null). The
   /// member takes the position of `after` for lookups, as if declared
@@ -147,6 +147,9 @@ protected:
 private:
   void elaborateDeferred() const;
   void indexName(const Symbol &symbol);
+  /// Reports `symbol` when it may not share its name with `previous`, the
+  /// member the scope already indexes under that name.
+  void checkRedeclaration(const Symbol &previous, const Symbol &symbol) const;
   /// Gives the unnamed generate blocks made by elaboration their
   /// `genblk<N>` names and makes them visible to lookups by those names.
   void nameUnnamedGenerateBlocks();

@@ -79,7 +79,6 @@ public:
 
 private:
   void visit(const Symbol &symbol) {
-    checkRedeclaration(symbol);
     if (auto *value = symbol.as_if<ValueSymbol>()) {
       walkStructMembers(value->getType());
       value->getInitializer();

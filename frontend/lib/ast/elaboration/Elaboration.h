@@ -56,10 +56,6 @@ bool checkGenvarValue(Compilation &comp,
 /// does not exist, or clashing with another declaration of its name.
 void checkImportTarget(const Symbol &import);
 
-/// Reports `member` when another declaration of its scope took its name
-/// first.
-void checkRedeclaration(const Symbol &member);
-
 /// Whether instantiating `definition` in `scope` repeats an enclosing
 /// instance of it with nothing that could end the recursion: the definition
 /// has no parameters.
