@@ -20,8 +20,6 @@ namespace slang::ast {
 
 using namespace syntax;
 
-namespace {
-
 std::optional<DefinitionKind> definitionKindFor(SyntaxKind kind) {
   switch (kind) {
   case SyntaxKind::ModuleDeclaration:
@@ -34,6 +32,8 @@ std::optional<DefinitionKind> definitionKindFor(SyntaxKind kind) {
     return std::nullopt;
   }
 }
+
+namespace {
 
 /// Records the definition names instantiated anywhere below `node`. The
 /// walk uses an explicit stack: source nesting cannot exhaust it.

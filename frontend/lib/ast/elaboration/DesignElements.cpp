@@ -18,19 +18,6 @@ using namespace syntax;
 
 namespace {
 
-std::optional<DefinitionKind> nestedKindFor(SyntaxKind kind) {
-  switch (kind) {
-  case SyntaxKind::ModuleDeclaration:
-    return DefinitionKind::Module;
-  case SyntaxKind::InterfaceDeclaration:
-    return DefinitionKind::Interface;
-  case SyntaxKind::ProgramDeclaration:
-    return DefinitionKind::Program;
-  default:
-    return std::nullopt;
-  }
-}
-
 /// The names of an ANSI or non-ANSI port list, in order.
 void portNames(const PortListSyntax *ports,
                llvm::SmallVectorImpl<std::string_view> &names) {
@@ -88,7 +75,7 @@ resolveModuleHeader(Compilation &comp, const ModuleDeclarationSyntax &syntax) {
 void addNestedDefinition(Scope &scope, const ModuleDeclarationSyntax &syntax) {
   Compilation &comp = scope.getCompilation();
   auto *outer = scope.asSymbol().as_if<InstanceBodySymbol>();
-  std::optional<DefinitionKind> kind = nestedKindFor(syntax.kind);
+  std::optional<DefinitionKind> kind = definitionKindFor(syntax.kind);
   if (!outer || !kind) {
     comp.addDiag(diag::UnsupportedMember, syntax.header->sourceRange());
     return;

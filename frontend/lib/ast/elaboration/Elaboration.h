@@ -56,6 +56,10 @@ bool checkGenvarValue(Compilation &comp,
 /// does not exist, or clashing with another declaration of its name.
 void checkImportTarget(const Symbol &import);
 
+/// The kind of definition a `module`, `interface` or `program` declaration
+/// declares; none for any other syntax.
+std::optional<DefinitionKind> definitionKindFor(syntax::SyntaxKind kind);
+
 /// Whether instantiating `definition` in `scope` repeats an enclosing
 /// instance of it with nothing that could end the recursion: the definition
 /// has no parameters.
