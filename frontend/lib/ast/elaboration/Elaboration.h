@@ -244,6 +244,15 @@ const Symbol *bindInterfaceConnection(const syntax::SyntaxNode &expr,
 const ModportSymbol *findDeclaredModport(const InterfacePortSymbol &port,
                                          const Symbol &instance);
 
+/// Adds to `owner` the formal argument one entry of a function-style port
+/// list declares. An entry without a direction takes `direction`, the
+/// previous entry's (`input` for the first); one with neither a direction
+/// nor a type takes `lastType` too. Both are updated for the next entry.
+FormalArgumentSymbol &
+addFunctionPortArgument(Scope &owner, const syntax::FunctionPortSyntax &port,
+                        ArgumentDirection &direction,
+                        const syntax::DataTypeSyntax *&lastType);
+
 /// Adds to `subroutine` the arguments its items declare in the old style,
 /// `input [7:0] a;`, appending them to `out`; such declarations in a
 /// subroutine with a port list are errors.

@@ -12,6 +12,7 @@
 
 #include "StatementBinding.h"
 
+#include "../elaboration/Elaboration.h"
 #include "../systemsubs/SystemSubroutineSupport.h"
 
 #include "slang/ast/AllExpressions.h"
@@ -140,32 +141,9 @@ private:
     llvm::SmallVector<const FormalArgumentSymbol *, 4> arguments;
     ArgumentDirection direction = ArgumentDirection::In;
     const DataTypeSyntax *lastType = nullptr;
-    for (const FunctionPortSyntax *port : list.ports) {
-      auto explicitDirection = getDirection(port->direction.kind);
-      if (explicitDirection)
-        direction = *explicitDirection;
-      const DataTypeSyntax *type = port->dataType;
-      auto *implicit = type ? type->as_if<ImplicitTypeSyntax>() : nullptr;
-      bool noType = !type || (implicit && implicit->dimensions.empty() &&
-                              !implicit->signing.valid());
-      if (noType && !explicitDirection && lastType)
-        type = lastType;
-      parsing::Token name = port->declarator->name;
-      auto &arg = comp.emplace<FormalArgumentSymbol>(
-          name.valueText(), name.location(), direction,
-          VariableLifetime::Automatic);
-      arg.setSyntax(*port->declarator);
-      DeclaredType &declared = arg.getDeclaredTypeRef();
-      if (type)
-        declared.setTypeSyntax(*type, port->declarator->dimensions.items());
-      else
-        declared.setType(comp.getLogicType());
-      if (port->declarator->initializer)
-        declared.setInitializerSyntax(*port->declarator->initializer->expr);
-      production.addMember(arg);
-      arguments.push_back(&arg);
-      lastType = type;
-    }
+    for (const FunctionPortSyntax *port : list.ports)
+      arguments.push_back(
+          &addFunctionPortArgument(production, *port, direction, lastType));
     return copySpan<const FormalArgumentSymbol *>(comp, arguments);
   }
 

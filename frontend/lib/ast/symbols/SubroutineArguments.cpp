@@ -16,7 +16,37 @@ using namespace syntax;
 using parsing::Token;
 using parsing::TokenKind;
 
-namespace {} // namespace
+FormalArgumentSymbol &addFunctionPortArgument(Scope &owner,
+                                              const FunctionPortSyntax &port,
+                                              ArgumentDirection &direction,
+                                              const DataTypeSyntax *&lastType) {
+  Compilation &comp = owner.getCompilation();
+  auto explicitDirection = getDirection(port.direction.kind);
+  if (explicitDirection)
+    direction = *explicitDirection;
+  const DataTypeSyntax *type = port.dataType;
+  auto *implicit = type ? type->as_if<ImplicitTypeSyntax>() : nullptr;
+  bool noType = !type || (implicit && implicit->dimensions.empty() &&
+                          !implicit->signing.valid());
+  if (noType && !explicitDirection && lastType)
+    type = lastType;
+  lastType = type;
+
+  Token name = port.declarator->name;
+  auto &arg = comp.emplace<FormalArgumentSymbol>(name.valueText(),
+                                                 name.location(), direction,
+                                                 VariableLifetime::Automatic);
+  arg.setSyntax(*port.declarator);
+  DeclaredType &declared = arg.getDeclaredTypeRef();
+  if (type)
+    declared.setTypeSyntax(*type, port.declarator->dimensions.items());
+  else
+    declared.setType(comp.getLogicType());
+  if (port.declarator->initializer)
+    declared.setInitializerSyntax(*port.declarator->initializer->expr);
+  owner.addMember(arg);
+  return arg;
+}
 
 void reportDuplicateArgument(
     const FormalArgumentSymbol &arg,

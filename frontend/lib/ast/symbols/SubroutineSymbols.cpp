@@ -2,6 +2,7 @@
 
 #include "slang/ast/symbols/SubroutineSymbols.h"
 
+#include "../elaboration/Elaboration.h"
 #include "../statements/StatementBinding.h"
 
 #include "slang/ast/ASTContext.h"
@@ -74,34 +75,12 @@ private:
     ArgumentDirection direction = ArgumentDirection::In;
     const DataTypeSyntax *lastType = nullptr;
     for (const FunctionPortSyntax *port : list.ports) {
-      auto explicitDirection = getDirection(port->direction.kind);
-      if (explicitDirection)
-        direction = *explicitDirection;
-      const DataTypeSyntax *type = port->dataType;
-      auto *implicit = type ? type->as_if<ImplicitTypeSyntax>() : nullptr;
-      bool noType = !type || (implicit && implicit->dimensions.empty() &&
-                              !implicit->signing.valid());
-      if (noType && !explicitDirection && lastType)
-        type = lastType;
-
-      Token name = port->declarator->name;
-      auto &arg = comp.emplace<FormalArgumentSymbol>(
-          name.valueText(), name.location(), direction,
-          VariableLifetime::Automatic);
-      arg.setSyntax(*port->declarator);
-      DeclaredType &declared = arg.getDeclaredTypeRef();
-      declared.setDPIFormal();
-      if (type)
-        declared.setTypeSyntax(*type, port->declarator->dimensions.items());
-      else
-        declared.setType(comp.getLogicType());
-      if (port->declarator->initializer)
-        declared.setInitializerSyntax(*port->declarator->initializer->expr);
+      FormalArgumentSymbol &arg =
+          addFunctionPortArgument(subroutine, *port, direction, lastType);
+      arg.getDeclaredTypeRef().setDPIFormal();
       if (direction == ArgumentDirection::Ref)
         comp.addDiag(diag::DPIRefArgument, port->direction.range()) << arg.name;
-      subroutine.addMember(arg);
       out.push_back(&arg);
-      lastType = type;
     }
   }
 
